@@ -1,0 +1,120 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cstdlib>
+
+namespace app {
+
+namespace {
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+bool ParseScreenshot(const std::string& value, Screenshot& shot) {
+    const auto colon = value.find(':');
+    if (colon == std::string::npos || colon + 1 >= value.size()) return false;
+    shot.file = value.substr(colon + 1);
+    return ParseNumber(value.substr(0, colon), shot.frame);
+}
+
+bool ParseMic(const std::string& value, Options& options) {
+    const auto at = value.rfind('@');
+    if (at == std::string::npos) {
+        options.mic = value;
+        return !value.empty();
+    }
+    options.mic = value.substr(0, at);
+    return !options.mic.empty() && ParseNumber(value.substr(at + 1), options.micStart) && options.micStart >= 0;
+}
+
+bool ParseSize(const std::string& value, glm::ivec2& size) {
+    const auto x = value.find('x');
+    return x != std::string::npos && ParseNumber(value.substr(0, x), size.x) && ParseNumber(value.substr(x + 1), size.y) &&
+           size.x >= 160 && size.y >= 120 && size.x <= 8192 && size.y <= 8192;
+}
+}  // namespace
+
+std::string Usage() {
+    return "Usage: bimbly [options]\n"
+           "  (no options)            open the window and play\n"
+           "  --fullscreen            play full screen\n"
+           "  --size WxH              window or render size in pixels (default 1280x720)\n"
+           "  --headless              no display; virtual clock\n"
+           "  --fps N                 frames per second of the virtual clock (default 60)\n"
+           "  --frames N              stop after N frames (through the normal quit path)\n"
+           "  --data-dir DIR          where the save and logs live\n"
+           "  --assets DIR            where the game's content lives\n"
+           "  --trace FILE            write one JSON line per observable event\n"
+           "  --screenshot FRAME:FILE write a PNG of that frame (repeatable)\n"
+           "  --mic FILE.wav[@S]      headless: feed the microphone from a WAV file from S seconds\n"
+           "  --audio-out FILE.wav    headless: write the mixed sound output\n"
+           "  --script FILE           headless: timed input as a JSON list\n"
+           "  --scene NAME            start in this scene\n"
+           "  --lang CODE             language of the texts (default from LANG)\n"
+           "  --no-render             skip drawing (headless)\n"
+           "  --offline               behave as if there were no network\n"
+           "  --push KEY=VALUE        deliver a push message\n"
+           "  --help, --version\n";
+}
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+    ParseResult result;
+    Options& o = result.options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) return false;
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        bool ok = true;
+        if (a == "--headless") o.headless = true;
+        else if (a == "--fullscreen") o.fullscreen = true;
+        else if (a == "--no-render") o.render = false;
+        else if (a == "--offline") o.offline = true;
+        else if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--version") o.version = true;
+        else if (a == "--fps") ok = value(v) && ParseNumber(v, o.fps) && o.fps >= 1 && o.fps <= 1000;
+        else if (a == "--frames") {
+            std::uint64_t n = 0;
+            ok = value(v) && ParseNumber(v, n);
+            o.frames = n;
+        } else if (a == "--data-dir") ok = value(v) && !v.empty(), o.dataDir = v;
+        else if (a == "--assets") ok = value(v) && !v.empty(), o.assetDir = v;
+        else if (a == "--trace") ok = value(v) && !v.empty(), o.trace = v;
+        else if (a == "--audio-out") ok = value(v) && !v.empty(), o.audioOut = v;
+        else if (a == "--script") ok = value(v) && !v.empty(), o.script = v;
+        else if (a == "--lang") ok = value(v) && !v.empty(), o.lang = v;
+        else if (a == "--scene") ok = value(v) && !v.empty(), o.scene = v;
+        else if (a == "--size") ok = value(v) && ParseSize(v, o.size);
+        else if (a == "--mic") ok = value(v) && ParseMic(v, o);
+        else if (a == "--screenshot") {
+            Screenshot shot;
+            ok = value(v) && ParseScreenshot(v, shot);
+            o.screenshots.push_back(shot);
+        } else if (a == "--push") {
+            ok = value(v) && v.find('=') != std::string::npos && v.find('=') > 0;
+            if (ok) o.pushes.emplace_back(v.substr(0, v.find('=')), v.substr(v.find('=') + 1));
+        } else {
+            result.error = "unknown option: " + a;
+            return result;
+        }
+        if (!ok) {
+            result.error = "bad or missing value for " + a;
+            return result;
+        }
+    }
+    return result;
+}
+
+std::filesystem::path DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "bimbly-boy";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::filesystem::path(home) / ".local/share/bimbly-boy";
+    return std::filesystem::current_path() / "bimbly-boy-data";
+}
+
+}  // namespace app

@@ -1,0 +1,53 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+namespace app {
+
+struct Screenshot {
+    std::uint64_t frame;
+    std::filesystem::path file;
+};
+
+/// What the command line asked for.
+struct Options {
+    bool headless = false;
+    double fps = 60.0;
+    std::optional<std::uint64_t> frames;
+    std::filesystem::path dataDir;
+    std::filesystem::path assetDir;
+    std::filesystem::path trace;
+    std::vector<Screenshot> screenshots;
+    bool fullscreen = false;
+    glm::ivec2 size{1280, 720};
+    std::filesystem::path mic;
+    double micStart = 0.0;
+    std::filesystem::path audioOut;
+    std::filesystem::path script;
+    std::string lang;
+    std::string scene;
+    bool render = true;
+    bool offline = false;
+    std::vector<std::pair<std::string, std::string>> pushes;
+    bool help = false;
+    bool version = false;
+};
+
+struct ParseResult {
+    Options options;
+    /// Empty when the command line was understood.
+    std::string error;
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+std::string Usage();
+/// --data-dir, else $XDG_DATA_HOME/bimbly-boy, else ~/.local/share/bimbly-boy.
+std::filesystem::path DefaultDataDir();
+
+}  // namespace app

@@ -1,0 +1,133 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/Assets.h"
+#include "engine/core/Random.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/System.h"
+#include "engine/core/Time.h"
+#include "engine/core/Trace.h"
+#include "engine/platform/PlatformEvent.h"
+#include "engine/routines/RoutineScheduler.h"
+
+namespace engine {
+
+class Component;
+class Database;
+class GameObject;
+class KeyValueStore;
+class Scene;
+class Platform;
+
+struct RuntimeOptions {
+    /// Folder of save.db and bimbly.log; empty keeps the save in memory (tests).
+    std::filesystem::path dataDir;
+    std::filesystem::path assetDir;
+    std::uint32_t seed = 20261223u;
+    /// False skips drawing where only behaviour matters.
+    bool render = true;
+};
+
+/// The whole engine of one run: clock, scenes, routines, trace, storage and the frame-driven
+/// systems. One is current at a time (static game services reach it through Current()).
+class Runtime {
+public:
+    explicit Runtime(RuntimeOptions options = {}, Platform* platform = nullptr);
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    static Runtime& Current();
+    static Runtime* TryCurrent();
+
+    const RuntimeOptions& Options() const { return options_; }
+    Time& GetTime() { return time_; }
+    Random& GetRandom() { return random_; }
+    SceneManager& GetScenes() { return *scenes_; }
+    RoutineScheduler& GetRoutines() { return *routines_; }
+    Trace& GetTrace() { return trace_; }
+    const Assets& GetAssets() const { return assets_; }
+    Database& GetDatabase() { return *database_; }
+    KeyValueStore& GetStore() { return *store_; }
+    Platform* GetPlatform() const { return platform_; }
+    /// Platform events read at the start of this frame.
+    const std::vector<PlatformEvent>& FrameEvents() const { return frameEvents_; }
+
+    /// Adds a frame-driven system; systems step in the order they were added.
+    template <class S>
+    S& AddSystem(std::unique_ptr<S> system) {
+        S& ref = *system;
+        systems_.push_back({std::type_index(typeid(S)), std::move(system)});
+        return ref;
+    }
+    template <class S>
+    S* FindSystem() const {
+        for (const auto& entry : systems_)
+            if (entry.type == std::type_index(typeid(S))) return static_cast<S*>(entry.system.get());
+        return nullptr;
+    }
+
+    /// Runs one whole frame that advances the clock by dt seconds.
+    void Frame(double dt);
+
+    /// Deferred to the end of the frame; the object's children go with it.
+    void Destroy(GameObject& object);
+    void Destroy(Component& component);
+
+    /// The application went to the background (true) or came back (false).
+    void NotifyPause(bool paused);
+    /// Quit path: every component's OnApplicationQuit, then a last flush of the store.
+    void NotifyQuit();
+    bool QuitRequested() const { return quitRequested_; }
+    void RequestQuit() { quitRequested_ = true; }
+    bool Paused() const { return paused_; }
+
+    /// Calls a component step, logging and disabling the component if it throws.
+    template <class F>
+    void Guarded(Component& component, const char* step, F&& call);
+
+private:
+    friend class SceneManager;
+    struct SystemEntry {
+        std::type_index type;
+        std::unique_ptr<System> system;
+    };
+
+    void StepSystems(FramePhase phase);
+    void ForEachComponent(const std::function<void(Component&)>& visit);
+    void RunStarts();
+    void DestroyPending();
+    void Teardown(Component& component);
+    void DestroyScene(Scene& scene);
+    void LogThrow(Component& component, const char* step, const char* what);
+
+    RuntimeOptions options_;
+    Platform* platform_;
+    Runtime* previous_;
+    Time time_;
+    Random random_;
+    Trace trace_;
+    Assets assets_;
+    std::unique_ptr<Database> database_;
+    std::unique_ptr<KeyValueStore> store_;
+    std::unique_ptr<RoutineScheduler> routines_;
+    std::unique_ptr<SceneManager> scenes_;
+    std::vector<SystemEntry> systems_;
+    std::vector<PlatformEvent> frameEvents_;
+    std::vector<Component*> componentScratch_;
+    std::vector<Ref<GameObject>> pendingObjects_;
+    std::vector<Ref<Component>> pendingComponents_;
+    double fixedAccumulator_ = 0.0;
+    bool quitRequested_ = false;
+    bool paused_ = false;
+};
+
+}  // namespace engine
+
+#include "engine/core/RuntimeInl.h"

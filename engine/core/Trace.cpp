@@ -1,0 +1,26 @@
+#include "engine/core/Trace.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+bool Trace::Open(const std::filesystem::path& file) {
+    file_.open(file, std::ios::out | std::ios::trunc);
+    if (!file_) Log::Error("trace", "cannot write " + file.string());
+    return file_.is_open();
+}
+
+void Trace::Write(std::string_view event, nlohmann::json fields) {
+    if (!Enabled()) return;
+    nlohmann::json line = nlohmann::json::object();
+    line["frame"] = time_.FrameCount();
+    line["t"] = time_.TimeSinceStart();
+    line["event"] = event;
+    if (fields.is_object())
+        for (auto& [key, value] : fields.items()) line[key] = value;
+    for (const auto& listener : listeners_) listener(line);
+    if (file_.is_open()) file_ << line.dump() << '\n' << std::flush;
+}
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+#include <filesystem>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <optional>
+#include <vector>
+
+#include "engine/platform/PlatformEvent.h"
+
+struct SDL_Renderer;
+
+namespace engine {
+
+/// The window (or the headless stand-in), its clock, its events and its render target.
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    /// Appends what happened since the last call.
+    virtual void PollEvents(std::vector<PlatformEvent>& out) = 0;
+    /// Seconds the next frame advances the game clock (fixed when headless).
+    virtual double NextFrameDelta() = 0;
+    /// Size of the render target in pixels.
+    virtual glm::ivec2 ScreenSize() const = 0;
+    /// Everything draws through this renderer (a software one when headless).
+    virtual SDL_Renderer* Renderer() = 0;
+    virtual void Present() = 0;
+    /// Writes what the last frame drew as PNG.
+    virtual bool SaveScreenshot(const std::filesystem::path& file) = 0;
+    /// Moves the game to the background; false where that is not possible.
+    virtual bool Minimise() = 0;
+    virtual void KeepScreenOn(bool on) = 0;
+    /// Device tilt (gravity direction) where a sensor exists.
+    virtual std::optional<glm::vec3> Tilt() const { return std::nullopt; }
+    virtual bool IsHeadless() const = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+#include <optional>
+
+#include "engine/platform/Platform.h"
+#include "engine/platform/headless/ScriptedInput.h"
+
+struct SDL_Surface;
+
+namespace engine {
+
+/// No display: a virtual clock at a fixed frame rate, a software render target, scripted input.
+class HeadlessPlatform : public Platform {
+public:
+    explicit HeadlessPlatform(glm::ivec2 size = {1280, 720}, double fps = 60.0);
+    ~HeadlessPlatform() override;
+
+    void SetScript(ScriptedInput script) { script_ = std::move(script); }
+    /// Queues an event for the next frame (tests).
+    void Push(PlatformEvent event) { queued_.push_back(event); }
+
+    void PollEvents(std::vector<PlatformEvent>& out) override;
+    double NextFrameDelta() override;
+    glm::ivec2 ScreenSize() const override { return size_; }
+    SDL_Renderer* Renderer() override { return renderer_; }
+    void Present() override {}
+    bool SaveScreenshot(const std::filesystem::path& file) override;
+    bool Minimise() override;
+    void KeepScreenOn(bool) override {}
+    bool IsHeadless() const override { return true; }
+    double VirtualTime() const { return clock_; }
+
+private:
+    glm::ivec2 size_;
+    double frameDelta_;
+    double clock_ = 0.0;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::optional<ScriptedInput> script_;
+    std::vector<PlatformEvent> queued_;
+};
+
+}  // namespace engine

@@ -1,0 +1,129 @@
+#include "engine/platform/headless/ScriptedInput.h"
+
+#include <algorithm>
+#include <fstream>
+#include <glm/vec2.hpp>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace engine {
+
+namespace {
+using Kind = PlatformEvent::Kind;
+
+ScriptedInput::TimedEvent Pointer(double t, Kind kind, glm::vec2 at) {
+    return {t, PlatformEvent{.kind = kind, .position = at}, true};
+}
+
+bool ReadPoint(const nlohmann::json& entry, glm::vec2& at, std::string& error) {
+    if (!entry.contains("x") || !entry.contains("y") || !entry["x"].is_number() || !entry["y"].is_number()) {
+        error = "a touch needs numbers \"x\" and \"y\" (fractions of the screen)";
+        return false;
+    }
+    at = {entry["x"].get<float>(), entry["y"].get<float>()};
+    return true;
+}
+
+bool AddEntry(const nlohmann::json& entry, std::vector<ScriptedInput::TimedEvent>& out, std::string& error) {
+    if (!entry.is_object() || !entry.contains("t") || !entry["t"].is_number()) {
+        error = "every entry needs a number \"t\" (seconds)";
+        return false;
+    }
+    const double t = entry["t"].get<double>();
+    if (entry.contains("touch")) {
+        const std::string touch = entry["touch"].is_string() ? entry["touch"].get<std::string>() : "";
+        glm::vec2 at;
+        if (!ReadPoint(entry, at, error)) return false;
+        if (touch == "down") out.push_back(Pointer(t, Kind::PointerDown, at));
+        else if (touch == "up") out.push_back(Pointer(t, Kind::PointerUp, at));
+        else if (touch == "move") out.push_back(Pointer(t, Kind::PointerMove, at));
+        else if (touch == "drag") {
+            const auto& to = entry.value("to", nlohmann::json::array());
+            const double duration = entry.value("duration", 0.5);
+            if (!to.is_array() || to.size() != 2 || !to[0].is_number() || !to[1].is_number() || duration <= 0) {
+                error = "a drag needs \"to\": [x, y] and a positive \"duration\"";
+                return false;
+            }
+            const glm::vec2 end{to[0].get<float>(), to[1].get<float>()};
+            out.push_back(Pointer(t, Kind::PointerDown, at));
+            constexpr int steps = 30;
+            for (int i = 1; i <= steps; ++i) {
+                const float k = static_cast<float>(i) / steps;
+                out.push_back(Pointer(t + duration * k, Kind::PointerMove, at + (end - at) * k));
+            }
+            out.push_back(Pointer(t + duration, Kind::PointerUp, end));
+        } else {
+            error = "\"touch\" must be \"down\", \"up\", \"move\" or \"drag\"";
+            return false;
+        }
+        return true;
+    }
+    if (entry.contains("key")) {
+        const std::string key = entry["key"].is_string() ? entry["key"].get<std::string>() : "";
+        Key k = key == "back" ? Key::Back : key == "left" ? Key::Left : key == "right" ? Key::Right
+              : key == "up" ? Key::Up : key == "down" ? Key::Down : key == "space" ? Key::Space : Key::None;
+        if (k == Key::None) {
+            error = "unknown \"key\": " + key;
+            return false;
+        }
+        out.push_back({t, PlatformEvent{.kind = Kind::KeyDown, .key = k}});
+        out.push_back({t, PlatformEvent{.kind = Kind::KeyUp, .key = k}});
+        return true;
+    }
+    if (entry.contains("app")) {
+        const std::string app = entry["app"].is_string() ? entry["app"].get<std::string>() : "";
+        if (app == "pause") out.push_back({t, PlatformEvent{.kind = Kind::Paused}});
+        else if (app == "resume") out.push_back({t, PlatformEvent{.kind = Kind::Resumed}});
+        else if (app == "quit") out.push_back({t, PlatformEvent{.kind = Kind::Quit}});
+        else {
+            error = "\"app\" must be \"pause\", \"resume\" or \"quit\"";
+            return false;
+        }
+        return true;
+    }
+    error = "an entry needs \"touch\", \"key\" or \"app\"";
+    return false;
+}
+}  // namespace
+
+ScriptedInput ScriptedInput::Parse(const std::string& json, std::string& error) {
+    ScriptedInput script;
+    const nlohmann::json doc = nlohmann::json::parse(json, nullptr, false);
+    if (doc.is_discarded() || !doc.is_array()) {
+        error = "the script must be a JSON list of timed entries";
+        return script;
+    }
+    for (std::size_t i = 0; i < doc.size(); ++i) {
+        if (!AddEntry(doc[i], script.events_, error)) {
+            error = "entry " + std::to_string(i + 1) + ": " + error;
+            return script;
+        }
+    }
+    std::stable_sort(script.events_.begin(), script.events_.end(),
+                     [](const TimedEvent& a, const TimedEvent& b) { return a.t < b.t; });
+    return script;
+}
+
+std::optional<ScriptedInput> ScriptedInput::Load(const std::filesystem::path& file, std::string& error) {
+    std::ifstream in(file);
+    if (!in) {
+        error = "cannot read " + file.string();
+        return std::nullopt;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    ScriptedInput script = Parse(text.str(), error);
+    if (!error.empty()) return std::nullopt;
+    return script;
+}
+
+void ScriptedInput::Deliver(double now, glm::ivec2 screen, std::vector<PlatformEvent>& out) {
+    while (next_ < events_.size() && events_[next_].t <= now + 1e-9) {
+        PlatformEvent e = events_[next_].event;
+        if (events_[next_].fractional) e.position *= glm::vec2(screen);
+        out.push_back(e);
+        ++next_;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/platform/PlatformEvent.h"
+
+namespace engine {
+
+/// Timed input for scripted headless runs, read from a JSON list such as
+/// [{"t": 1.0, "touch": "down", "x": 0.5, "y": 0.6}, {"t": 1.1, "touch": "up", "x": 0.5, "y": 0.6},
+///  {"t": 2, "touch": "drag", "x": 0.1, "y": 0.5, "to": [0.9, 0.5], "duration": 1.0},
+///  {"t": 5, "key": "back"}, {"t": 6, "app": "pause"}]
+/// Positions are fractions of the screen with y up.
+class ScriptedInput {
+public:
+    struct TimedEvent {
+        double t;
+        PlatformEvent event;
+        /// Fractions of the screen; turned into pixels when the event is delivered.
+        bool fractional = false;
+    };
+
+    /// The parsed script, or an error message that says what is wrong and where.
+    static ScriptedInput Parse(const std::string& json, std::string& error);
+    static std::optional<ScriptedInput> Load(const std::filesystem::path& file, std::string& error);
+
+    /// Appends the events due up to `now`, in time order.
+    void Deliver(double now, glm::ivec2 screen, std::vector<PlatformEvent>& out);
+    bool Finished() const { return next_ >= events_.size(); }
+    const std::vector<TimedEvent>& Events() const { return events_; }
+
+private:
+    std::vector<TimedEvent> events_;
+    std::size_t next_ = 0;
+};
+
+}  // namespace engine

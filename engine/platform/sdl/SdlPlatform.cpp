@@ -1,0 +1,158 @@
+#include "engine/platform/sdl/SdlPlatform.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+Key ToKey(SDL_Keycode code) {
+    switch (code) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: return Key::Back;
+        case SDLK_LEFT: return Key::Left;
+        case SDLK_RIGHT: return Key::Right;
+        case SDLK_UP: return Key::Up;
+        case SDLK_DOWN: return Key::Down;
+        case SDLK_SPACE: return Key::Space;
+        case SDLK_RETURN: return Key::Enter;
+        default: return Key::None;
+    }
+}
+}  // namespace
+
+SdlPlatform::SdlPlatform(const Desc& desc) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log::Error("window", std::string("no display: ") + SDL_GetError());
+        return;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (desc.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    window_ = SDL_CreateWindow("Bimbly Boy", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, desc.size.x, desc.size.y, flags);
+    if (!window_) {
+        Log::Error("window", std::string("cannot open the window: ") + SDL_GetError());
+        return;
+    }
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) Log::Error("window", std::string("no renderer: ") + SDL_GetError());
+    lastCounter_ = SDL_GetPerformanceCounter();
+}
+
+SdlPlatform::~SdlPlatform() {
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+glm::ivec2 SdlPlatform::ScreenSize() const {
+    int w = 0, h = 0;
+    if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return {w, h};
+}
+
+glm::vec2 SdlPlatform::ToScreen(int x, int y) const {
+    // Window coordinates are y-down in window points; ours are y-up in render pixels.
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    const glm::ivec2 size = ScreenSize();
+    const float sx = static_cast<float>(size.x) / static_cast<float>(std::max(ww, 1));
+    const float sy = static_cast<float>(size.y) / static_cast<float>(std::max(wh, 1));
+    return {static_cast<float>(x) * sx, static_cast<float>(size.y) - static_cast<float>(y) * sy};
+}
+
+void SdlPlatform::PollEvents(std::vector<PlatformEvent>& out) {
+    using Kind = PlatformEvent::Kind;
+    SDL_Event e;
+    const glm::vec2 size = ScreenSize();
+    auto setFocus = [&](bool focused, bool minimised) {
+        const bool wasAway = !focused_ || minimised_;
+        focused_ = focused;
+        minimised_ = minimised;
+        const bool away = !focused_ || minimised_;
+        if (away != wasAway) out.push_back({.kind = away ? Kind::Paused : Kind::Resumed});
+    };
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT: out.push_back({.kind = Kind::Quit}); break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button == SDL_BUTTON_LEFT) out.push_back({.kind = Kind::PointerDown, .position = ToScreen(e.button.x, e.button.y)});
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button == SDL_BUTTON_LEFT) out.push_back({.kind = Kind::PointerUp, .position = ToScreen(e.button.x, e.button.y)});
+                break;
+            case SDL_MOUSEMOTION: out.push_back({.kind = Kind::PointerMove, .position = ToScreen(e.motion.x, e.motion.y)}); break;
+            case SDL_MOUSEWHEEL: out.push_back({.kind = Kind::Wheel, .value = e.wheel.preciseY}); break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERUP:
+            case SDL_FINGERMOTION: {
+                const Kind kind = e.type == SDL_FINGERDOWN ? Kind::FingerDown : e.type == SDL_FINGERUP ? Kind::FingerUp : Kind::FingerMove;
+                out.push_back({.kind = kind, .position = {e.tfinger.x * size.x, (1.0f - e.tfinger.y) * size.y}, .finger = e.tfinger.fingerId});
+                break;
+            }
+            case SDL_KEYDOWN:
+            case SDL_KEYUP:
+                if (e.key.repeat == 0 && ToKey(e.key.keysym.sym) != Key::None)
+                    out.push_back({.kind = e.type == SDL_KEYDOWN ? Kind::KeyDown : Kind::KeyUp, .key = ToKey(e.key.keysym.sym)});
+                break;
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_MINIMIZED: setFocus(focused_, true); break;
+                    case SDL_WINDOWEVENT_RESTORED: setFocus(true, false); break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST: setFocus(false, minimised_); break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED: setFocus(true, minimised_); break;
+                    default: break;
+                }
+                break;
+            case SDL_APP_WILLENTERBACKGROUND: setFocus(false, true); break;
+            case SDL_APP_DIDENTERFOREGROUND: setFocus(true, false); break;
+            default: break;
+        }
+    }
+}
+
+double SdlPlatform::NextFrameDelta() {
+    const std::uint64_t now = SDL_GetPerformanceCounter();
+    double dt = static_cast<double>(now - lastCounter_) / static_cast<double>(SDL_GetPerformanceFrequency());
+    if (dt < 1.0 / 60.0) {
+        // Without vsync, sleep rather than spin.
+        SDL_Delay(static_cast<Uint32>((1.0 / 60.0 - dt) * 1000.0));
+        const std::uint64_t after = SDL_GetPerformanceCounter();
+        dt = static_cast<double>(after - lastCounter_) / static_cast<double>(SDL_GetPerformanceFrequency());
+    }
+    lastCounter_ = SDL_GetPerformanceCounter();
+    // A long stall (window dragged, debugger) must not fast-forward the game.
+    return std::clamp(dt, 0.0, 0.1);
+}
+
+void SdlPlatform::Present() {
+    if (renderer_) SDL_RenderPresent(renderer_);
+}
+
+bool SdlPlatform::SaveScreenshot(const std::filesystem::path& file) {
+    const glm::ivec2 size = ScreenSize();
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888);
+    const bool ok = shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0 &&
+                    IMG_SavePNG(shot, file.c_str()) == 0;
+    if (shot) SDL_FreeSurface(shot);
+    if (!ok) Log::Error("window", "cannot write screenshot " + file.string());
+    return ok;
+}
+
+bool SdlPlatform::Minimise() {
+    if (!window_) return false;
+    SDL_MinimizeWindow(window_);
+    return true;
+}
+
+void SdlPlatform::KeepScreenOn(bool on) {
+    if (on) SDL_DisableScreenSaver();
+    else SDL_EnableScreenSaver();
+}
+
+}  // namespace engine
