@@ -1,0 +1,53 @@
+#pragma once
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/EngineSetup.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/headless/HeadlessPlatform.h"
+
+namespace test {
+
+/// A headless runtime with an in-memory save, stepped frame by frame on the virtual clock.
+/// Every trace line is kept in `trace` for assertions.
+struct TestRuntime {
+    explicit TestRuntime(engine::EngineSetup setup = {.headless = true}, engine::RuntimeOptions options = DefaultOptions())
+        : runtime(std::move(options), &platform) {
+        runtime.GetTrace().Listen([this](const nlohmann::json& line) { trace.push_back(line); });
+        engine::InstallEngineSystems(runtime, setup);
+    }
+
+    static engine::RuntimeOptions DefaultOptions() {
+        engine::RuntimeOptions o;
+        o.assetDir = BIMBLY_SOURCE_ASSETS;
+        o.render = false;
+        return o;
+    }
+
+    engine::Scene& Scene() { return runtime.GetScenes().ActiveScene(); }
+    engine::GameObject& Create(std::string name) { return Scene().CreateObject(std::move(name)); }
+
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) runtime.Frame(platform.NextFrameDelta());
+    }
+    /// Steps whole frames until at least this much game time has passed.
+    void StepSeconds(double seconds) {
+        const double until = runtime.GetTime().TimeSinceStart() + seconds - 1e-9;
+        while (runtime.GetTime().TimeSinceStart() < until) Step();
+    }
+    std::vector<nlohmann::json> Events(const std::string& name) const {
+        std::vector<nlohmann::json> found;
+        for (const auto& line : trace)
+            if (line["event"] == name) found.push_back(line);
+        return found;
+    }
+
+    engine::HeadlessPlatform platform;
+    engine::Runtime runtime;
+    std::vector<nlohmann::json> trace;
+};
+
+}  // namespace test
