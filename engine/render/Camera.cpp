@@ -10,21 +10,21 @@
 namespace engine {
 
 namespace {
-std::vector<Camera*>& Enabled() {
+std::vector<Camera*>& EnabledCameras() {
     static std::vector<Camera*> cameras;
     return cameras;
 }
 }  // namespace
 
-void Camera::OnEnable() { Enabled().push_back(this); }
+void Camera::OnEnable() { EnabledCameras().push_back(this); }
 
 void Camera::OnDisable() {
-    auto& cameras = Enabled();
+    auto& cameras = EnabledCameras();
     cameras.erase(std::remove(cameras.begin(), cameras.end(), this), cameras.end());
 }
 
 Camera* Camera::Main() {
-    const auto& cameras = Enabled();
+    const auto& cameras = EnabledCameras();
     for (Camera* c : cameras)
         if (c->Host().Tag() == "MainCamera") return c;
     return cameras.empty() ? nullptr : cameras.front();
