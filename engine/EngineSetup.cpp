@@ -1,9 +1,12 @@
 #include "engine/EngineSetup.h"
 
 #include "engine/core/Runtime.h"
+#include "engine/input/InputSystem.h"
 
 namespace engine {
 
-void InstallEngineSystems(Runtime& /*runtime*/, const EngineSetup& /*setup*/) {}
+void InstallEngineSystems(Runtime& runtime, const EngineSetup& /*setup*/) {
+    InstallInput(runtime);
+}
 
 }  // namespace engine

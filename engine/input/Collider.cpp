@@ -1,0 +1,59 @@
+#include "engine/input/Collider.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+namespace {
+std::vector<Collider*>& Registry() {
+    static std::vector<Collider*> colliders;
+    return colliders;
+}
+}  // namespace
+
+GameObject& RaycastHit::Object() const { return collider->Host(); }
+
+const std::vector<Collider*>& Collider::All() { return Registry(); }
+
+void Collider::OnEnable() { Registry().push_back(this); }
+
+void Collider::OnDisable() {
+    auto& all = Registry();
+    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+}
+
+namespace {
+bool Passes(const Collider& c, std::uint32_t layerMask, bool hitTriggers) {
+    if (c.isTrigger && !hitTriggers) return false;
+    const int layer = std::clamp(c.layer, 0, 31);
+    return (layerMask & (1u << layer)) != 0;
+}
+}  // namespace
+
+std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance, std::uint32_t layerMask, bool hitTriggers) {
+    std::optional<RaycastHit> best;
+    for (const Collider* c : Registry()) {
+        if (!Passes(*c, layerMask, hitTriggers)) continue;
+        std::optional<RaycastHit> hit = c->Intersect(ray);
+        if (!hit || (maxDistance >= 0.0f && hit->distance > maxDistance)) continue;
+        // Ties go to the collider enabled first, so equal depths resolve the same way every frame.
+        if (!best || hit->distance < best->distance) best = hit;
+    }
+    return best;
+}
+
+std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, std::uint32_t layerMask, bool hitTriggers) {
+    std::vector<RaycastHit> hits;
+    for (const Collider* c : Registry()) {
+        if (!Passes(*c, layerMask, hitTriggers)) continue;
+        std::optional<RaycastHit> hit = c->Intersect(ray);
+        if (hit && (maxDistance < 0.0f || hit->distance <= maxDistance)) hits.push_back(*hit);
+    }
+    std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    return hits;
+}
+
+}  // namespace engine
