@@ -60,10 +60,10 @@ std::optional<RaycastHit> BoxCollider::Intersect(const Ray& ray) const {
     return hit;
 }
 
-Bounds BoxCollider::WorldBounds() const {
+Box BoxCollider::WorldBounds() const {
     const Transform& t = HostTransform();
     const glm::vec3 half = size * 0.5f;
-    Bounds b{t.TransformPoint(center), glm::vec3(0.0f)};
+    Box b{t.TransformPoint(center), glm::vec3(0.0f)};
     for (int i = 0; i < 8; ++i) {
         const glm::vec3 corner = center + glm::vec3((i & 1) ? half.x : -half.x, (i & 2) ? half.y : -half.y,
                                                     (i & 4) ? half.z : -half.z);

@@ -10,7 +10,7 @@ public:
     glm::vec3 size{1.0f};
 
     std::optional<RaycastHit> Intersect(const Ray& ray) const override;
-    Bounds WorldBounds() const override;
+    Box WorldBounds() const override;
 };
 
 }  // namespace engine

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/input/Bounds.h"
+#include "engine/input/Box.h"
 #include "engine/render/Ray.h"
 
 namespace engine {
@@ -35,7 +35,7 @@ public:
     /// Distance along the ray to the first surface in front of its origin, with point and normal.
     virtual std::optional<RaycastHit> Intersect(const Ray& ray) const = 0;
     /// World-space box around the shape.
-    virtual Bounds WorldBounds() const = 0;
+    virtual Box WorldBounds() const = 0;
 
     /// Every collider enabled on an active object, in the order they were enabled.
     static const std::vector<Collider*>& All();

@@ -35,7 +35,7 @@ std::optional<RaycastHit> SphereCollider::Intersect(const Ray& ray) const {
     return hit;
 }
 
-Bounds SphereCollider::WorldBounds() const {
+Box SphereCollider::WorldBounds() const {
     return {HostTransform().TransformPoint(center), glm::vec3(WorldRadius())};
 }
 

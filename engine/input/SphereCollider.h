@@ -9,7 +9,7 @@ public:
     float radius = 0.5f;
 
     std::optional<RaycastHit> Intersect(const Ray& ray) const override;
-    Bounds WorldBounds() const override;
+    Box WorldBounds() const override;
     float WorldRadius() const;
 };
 

@@ -3,12 +3,13 @@
 
 namespace engine {
 
-/// An axis-aligned box given by its centre and half-extents (world units).
-struct Bounds {
+/// An axis-aligned box given by its centre and half-extents (world units), as colliders and
+/// drag limits use it. (SpriteRenderer::Bounds() gives min/max boxes of pictures.)
+struct Box {
     glm::vec3 center{0.0f};
     glm::vec3 extents{0.0f};
 
-    static Bounds FromMinMax(glm::vec3 min, glm::vec3 max) { return {(min + max) * 0.5f, (max - min) * 0.5f}; }
+    static Box FromMinMax(glm::vec3 min, glm::vec3 max) { return {(min + max) * 0.5f, (max - min) * 0.5f}; }
     glm::vec3 Min() const { return center - extents; }
     glm::vec3 Max() const { return center + extents; }
     glm::vec3 Size() const { return extents * 2.0f; }
