@@ -1,0 +1,40 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "game/foundation/Singleton.h"
+#include "game/ui/panels/IGenericPanelControl.h"
+
+/// The stack of open panels, the last one on top. The back key closes them one by one; while
+/// any is open the scene's sound is paused; a coin panel on top gets the coin counter beside it.
+class PanelManager : public Singleton<PanelManager> {
+public:
+    PanelManager() { Initialize(this); }
+
+    /// Puts `panel` on top (moving it there if it is already in the stack), pauses the scene
+    /// sound, freezes the home character and brings the coin counter to a coin panel.
+    void Add(IGenericPanelControl* panel);
+    /// Takes `panel` out wherever it stands, then re-evaluates the sound and the coin counter.
+    void Remove(IGenericPanelControl* panel);
+    /// The top panel that still exists, or nullptr.
+    IGenericPanelControl* GetLastPanel() const;
+    /// Asks the top panel to close; the panel takes itself off the stack.
+    void RemoveLastPanel();
+
+    /// The open panels in opening order, those already destroyed left out.
+    std::vector<IGenericPanelControl*> OpenedPanels() const;
+
+private:
+    struct Entry {
+        IGenericPanelControl* panel;
+        std::weak_ptr<const void> life;
+        bool tracked;
+        bool Alive() const { return panel && (!tracked || !life.expired()); }
+    };
+
+    bool IsAudioAffectedByAnyOpenPanel() const;
+    void PruneDestroyed();
+    static void ShowCoinCounterFor(IGenericPanelControl* top);
+
+    std::vector<Entry> openedPanels_;
+};

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "TestRuntime.h"
+#include "game/ui/panels/BasePanel.h"
+#include "game/ui/panels/ISceneSoundControl.h"
+#include "game/ui/panels/LinkSlot.h"
+#include "game/ui/panels/PanelManager.h"
+#include "game/ui/panels/ScalePanelControl.h"
+
+namespace {
+
+class PlainPanel : public BasePanel<PlainPanel> {
+protected:
+    void SetPanel() override { panelControl = std::make_unique<ScalePanelControl>(&Host()); }
+};
+
+struct SoundSpy : ISceneSoundControl {
+    std::vector<bool> calls;
+    void IsPaused(bool paused) override { calls.push_back(paused); }
+    bool Paused() const { return !calls.empty() && calls.back(); }
+};
+
+class PanelStack : public ::testing::Test {
+protected:
+    PanelStack() {
+        manager = &t.Create("PanelManager").AddComponent<PanelManager>();
+        canvas = &t.Create("PanelCanvas");
+        LinkSlot<ISceneSoundControl>::Set(&sound);
+    }
+    ~PanelStack() override { LinkSlot<ISceneSoundControl>::Clear(&sound); }
+
+    PlainPanel& MakePanel(const std::string& name, bool open = false) {
+        engine::GameObject& obj = t.Scene().CreateObject(name, canvas);
+        obj.transform.LocalScale(glm::vec3(open ? 1.0f : 0.0f));
+        return obj.AddComponent<PlainPanel>();
+    }
+    std::vector<std::string> StackNames() const {
+        std::vector<std::string> names;
+        for (IGenericPanelControl* p : manager->OpenedPanels()) names.push_back(dynamic_cast<PlainPanel*>(p)->Host().Name());
+        return names;
+    }
+
+    test::TestRuntime t;
+    SoundSpy sound;
+    PanelManager* manager = nullptr;
+    engine::GameObject* canvas = nullptr;
+};
+
+TEST_F(PanelStack, ReopeningMovesAPanelToTheTopAndToTheFront) {
+    PlainPanel& a = MakePanel("A");
+    PlainPanel& b = MakePanel("B");
+    MakePanel("C");
+    a.OpenPanel();
+    b.OpenPanel();
+    a.OpenPanel();
+    EXPECT_EQ(StackNames(), (std::vector<std::string>{"B", "A"}));
+    EXPECT_EQ(manager->GetLastPanel(), &a);
+    EXPECT_EQ(a.HostTransform().SiblingIndex(), 2) << "drawn over its siblings";
+
+    a.ClosePanel();
+    EXPECT_FALSE(a.IsOpen());
+    EXPECT_EQ(StackNames(), (std::vector<std::string>{"B"}));
+    // The back key closes from the top, one panel per press.
+    manager->RemoveLastPanel();
+    EXPECT_FALSE(b.IsOpen());
+    EXPECT_TRUE(StackNames().empty());
+    manager->RemoveLastPanel();  // empty stack: nothing to do
+    EXPECT_EQ(manager->GetLastPanel(), nullptr);
+}
+
+TEST_F(PanelStack, AnyPanelPausesTheSceneSoundUntilNoSoundAffectingPanelIsOpen) {
+    PlainPanel& quiet = MakePanel("Quiet");
+    quiet.affectsSceneAudio = false;
+    PlainPanel& loud = MakePanel("Loud");
+
+    quiet.OpenPanel();
+    EXPECT_TRUE(sound.Paused()) << "paused even by a panel that does not affect the sound";
+    loud.OpenPanel();
+    quiet.ClosePanel();
+    EXPECT_TRUE(sound.Paused()) << "a sound-affecting panel is still open";
+    loud.ClosePanel();
+    EXPECT_FALSE(sound.Paused());
+
+    quiet.OpenPanel();
+    quiet.ClosePanel();
+    EXPECT_FALSE(sound.Paused());
+}
+
+TEST_F(PanelStack, APanelThatDoesNotMoveForwardIsNeverStacked) {
+    PlainPanel& fixed = MakePanel("Fixed");
+    fixed.moveForward = false;
+    MakePanel("Other");
+    fixed.OpenPanel();
+    EXPECT_TRUE(fixed.IsOpen());
+    EXPECT_TRUE(StackNames().empty());
+    EXPECT_EQ(fixed.HostTransform().SiblingIndex(), 0) << "not brought to the front";
+    manager->RemoveLastPanel();
+    EXPECT_TRUE(fixed.IsOpen()) << "the back key does not reach it";
+}
+
+TEST_F(PanelStack, APanelSavedOpenIsStackedWhenCreatedAndDestroyedPanelsDropOut) {
+    PlainPanel& a = MakePanel("A", /*open=*/true);
+    PlainPanel& b = MakePanel("B");
+    EXPECT_EQ(StackNames(), (std::vector<std::string>{"A"}));
+    b.OpenPanel();
+    t.runtime.Destroy(b.Host());
+    t.Step();
+    EXPECT_EQ(manager->GetLastPanel(), &a);
+    manager->RemoveLastPanel();
+    EXPECT_FALSE(a.IsOpen());
+}
+
+TEST_F(PanelStack, ScaleStrategyIgnoresACloseWhenAlreadyClosed) {
+    engine::GameObject& obj = t.Create("Half");
+    obj.transform.LocalScale(glm::vec3(0.5f));
+    ScalePanelControl control(&obj);
+    EXPECT_FALSE(control.IsOpen());
+    control.ClosePanel();
+    EXPECT_EQ(obj.transform.LocalScale(), glm::vec3(0.5f));
+    control.OpenPanel();
+    EXPECT_TRUE(control.IsOpen());
+}
+
+TEST_F(PanelStack, OpeningAndClosingIsTraced) {
+    PlainPanel& a = MakePanel("Shop");
+    a.OpenPanel();
+    a.ClosePanel();
+    ASSERT_EQ(t.Events("panel_opened").size(), 1u);
+    EXPECT_EQ(t.Events("panel_opened")[0]["name"], "Shop");
+    ASSERT_EQ(t.Events("panel_closed").size(), 1u);
+    EXPECT_EQ(t.Events("panel_closed")[0]["name"], "Shop");
+}
+
+}  // namespace
