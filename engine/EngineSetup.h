@@ -10,12 +10,12 @@ class Runtime;
 struct EngineSetup {
     bool headless = false;
     /// Headless: the microphone plays this WAV from micStart seconds of game time.
-    std::filesystem::path micFile;
+    std::filesystem::path micFile{};
     double micStart = 0.0;
     /// Headless: the mixed output is written here.
-    std::filesystem::path audioOut;
+    std::filesystem::path audioOut{};
     /// Language of the phrase table; empty takes LANG, then English.
-    std::string lang;
+    std::string lang{};
 };
 
 /// Adds input, tweens, animation, rendering, interface and audio to the runtime.

@@ -11,9 +11,9 @@ namespace game {
 
 struct GameConfig {
     /// Empty boots normally (first scene, then "Splash", then "Start").
-    std::string startScene;
+    std::string startScene{};
     bool offline = false;
-    std::vector<std::pair<std::string, std::string>> pushes;
+    std::vector<std::pair<std::string, std::string>> pushes{};
 };
 
 /// Registers every scene and loads the first one.

@@ -13,12 +13,14 @@ namespace engine {
 
 namespace {
 Runtime* current = nullptr;
+std::uint64_t lastRunId = 0;
 }
 
 Runtime::Runtime(RuntimeOptions options, Platform* platform)
     : options_(std::move(options)),
       platform_(platform),
       previous_(current),
+      runId_(++lastRunId),
       random_(options_.seed),
       trace_(time_),
       assets_(options_.assetDir) {

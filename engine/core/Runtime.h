@@ -27,8 +27,8 @@ class Platform;
 
 struct RuntimeOptions {
     /// Folder of save.db and bimbly.log; empty keeps the save in memory (tests).
-    std::filesystem::path dataDir;
-    std::filesystem::path assetDir;
+    std::filesystem::path dataDir{};
+    std::filesystem::path assetDir{};
     std::uint32_t seed = 20261223u;
     /// False skips drawing where only behaviour matters.
     bool render = true;
@@ -47,6 +47,8 @@ public:
     static Runtime* TryCurrent();
 
     const RuntimeOptions& Options() const { return options_; }
+    /// Different for every runtime made in this process (a new run of the game).
+    std::uint64_t RunId() const { return runId_; }
     Time& GetTime() { return time_; }
     Random& GetRandom() { return random_; }
     SceneManager& GetScenes() { return *scenes_; }
@@ -110,6 +112,7 @@ private:
     RuntimeOptions options_;
     Platform* platform_;
     Runtime* previous_;
+    std::uint64_t runId_;
     Time time_;
     Random random_;
     Trace trace_;

@@ -1,0 +1,32 @@
+#include "game/foundation/AppStateHost.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+
+namespace zep::appstate {
+
+AppStateHost* AppStateHost::GenericInstance() {
+    if (!genericInsance) {
+        engine::GameObject& host = engine::Runtime::Current().GetScenes().ActiveScene().CreateObject(GENERIC);
+        genericInsance = &host.AddComponent<AppStateHost>();
+    }
+    return genericInsance.Get();
+}
+
+void AppStateHost::OnCreate() { GetRuntime().GetScenes().DontDestroyOnLoad(Host()); }
+
+void AppStateHost::SetCallbacks(std::function<void(bool)> pause, std::function<void()> quit) {
+    if (pause) onAppPause.push_back(std::move(pause));
+    if (quit) onAppQuit.push_back(std::move(quit));
+}
+
+void AppStateHost::OnApplicationPause(bool paused) {
+    for (const auto& callback : onAppPause) callback(paused);
+}
+
+void AppStateHost::OnApplicationQuit() {
+    for (const auto& callback : onAppQuit) callback();
+}
+
+}  // namespace zep::appstate

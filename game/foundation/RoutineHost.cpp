@@ -1,0 +1,23 @@
+#include "game/foundation/RoutineHost.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+
+namespace zep::routines {
+
+RoutineHost* RoutineHost::GetInstance(const std::string& name) {
+    engine::Runtime& runtime = engine::Runtime::Current();
+    engine::GameObject& host = runtime.GetScenes().ActiveScene().CreateObject(name);
+    runtime.GetScenes().DontDestroyOnLoad(host);
+    return &host.AddComponent<RoutineHost>();
+}
+
+RoutineHost* RoutineHost::GetGenericInstance() {
+    if (!genericInsance) genericInsance = GetInstance(GENERIC);
+    return genericInsance.Get();
+}
+
+void RoutineHost::Destroy() { GetRuntime().Destroy(Host()); }
+
+}  // namespace zep::routines

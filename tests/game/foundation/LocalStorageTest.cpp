@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "TestRuntime.h"
+#include "engine/storage/KeyValueStore.h"
+#include "game/foundation/AppStateManager.h"
+#include "game/foundation/DateUtils.h"
+#include "game/foundation/LocalStorage.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+const UtcTime INSTALL = std::chrono::sys_days(std::chrono::year(2026) / 12 / 1) + 9h;
+
+/// Each run is a fresh runtime over the same save folder, with the clock set to `now`.
+struct Runs {
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("bimbly-ls-" + std::to_string(::getpid()));
+    Runs() { std::filesystem::remove_all(dir); }
+    ~Runs() { DateUtils::SetClock({}); }
+
+    template <class F>
+    void Run(UtcTime now, F&& during) {
+        DateUtils::SetClock([now] { return now; });
+        engine::RuntimeOptions o = test::TestRuntime::DefaultOptions();
+        o.dataDir = dir;
+        test::TestRuntime t({.headless = true}, o);
+        during(t);
+        LocalStorage::Save();
+    }
+};
+}  // namespace
+
+TEST(LocalStorage, CountsSessionsAndWholeDaysSinceInstall) {
+    struct Case {
+        const char* name;
+        std::chrono::seconds later;
+        int days;
+    };
+    const Case cases[] = {{"25 hours later", 25h, 1}, {"47 hours later", 47h, 1}, {"clock set back 50 hours", -50h, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Runs runs;
+        runs.Run(INSTALL, [](test::TestRuntime&) {
+            EXPECT_EQ(LocalStorage::GetSessionCount(), 1);
+            EXPECT_EQ(LocalStorage::GetInt("DaysSinceInstalled", -1), 0);
+            EXPECT_EQ(LocalStorage::GetDateTime("InstallTimeStamp_"), INSTALL);
+            EXPECT_EQ(LocalStorage::GetDateTime("_LastBonusTime"), INSTALL);
+        });
+        runs.Run(INSTALL + c.later, [&](test::TestRuntime&) {
+            EXPECT_EQ(LocalStorage::GetSessionCount(), 2);
+            EXPECT_EQ(LocalStorage::GetInt("DaysSinceInstalled", -1), c.days);
+        });
+    }
+}
+
+TEST(LocalStorage, EncodesBooleansAndDates) {
+    Runs runs;
+    runs.Run(INSTALL, [](test::TestRuntime& t) {
+        t.runtime.GetStore().SetInt("Odd_bool", 2);
+        EXPECT_FALSE(LocalStorage::GetBool("Odd_bool"));
+        EXPECT_FALSE(LocalStorage::GetBool("Missing"));
+        LocalStorage::SetBool("HasRated", true);
+        EXPECT_TRUE(LocalStorage::GetBool("HasRated"));
+        EXPECT_TRUE(t.runtime.GetStore().HasKey("HasRated_bool"));
+
+        EXPECT_TRUE(LocalStorage::HasKey("_LastBonusTime")) << "only the _date key was written";
+        EXPECT_FALSE(t.runtime.GetStore().HasKey("_LastBonusTime"));
+
+        EXPECT_FALSE(LocalStorage::HasKey("Level_TimeStamp_3"));
+        EXPECT_EQ(LocalStorage::GetDateTime("Level_TimeStamp_3"), INSTALL) << "a date never written reads as now";
+        EXPECT_TRUE(LocalStorage::HasKey("Level_TimeStamp_3"));
+
+        t.runtime.GetStore().SetString("Broken_date", "23/12/2026 10:00:00");
+        EXPECT_EQ(LocalStorage::GetDateTime("Broken"), INSTALL);
+        EXPECT_EQ(LocalStorage::GetString("Broken_date"), DateUtils::Format(INSTALL));
+        EXPECT_EQ(DateUtils::DifferenceInTimeFromNow("Broken", true), 0);
+    });
+}
+
+TEST(AppStateManager, ListenersRunBeforeTheFlushAndResumeDoesNotFlush) {
+    test::TestRuntime t;
+    std::vector<std::string> order;
+    t.runtime.GetStore().Saved.Subscribe([&](int) { order.push_back("flush"); });
+    const auto pause = AppStateManager::OnAppPause.Subscribe([&](bool paused) {
+        LocalStorage::SetInt("written", 1);
+        order.push_back(paused ? "pause" : "resume");
+    });
+    const auto quit = AppStateManager::OnAppQuit.Subscribe([&] {
+        LocalStorage::SetInt("written", 2);
+        order.push_back("quit");
+    });
+    AppStateManager::InitAppPause(true);
+    AppStateManager::InitAppPause(false);
+    AppStateManager::InitAppQuit();
+    EXPECT_EQ(order, (std::vector<std::string>{"pause", "flush", "resume", "quit", "flush"}));
+    EXPECT_FALSE(t.runtime.GetStore().HasUnsavedChanges());
+    AppStateManager::OnAppPause.Unsubscribe(pause);
+    AppStateManager::OnAppQuit.Unsubscribe(quit);
+}
