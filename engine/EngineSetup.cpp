@@ -2,11 +2,13 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/input/InputSystem.h"
+#include "engine/tween/TweenSystem.h"
 
 namespace engine {
 
 void InstallEngineSystems(Runtime& runtime, const EngineSetup& /*setup*/) {
     InstallInput(runtime);
+    InstallTweens(runtime);
 }
 
 }  // namespace engine
