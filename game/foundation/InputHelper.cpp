@@ -1,0 +1,45 @@
+#include "game/foundation/InputHelper.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/core/Runtime.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Camera.h"
+
+namespace {
+glm::vec2 ScreenSize() {
+    const engine::Runtime* runtime = engine::Runtime::TryCurrent();
+    engine::Platform* platform = runtime ? runtime->GetPlatform() : nullptr;
+    const glm::ivec2 size = platform ? platform->ScreenSize() : glm::ivec2(1280, 720);
+    return glm::vec2(glm::max(size, glm::ivec2(1)));
+}
+}  // namespace
+
+glm::vec2 InputHelper::GetCoordinatesInThroughScreenPoint(glm::vec3 rawData) {
+    const glm::vec2 s = ScreenSize();
+    return {(rawData.x - s.x / 2.0f) / s.x * 2.0f, (rawData.y - s.y / 2.0f) / s.y * 2.0f};
+}
+
+SelectionRect InputHelper::CalculateSelectionRect(const engine::Box& b) {
+    const engine::Camera* camera = engine::Camera::Main();
+    if (!camera) return {};
+    float minX = std::numeric_limits<float>::max(), minY = minX;
+    float maxX = std::numeric_limits<float>::lowest(), maxY = maxX;
+    for (int i = 0; i < 8; ++i) {
+        const glm::vec3 corner = b.center + glm::vec3((i & 1) ? b.extents.x : -b.extents.x,
+                                                      (i & 2) ? b.extents.y : -b.extents.y,
+                                                      (i & 4) ? b.extents.z : -b.extents.z);
+        const glm::vec3 p = camera->WorldToScreenPoint(corner);
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    return {minX, maxY, maxX - minX, maxY - minY};
+}
+
+bool InputHelper::BoundsContainPos(const engine::Box& b, glm::vec3 pos) {
+    const glm::vec3 lo = b.Min(), hi = b.Max();
+    return pos.x >= lo.x && pos.x <= hi.x && pos.y >= lo.y && pos.y <= hi.y;
+}
