@@ -1,14 +1,16 @@
 #include "engine/EngineSetup.h"
 
+#include "engine/audio/InstallAudio.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/InputSystem.h"
 #include "engine/tween/TweenSystem.h"
 
 namespace engine {
 
-void InstallEngineSystems(Runtime& runtime, const EngineSetup& /*setup*/) {
+void InstallEngineSystems(Runtime& runtime, const EngineSetup& setup) {
     InstallInput(runtime);
     InstallTweens(runtime);
+    InstallAudio(runtime, setup);
 }
 
 }  // namespace engine

@@ -1,0 +1,85 @@
+#include "engine/audio/AudioClip.h"
+
+#include <algorithm>
+
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/SoundFile.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+
+namespace engine {
+
+AudioClip::AudioClip(std::string name, int lengthSamples, int channels, int frequency)
+    : name_(std::move(name)),
+      samples_(lengthSamples),
+      channels_(channels),
+      frequency_(frequency),
+      data_(static_cast<std::size_t>(lengthSamples) * static_cast<std::size_t>(channels), 0.0f) {}
+
+std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int lengthSamples, int channels, int frequency) {
+    if (lengthSamples <= 0 || channels <= 0 || channels > 8 || frequency <= 0) {
+        Log::Warning("audio", "cannot make clip '" + name + "' of " + std::to_string(lengthSamples) + " samples, " +
+                                  std::to_string(channels) + " channels at " + std::to_string(frequency) + " Hz");
+        return nullptr;
+    }
+    return std::make_shared<AudioClip>(std::move(name), lengthSamples, channels, frequency);
+}
+
+std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::filesystem::path& file) {
+    std::optional<DecodedSound> sound = ReadSoundFile(file);
+    if (!sound) return nullptr;
+    const int frames = static_cast<int>(sound->Frames());
+    auto clip = Create(file.stem().string(), frames, sound->channels, sound->frequency);
+    if (!clip) return nullptr;
+    clip->data_ = std::move(sound->samples);
+    return clip;
+}
+
+std::shared_ptr<AudioClip> AudioClip::Load(std::string_view assetPath) {
+    Runtime* runtime = Runtime::TryCurrent();
+    if (!runtime) {
+        Log::Warning("audio", "no runtime to load " + std::string(assetPath) + " from");
+        return nullptr;
+    }
+    AudioMixer* mixer = runtime->FindSystem<AudioMixer>();
+    const std::string key(assetPath);
+    if (mixer) {
+        auto& cache = mixer->ClipCache();
+        if (auto it = cache.find(key); it != cache.end()) return it->second;
+    }
+    std::shared_ptr<AudioClip> clip;
+    if (std::optional<std::filesystem::path> file = runtime->GetAssets().Resolve(assetPath)) clip = LoadFile(*file);
+    // A clip that failed stays failed for this run: one log line, not one per play.
+    if (mixer) mixer->ClipCache()[key] = clip;
+    return clip;
+}
+
+bool AudioClip::SetData(std::span<const float> data, int offsetSamples) {
+    if (data_.empty() || offsetSamples < 0) return false;
+    const std::size_t total = data_.size();
+    std::size_t at = (static_cast<std::size_t>(offsetSamples) * static_cast<std::size_t>(channels_)) % total;
+    std::size_t done = 0;
+    while (done < data.size()) {
+        const std::size_t n = std::min(data.size() - done, total - at);
+        std::copy_n(data.data() + done, n, data_.data() + at);
+        done += n;
+        at = (at + n) % total;
+    }
+    return true;
+}
+
+bool AudioClip::GetData(std::span<float> data, int offsetSamples) const {
+    if (data_.empty() || offsetSamples < 0) return false;
+    const std::size_t total = data_.size();
+    std::size_t at = (static_cast<std::size_t>(offsetSamples) * static_cast<std::size_t>(channels_)) % total;
+    std::size_t done = 0;
+    while (done < data.size()) {
+        const std::size_t n = std::min(data.size() - done, total - at);
+        std::copy_n(data_.data() + at, n, data.data() + done);
+        done += n;
+        at = (at + n) % total;
+    }
+    return true;
+}
+
+}  // namespace engine

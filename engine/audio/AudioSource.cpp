@@ -1,0 +1,197 @@
+#include "engine/audio/AudioSource.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/MixerGroup.h"
+#include "engine/audio/PitchStream.h"
+#include "engine/core/Runtime.h"
+
+namespace engine {
+
+AudioSource::AudioSource() : history_(std::make_unique<std::array<float, 2 * HISTORY>>()) { history_->fill(0.0f); }
+
+AudioSource::~AudioSource() {
+    if (mixer_) mixer_->Unregister(*this);
+}
+
+void AudioSource::OnCreate() {
+    mixer_ = GetRuntime().FindSystem<AudioMixer>();
+    if (mixer_) mixer_->Register(*this);
+}
+
+void AudioSource::OnEnable() {
+    if (playOnAwake_ && clip_) Play();
+}
+
+void AudioSource::OnDisable() { Stop(); }
+
+void AudioSource::OnDestroy() {
+    if (mixer_) mixer_->Unregister(*this);
+    mixer_ = nullptr;
+}
+
+void AudioSource::Clip(std::shared_ptr<AudioClip> clip) {
+    if (clip == clip_) return;
+    Stop();
+    clip_ = std::move(clip);
+}
+
+void AudioSource::Rewind(std::int64_t origin) {
+    origin_ = origin;
+    cursor_ = 0.0;
+    pitchStale_ = true;
+}
+
+void AudioSource::Play() {
+    if (!clip_) return;
+    // A playing clip restarts; a stopped one starts where TimeSamples put it.
+    Rewind(playing_ ? 0 : origin_ + static_cast<std::int64_t>(cursor_));
+    if (origin_ >= clip_->Samples()) origin_ = 0;
+    playing_ = true;
+    paused_ = false;
+    delayFrames_ = 0;
+    history_->fill(0.0f);
+}
+
+void AudioSource::PlayDelayed(double seconds) {
+    Play();
+    if (playing_) delayFrames_ = std::max<std::int64_t>(0, std::llround(seconds * AudioMixer::OUTPUT_FREQUENCY));
+}
+
+void AudioSource::Stop() {
+    playing_ = false;
+    paused_ = false;
+    delayFrames_ = 0;
+    Rewind(0);
+}
+
+void AudioSource::Pause() {
+    if (playing_) paused_ = true;
+}
+
+void AudioSource::UnPause() { paused_ = false; }
+
+void AudioSource::Volume(float value) { volume_ = std::clamp(value, 0.0f, 1.0f); }
+
+std::int64_t AudioSource::ClipIndex(std::int64_t virtualIndex) const {
+    const std::int64_t at = origin_ + virtualIndex;
+    if (!loop_) return at;
+    const std::int64_t length = clip_->Samples();
+    return ((at % length) + length) % length;
+}
+
+int AudioSource::TimeSamples() const {
+    if (!clip_) return 0;
+    const std::int64_t at = ClipIndex(static_cast<std::int64_t>(cursor_));
+    return static_cast<int>(std::clamp<std::int64_t>(at, 0, clip_->Samples()));
+}
+
+void AudioSource::TimeSamples(int value) {
+    if (!clip_) return;
+    Rewind(std::clamp<std::int64_t>(value, 0, clip_->Samples() - 1));
+}
+
+float AudioSource::Time() const {
+    return clip_ ? static_cast<float>(TimeSamples()) / static_cast<float>(clip_->Frequency()) : 0.0f;
+}
+
+void AudioSource::Time(float seconds) {
+    if (clip_) TimeSamples(static_cast<int>(std::lround(seconds * static_cast<float>(clip_->Frequency()))));
+}
+
+float AudioSource::ReadClip(std::int64_t clipIndex, int channel) const {
+    if (clipIndex < 0 || clipIndex >= clip_->Samples()) return 0.0f;
+    const int channels = clip_->Channels();
+    return clip_->Data()[static_cast<std::size_t>(clipIndex * channels + std::min(channel, channels - 1))];
+}
+
+void AudioSource::Record(float left, float right) {
+    (*history_)[2 * historyAt_] = left;
+    (*history_)[2 * historyAt_ + 1] = right;
+    historyAt_ = (historyAt_ + 1) % HISTORY;
+}
+
+void AudioSource::Render(float* mix, int frames, const MixerGroup* group) {
+    if (!playing_ || paused_ || !clip_) return;
+    const AudioClip& clip = *clip_;
+    const std::int64_t length = clip.Samples();
+    const double step = static_cast<double>(clip.Frequency()) / AudioMixer::OUTPUT_FREQUENCY;
+    const int channels = clip.Channels();
+    const float gain = mute_ ? 0.0f : volume_ * (group ? group->volume : 1.0f);
+    const float recordGain = mute_ ? 0.0f : volume_;
+
+    const float semitones = group ? group->pitchSemitones : 0.0f;
+    const bool pitched = semitones != 0.0f;
+    if (pitched) {
+        if (!pitch_) pitch_ = std::make_unique<PitchStream>();
+        if (pitchStale_ || pitch_->Semitones() != semitones || pitch_->Channels() != channels ||
+            pitch_->Frequency() != clip.Frequency()) {
+            // The stream restarts at the current position (cursor folded into the origin).
+            origin_ = ClipIndex(static_cast<std::int64_t>(cursor_));
+            cursor_ -= std::floor(cursor_);
+            pitch_->Reset(channels, clip.Frequency(), semitones);
+            pitchStale_ = false;
+        }
+        const double end = cursor_ + step * std::max(0, frames - static_cast<int>(std::min<std::int64_t>(delayFrames_, frames)));
+        pitch_->Produce(static_cast<std::int64_t>(end) + 2, [this, length, channels](std::int64_t from, int n, float* out) {
+            for (int i = 0; i < n; ++i) {
+                const std::int64_t at = ClipIndex(from + i);
+                const bool inside = at >= 0 && at < length;
+                for (int c = 0; c < channels; ++c)
+                    out[i * channels + c] = inside ? clip_->Data()[static_cast<std::size_t>(at * channels + c)] : 0.0f;
+            }
+        });
+    } else {
+        pitchStale_ = true;
+    }
+
+    for (int i = 0; i < frames; ++i) {
+        if (delayFrames_ > 0) {
+            --delayFrames_;
+            continue;
+        }
+        const std::int64_t v = static_cast<std::int64_t>(cursor_);
+        if (!loop_ && origin_ + v >= length) {
+            Stop();
+            return;
+        }
+        const float frac = static_cast<float>(cursor_ - static_cast<double>(v));
+        float left;
+        float right;
+        if (pitched) {
+            const float l0 = pitch_->At(v, 0), l1 = pitch_->At(v + 1, 0);
+            const float r0 = pitch_->At(v, channels > 1 ? 1 : 0), r1 = pitch_->At(v + 1, channels > 1 ? 1 : 0);
+            left = l0 + (l1 - l0) * frac;
+            right = r0 + (r1 - r0) * frac;
+        } else {
+            const std::int64_t a = ClipIndex(v), b = ClipIndex(v + 1);
+            const float l0 = ReadClip(a, 0), l1 = ReadClip(b, 0);
+            const float r0 = ReadClip(a, 1), r1 = ReadClip(b, 1);
+            left = l0 + (l1 - l0) * frac;
+            right = r0 + (r1 - r0) * frac;
+        }
+        mix[2 * i] += left * gain;
+        mix[2 * i + 1] += right * gain;
+        Record(left * recordGain, right * recordGain);
+        cursor_ += step;
+    }
+    if (pitched) pitch_->Discard(static_cast<std::int64_t>(cursor_) - 1);
+}
+
+void AudioSource::GetSpectrumData(std::span<float> out, int channel, FftWindow window) const {
+    const std::size_t count = 2 * out.size();
+    if (count > HISTORY) return;
+    if (!analyser_) analyser_ = std::make_unique<SpectrumAnalyser>();
+    spectrumScratch_.resize(count);
+    const std::size_t ch = channel == 1 ? 1 : 0;
+    std::size_t at = (historyAt_ + HISTORY - count) % HISTORY;
+    for (std::size_t i = 0; i < count; ++i) {
+        spectrumScratch_[i] = (*history_)[2 * at + ch];
+        at = (at + 1) % HISTORY;
+    }
+    analyser_->Analyse(spectrumScratch_, out, window);
+}
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#include "engine/audio/InstallAudio.h"
+
+#include "engine/EngineSetup.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/HeadlessAudioDevice.h"
+#include "engine/audio/SdlAudioDevice.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+
+namespace engine {
+
+void InstallAudio(Runtime& runtime, const EngineSetup& setup) {
+    if (runtime.FindSystem<AudioMixer>()) return;
+    std::unique_ptr<AudioDevice> device;
+    if (setup.headless) {
+        device = std::make_unique<HeadlessAudioDevice>(setup.micFile, setup.micStart, setup.audioOut);
+    } else {
+        std::string why;
+        device = SdlAudioDevice::Open(why);
+        if (!device) {
+            Log::Warning("audio", "playing silently: " + why);
+            device = std::make_unique<NullAudioDevice>(why);
+        }
+    }
+    runtime.AddSystem(std::make_unique<AudioMixer>(runtime.GetTime(), std::move(device)));
+}
+
+}  // namespace engine
