@@ -1,5 +1,7 @@
 #include "game/foundation/ActivitySceneInput.h"
 
+#include "game/ui/panels/PanelManager.h"
+
 ActivitySceneInput::RateUsTaskHooks& ActivitySceneInput::RateUsTask() {
     static RateUsTaskHooks task;
     return task;
@@ -21,15 +23,15 @@ void ActivitySceneInput::Execute() {
         return;
     }
 
-    IGenericPanelControl* top = s.GetLastPanel ? s.GetLastPanel() : nullptr;
+    PanelManager* panels = PanelManager::Instance();
+    IGenericPanelControl* top = panels ? panels->GetLastPanel() : nullptr;
     IGenericPanelControl* loader = Loader;
-    const bool loaderOpen = loader && s.IsOpen && s.IsOpen(loader);
     if (top && top != loader) {
-        if (s.RemoveLastPanel) s.RemoveLastPanel();
-    } else if (loaderOpen) {
+        panels->RemoveLastPanel();
+    } else if (loader && loader->IsOpen()) {
         if (s.LoadHome) s.LoadHome();
-        if (top && s.ClosePanel) s.ClosePanel(loader);
-    } else if (loader && s.OpenPanel) {
-        s.OpenPanel(loader);
+        if (top) loader->ClosePanel();
+    } else if (loader) {
+        loader->OpenPanel();
     }
 }

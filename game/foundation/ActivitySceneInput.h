@@ -18,14 +18,9 @@ public:
     /// Shared by every visit of a run.
     static RateUsTaskHooks& RateUsTask();
 
-    /// The panel stack, the scene manager and the eating scenes, reached through these so the
-    /// back key works before (and without) any of them. Absent hooks read as "nothing there".
+    /// The scene manager and the eating scenes, reached through these so the back key works
+    /// before (and without) them. Absent hooks read as "nothing there".
     struct Services {
-        std::function<IGenericPanelControl*()> GetLastPanel;
-        std::function<void()> RemoveLastPanel;
-        std::function<bool(IGenericPanelControl*)> IsOpen;
-        std::function<void(IGenericPanelControl*)> OpenPanel;
-        std::function<void(IGenericPanelControl*)> ClosePanel;
         /// MySceneManager::Instance()->LoadScene("Start", OTHERS, true).
         std::function<void()> LoadHome;
         /// True while an eating-scene controller exists.
