@@ -4,12 +4,14 @@
 #include "engine/core/Runtime.h"
 #include "engine/input/InputSystem.h"
 #include "engine/tween/TweenSystem.h"
+#include "engine/anim/AnimationSystem.h"
 
 namespace engine {
 
 void InstallEngineSystems(Runtime& runtime, const EngineSetup& setup) {
     InstallInput(runtime);
     InstallTweens(runtime);
+    InstallAnimation(runtime);
     InstallAudio(runtime, setup);
 }
 
