@@ -32,8 +32,9 @@ private:
 /// Every text a dialog shows is passed as one.
 struct PhraseBuilder {
     PhraseBuilder() = default;
-    PhraseBuilder(std::string phrase) : phrase(std::move(phrase)) {}
-    PhraseBuilder(const char* phrase) : phrase(phrase ? phrase : "") {}
+    // Explicit, so a picture path is never taken for a phrase in the dialog forms.
+    explicit PhraseBuilder(std::string phrase) : phrase(std::move(phrase)) {}
+    explicit PhraseBuilder(const char* phrase) : phrase(phrase ? phrase : "") {}
     PhraseBuilder(std::string phrase, std::vector<PhraseArg> values);
 
     std::string phrase;

@@ -1,0 +1,56 @@
+#include "game/ui/dialogs/DialogBoxCreator.h"
+
+#include "engine/core/GameObject.h"
+#include "game/ui/dialogs/DialogBoxTemplate.h"
+
+void DialogBoxCreator::OnCreate() {
+    instance_ = engine::Ref<DialogBoxCreator>(this);
+    if (!genericDialogBox) genericDialogBox = [](engine::GameObject& parent) -> DialogBox& { return DialogBoxTemplate::Build(parent); };
+}
+
+DialogBox* DialogBoxCreator::MakeDialog() {
+    engine::GameObject& parent = panel ? panel->Host() : Host();
+    return &genericDialogBox(parent);
+}
+
+DialogBox* DialogBoxCreator::CreateNewDialogBox(const PhraseBuilder& headline, const PhraseBuilder& btn, bool showClose, ClickCallback callback) {
+    DialogBox* box = MakeDialog();
+    box->SetUpDialogBox(headline, btn, showClose, std::move(callback));
+    return box;
+}
+
+DialogBox* DialogBoxCreator::CreateNewDialogBox(const PhraseBuilder& headline, const std::string& picture, const PhraseBuilder& btn,
+                                                bool showClose, ClickCallback callback) {
+    DialogBox* box = MakeDialog();
+    box->SetUpDialogBox(headline, picture, btn, showClose, std::move(callback));
+    return box;
+}
+
+DialogBox* DialogBoxCreator::CreateNewDialogBox(const PhraseBuilder& headline, std::shared_ptr<engine::Texture> texture,
+                                                const PhraseBuilder& btn, bool showClose, ClickCallback callback) {
+    DialogBox* box = MakeDialog();
+    box->SetUpDialogBox(headline, std::move(texture), btn, showClose, std::move(callback));
+    return box;
+}
+
+DialogBox* DialogBoxCreator::CreateNewDialogBox(const PhraseBuilder& headline, const PhraseBuilder& btn1, const PhraseBuilder& btn2,
+                                                bool showClose, ClickCallback callback) {
+    DialogBox* box = MakeDialog();
+    box->SetUpDialogBox(headline, btn1, btn2, showClose, std::move(callback));
+    return box;
+}
+
+DialogBox* DialogBoxCreator::CreateNewDialogBox(const PhraseBuilder& headline, const std::string& picture, const PhraseBuilder& btn1,
+                                                const PhraseBuilder& btn2, bool showClose, ClickCallback callback) {
+    DialogBox* box = MakeDialog();
+    box->SetUpDialogBox(headline, picture, btn1, btn2, showClose, std::move(callback));
+    return box;
+}
+
+DialogBox* DialogBoxCreator::CreateNewDialogBox(const PhraseBuilder& headline, std::shared_ptr<engine::Texture> texture,
+                                                const PhraseBuilder& btn1, const PhraseBuilder& btn2, bool showClose,
+                                                ClickCallback callback) {
+    DialogBox* box = MakeDialog();
+    box->SetUpDialogBox(headline, std::move(texture), btn1, btn2, showClose, std::move(callback));
+    return box;
+}
