@@ -168,12 +168,12 @@ def env_adsr(n, attack, decay, sustain, release):
     return out
 
 
-def partials(freq, seconds, spec, attack=0.002, phase_seed=0):
-    """Sum of sines: spec = [(ratio, amplitude, decay per second), ...]."""
+def partials(freq, seconds, harmonics, attack=0.002, phase_seed=0):
+    """Sum of sines: harmonics = [(ratio, amplitude, decay per second), ...]."""
     n = int(seconds * RATE)
     out = [0.0] * n
     rnd = random.Random(phase_seed)
-    for ratio, amp, decay in spec:
+    for ratio, amp, decay in harmonics:
         f = freq * ratio
         if f >= RATE / 2:
             continue
@@ -302,8 +302,8 @@ def make_ui():
 
     # coin: "ka-ching", two bright notes, the second ringing out
     x = silence(0.55)
-    coin_spec = [(1, 1.0, 9), (2, 0.35, 14), (3, 0.25, 18), (4.2, 0.12, 30)]
-    mix(x, partials(midi_hz(83), 0.1, coin_spec), 0, 0.7)
+    coin_partials = [(1, 1.0, 9), (2, 0.35, 14), (3, 0.25, 18), (4.2, 0.12, 30)]
+    mix(x, partials(midi_hz(83), 0.1, coin_partials), 0, 0.7)
     mix(x, partials(midi_hz(88), 0.46, [(1, 1.0, 6), (2, 0.3, 10), (3, 0.2, 14), (5.4, 0.08, 25)]),
         int(0.075 * RATE), 0.9)
     mix(x, times(highpass(noise(0.05, 2), 5000), env_exp(int(0.05 * RATE), 0.001, 90)), int(0.075 * RATE), 0.12)

@@ -119,8 +119,8 @@ def main():
             cmd += ["-size", "1280x720", "xc:#d8d8e8"]
         cmd += ["-repage", "1280x720+0+0"]
         layers = []
-        for index, spec in enumerate(figures):
-            layout, _, at = spec.partition("@")
+        for index, placement in enumerate(figures):
+            layout, _, at = placement.partition("@")
             x, y = (float(v) for v in at.split(","))
             for z, order, png, m in figure_layers(os.path.join(ASSETS, layout), (x, y), overrides, work):
                 layers.append(((index, z, order), png, m))
