@@ -81,15 +81,18 @@ void SequenceCore::Render(double pos, int loop) {
                 if (e.start > before) Invoke(e.callback);
                 continue;
             }
-            const double local = p - e.start;
-            if (e.tween->Completed() && local >= e.tween->Total()) continue;  // already resting at its end
+            const double local = std::min(p - e.start, e.tween->Total());
+            if (e.tween->Started() && e.tween->Time() == local) continue;  // resting where it is
             e.tween->GotoTime(local);
         }
     } else {
         // Backwards (the return leg of a yoyo): later children first, so earlier ones win on a shared target.
+        // Children that stay put (wholly behind p) are not rendered again, or they would undo later ones.
         for (std::size_t i = entries_.size(); i-- > 0;) {
             const Entry& e = entries_[i];
-            if (e.tween && e.tween->Started()) e.tween->GotoTime(std::max(0.0, p - e.start));
+            if (!e.tween || !e.tween->Started()) continue;
+            const double local = std::clamp(p - e.start, 0.0, e.tween->Total());
+            if (e.tween->Time() != local) e.tween->GotoTime(local);
         }
     }
 }
