@@ -180,7 +180,8 @@ void Animator::Play(std::string_view stateName, float normalizedTime) {
 }
 
 bool Animator::Holds(const AnimatorTransition& t) const {
-    if (t.exitTime && NormalizedTime() < *t.exitTime) return false;
+    // In double, like the event times: an event at the clip's end must not lose to an exit time of 1.
+    if (t.exitTime && stateTime_ / StateLength(state_) < static_cast<double>(*t.exitTime)) return false;
     for (const AnimatorCondition& c : t.conditions) {
         const ParamValue& v = params_[c.parameter];
         const bool isInt = controller_->parameters[c.parameter].type == AnimatorParameterType::Int;
@@ -238,9 +239,13 @@ void Animator::Update(double dt) {
         blendElapsed_ += dt;
         if (blendElapsed_ >= blendDuration_) blending_ = false;
     }
-    TryTransitions();
     Evaluate();
     Apply();
+    // The state that ends this frame shows its last pose first; the next one starts (or fades) from it.
+    if (TryTransitions()) {
+        Evaluate();
+        Apply();
+    }
     Dispatch();
 }
 
