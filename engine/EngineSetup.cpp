@@ -3,6 +3,7 @@
 #include "engine/audio/InstallAudio.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/RenderingSetup.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/anim/AnimationSystem.h"
 
@@ -12,6 +13,7 @@ void InstallEngineSystems(Runtime& runtime, const EngineSetup& setup) {
     InstallInput(runtime);
     InstallTweens(runtime);
     InstallAnimation(runtime);
+    InstallRendering(runtime, setup);
     InstallAudio(runtime, setup);
 }
 

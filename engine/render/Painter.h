@@ -1,0 +1,87 @@
+#pragma once
+#include <glm/mat3x3.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+#include <vector>
+
+#include "engine/render/Texture.h"
+
+struct SDL_Renderer;
+
+namespace engine {
+
+class TextureCache;
+
+/// An axis-aligned rectangle; y up.
+struct Rect {
+    glm::vec2 min{0.0f};
+    glm::vec2 max{0.0f};
+    glm::vec2 Size() const { return max - min; }
+    glm::vec2 Center() const { return (min + max) * 0.5f; }
+    bool Contains(glm::vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+    Rect Expanded(float margin) const { return {min - margin, max + margin}; }
+};
+
+struct Vertex2D {
+    glm::vec2 position{0.0f};  // screen pixels, y up
+    glm::vec4 color{1.0f};
+    glm::vec2 uv{0.0f};
+};
+
+/// Draws triangles on the frame in screen pixels with y up (flipped to SDL's y down here).
+/// Shared by world sprites, particles and interface widgets. `transform` arguments map a
+/// local 2D space to screen pixels.
+class Painter {
+public:
+    Painter(SDL_Renderer* renderer, glm::ivec2 screenSize, TextureCache& textures)
+        : renderer_(renderer), screen_(screenSize), textures_(textures) {}
+
+    SDL_Renderer* Renderer() const { return renderer_; }
+    glm::ivec2 ScreenSize() const { return screen_; }
+    TextureCache& Textures() const { return textures_; }
+
+    /// Triangles (three indices each) with an optional texture.
+    void DrawTriangles(Texture* texture, const std::vector<Vertex2D>& vertices, const std::vector<int>& indices);
+    /// A textured rectangle; uv (0,0) is the top-left of the picture.
+    void DrawImage(Texture& texture, const glm::mat3& transform, const Rect& rect, glm::vec4 color,
+                   Rect uv = {{0.0f, 0.0f}, {1.0f, 1.0f}});
+    /// A rounded rectangle with soft (anti-aliased) edges and an optional outline inside its edge.
+    void FillRoundedRect(const glm::mat3& transform, const Rect& rect, float radius, glm::vec4 color,
+                         float outlineWidth = 0.0f, glm::vec4 outlineColor = {0, 0, 0, 1});
+    /// A filled convex polygon (local points in order) with soft edges.
+    void FillConvex(const glm::mat3& transform, const std::vector<glm::vec2>& points, glm::vec4 color);
+
+    /// Limits drawing to a screen rectangle until the returned guard goes away (scroll views).
+    class ClipScope {
+    public:
+        ClipScope(Painter& painter, const Rect& screenRect);
+        ~ClipScope();
+        ClipScope(const ClipScope&) = delete;
+        ClipScope& operator=(const ClipScope&) = delete;
+
+    private:
+        Painter& painter_;
+        bool hadClip_;
+        Rect previous_;
+    };
+
+    /// Draw calls issued so far (benchmarks).
+    int DrawCalls() const { return drawCalls_; }
+
+private:
+    void ApplyClip();
+
+    SDL_Renderer* renderer_;
+    glm::ivec2 screen_;
+    TextureCache& textures_;
+    std::vector<Rect> clips_;
+    int drawCalls_ = 0;
+};
+
+/// 2D affine helpers for Painter transforms.
+glm::mat3 Translate2D(glm::vec2 offset);
+glm::mat3 Scale2D(glm::vec2 scale);
+glm::mat3 Rotate2D(float degrees);
+glm::vec2 Apply2D(const glm::mat3& m, glm::vec2 p);
+
+}  // namespace engine

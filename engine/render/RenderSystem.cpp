@@ -1,0 +1,109 @@
+#include "engine/render/RenderSystem.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/WorldDrawable.h"
+
+namespace engine {
+
+RenderSystem::RenderSystem(Runtime& runtime) : runtime_(runtime), textures_(runtime.GetAssets()) {}
+RenderSystem::~RenderSystem() = default;
+
+RenderSystem* RenderSystem::Find() {
+    Runtime* runtime = Runtime::TryCurrent();
+    return runtime ? runtime->FindSystem<RenderSystem>() : nullptr;
+}
+
+void RenderSystem::Step(FramePhase phase) {
+    if (phase == FramePhase::Render) Render();
+}
+
+void RenderSystem::AddLayer(ScreenLayer* layer) {
+    if (std::find(layers_.begin(), layers_.end(), layer) == layers_.end()) layers_.push_back(layer);
+}
+
+void RenderSystem::RemoveLayer(ScreenLayer* layer) { std::erase(layers_, layer); }
+
+namespace {
+
+struct Drawn {
+    int order;
+    std::size_t sequence;
+    WorldDrawable* drawable;
+};
+
+void Collect(const GameObject& object, std::vector<Drawn>& out) {
+    if (!object.ActiveSelf()) return;
+    for (const auto& component : object.Components()) {
+        if (!component->Enabled() || component->IsBeingDestroyed()) continue;
+        if (auto* d = dynamic_cast<WorldDrawable*>(component.get())) out.push_back({d->SortingOrder(), out.size(), d});
+    }
+    for (const Transform* child : object.transform.Children()) Collect(child->Owner(), out);
+}
+
+}  // namespace
+
+void RenderSystem::Render() {
+    Platform* platform = runtime_.GetPlatform();
+    SDL_Renderer* renderer = platform ? platform->Renderer() : nullptr;
+    if (!renderer) return;
+    const glm::ivec2 screen = platform->ScreenSize();
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+
+    Camera* camera = Camera::Main();
+    const glm::vec4 bg = camera ? glm::clamp(camera->backgroundColor, 0.0f, 1.0f) : glm::vec4(0, 0, 0, 1);
+    SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(bg.r * 255.0f + 0.5f), static_cast<Uint8>(bg.g * 255.0f + 0.5f),
+                           static_cast<Uint8>(bg.b * 255.0f + 0.5f), 255);
+    SDL_RenderClear(renderer);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+
+    Painter painter(renderer, screen, textures_);
+    lastWorldDraws_ = 0;
+    if (camera) {
+        thread_local std::vector<Drawn> drawn;
+        drawn.clear();
+        for (Scene* scene : {&runtime_.GetScenes().PersistentScene(), &runtime_.GetScenes().ActiveScene()})
+            for (const GameObject* root : scene->RootObjects()) Collect(*root, drawn);
+        std::stable_sort(drawn.begin(), drawn.end(), [](const Drawn& a, const Drawn& b) { return a.order < b.order; });
+        for (const Drawn& d : drawn) d.drawable->DrawWorld(painter, *camera, ambient_);
+        lastWorldDraws_ = static_cast<int>(drawn.size());
+    }
+    for (ScreenLayer* layer : std::vector<ScreenLayer*>(layers_)) layer->DrawLayer(painter);
+    SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+std::optional<PixelImage> RenderSystem::ReadScreen() const {
+    Platform* platform = runtime_.GetPlatform();
+    SDL_Renderer* renderer = platform ? platform->Renderer() : nullptr;
+    if (!renderer) return std::nullopt;
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0) return std::nullopt;
+    PixelImage image{w, h, std::vector<std::uint8_t>(static_cast<std::size_t>(w) * h * 4)};
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), w * 4) != 0)
+        return std::nullopt;
+    return image;
+}
+
+std::shared_ptr<Texture> RenderSystem::CaptureScreen() const {
+    std::optional<PixelImage> image = ReadScreen();
+    return image ? Texture::FromPixels(std::move(*image)) : nullptr;
+}
+
+glm::vec4 RenderSettings::AmbientLight() {
+    const RenderSystem* render = RenderSystem::Find();
+    return render ? render->AmbientLight() : glm::vec4(1.0f);
+}
+
+void RenderSettings::AmbientLight(glm::vec4 rgba) {
+    if (RenderSystem* render = RenderSystem::Find()) render->AmbientLight(rgba);
+}
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#pragma once
+#include <glm/vec4.hpp>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/core/System.h"
+#include "engine/render/Painter.h"
+#include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
+
+namespace engine {
+
+class Runtime;
+
+/// Something drawn over the world after it (the interface canvases).
+class ScreenLayer {
+public:
+    virtual ~ScreenLayer() = default;
+    virtual void DrawLayer(Painter& painter) = 0;
+};
+
+/// Draws each frame (FramePhase::Render): clears to the main camera's background colour,
+/// draws the world (sorting order, then hierarchy order), then the screen layers. Never
+/// presents: the app does, after screenshots. Without a platform renderer it draws nothing.
+class RenderSystem : public System {
+public:
+    explicit RenderSystem(Runtime& runtime);
+    ~RenderSystem() override;
+
+    void Step(FramePhase phase) override;
+
+    /// The render system of the current runtime; nullptr when none is installed.
+    static RenderSystem* Find();
+
+    /// Multiplies the colour of every world sprite (default white).
+    glm::vec4 AmbientLight() const { return ambient_; }
+    void AmbientLight(glm::vec4 rgba) { ambient_ = rgba; }
+
+    TextureCache& Textures() { return textures_; }
+    /// Layers draw in the order they were added.
+    void AddLayer(ScreenLayer* layer);
+    void RemoveLayer(ScreenLayer* layer);
+
+    /// What has been drawn this frame so far (the whole last frame once rendering is over);
+    /// nothing without a renderer.
+    std::optional<PixelImage> ReadScreen() const;
+    /// The same, as a texture that images and sprites can show (e.g. a photo).
+    std::shared_ptr<Texture> CaptureScreen() const;
+
+    /// World drawables drawn by the last frame (tests, benchmarks).
+    int LastWorldDrawCount() const { return lastWorldDraws_; }
+
+    /// Draws one frame now (the Render phase calls this).
+    void Render();
+
+private:
+    Runtime& runtime_;
+    TextureCache textures_;
+    glm::vec4 ambient_{1.0f};
+    std::vector<ScreenLayer*> layers_;
+    int lastWorldDraws_ = 0;
+};
+
+/// Static access to the current runtime's render settings, for game code.
+class RenderSettings {
+public:
+    static glm::vec4 AmbientLight();
+    static void AmbientLight(glm::vec4 rgba);
+};
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#include "engine/render/RenderingSetup.h"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <memory>
+
+#include "engine/EngineSetup.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/i18n/Localization.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine {
+
+namespace {
+
+void InitLibrariesOnce() {
+    static const bool done = [] {
+        if (!TTF_WasInit() && TTF_Init() != 0) Log::Error("render", std::string("TTF_Init failed: ") + TTF_GetError());
+        if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) Log::Error("render", std::string("IMG_Init failed: ") + IMG_GetError());
+        return true;
+    }();
+    (void)done;
+}
+
+}  // namespace
+
+void InstallRendering(Runtime& runtime, const EngineSetup& setup) {
+    InitLibrariesOnce();
+    runtime.AddSystem(std::make_unique<Localization>(runtime.GetAssets(), setup.lang));
+    UiSystem& ui = runtime.AddSystem(std::make_unique<UiSystem>(runtime));
+    RenderSystem& render = runtime.AddSystem(std::make_unique<RenderSystem>(runtime));
+    render.AddLayer(&ui);
+    // Async scene loads rasterise their art ahead of activation, so the first frame does not hitch.
+    runtime.GetScenes().assetPreparers.push_back([&runtime, &render](const std::string& path) {
+        if (!path.ends_with(".svg") && !path.ends_with(".png")) return;
+        Platform* platform = runtime.GetPlatform();
+        if (platform && platform->Renderer()) render.Textures().Prepare(platform->Renderer(), path);
+    });
+}
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#pragma once
+#include <glm/mat3x3.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <string>
+
+#include "engine/core/Colored.h"
+#include "engine/core/Component.h"
+#include "engine/core/SpriteSwappable.h"
+#include "engine/render/Material.h"
+#include "engine/render/WorldDrawable.h"
+
+namespace engine {
+
+/// World bounds: an axis-aligned box in world units.
+struct Bounds {
+    glm::vec3 min{0.0f};
+    glm::vec3 max{0.0f};
+    glm::vec3 Center() const { return (min + max) * 0.5f; }
+    glm::vec3 Size() const { return max - min; }
+    bool Contains(glm::vec3 p) const {
+        return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y && p.z >= min.z && p.z <= max.z;
+    }
+};
+
+/// A picture (SVG or PNG) in the world, drawn with its object's full transform (parents,
+/// z rotation, non-uniform scale) through the main camera.
+class SpriteRenderer : public Component, public Colored, public SpriteSwappable, public WorldDrawable {
+public:
+    /// Asset path of the picture; empty draws nothing.
+    std::string sprite;
+    /// Size in world units before the transform; zero takes the picture's size / pixelsPerUnit.
+    glm::vec2 size{0.0f};
+    /// Picture pixels per world unit when `size` is zero.
+    float pixelsPerUnit = 100.0f;
+    /// Point of the picture at the object's position: (0,0) bottom-left, (1,1) top-right.
+    glm::vec2 pivot{0.5f, 0.5f};
+    int sortingOrder = 0;
+    bool flipX = false;
+    bool flipY = false;
+    Material material;
+
+    // Colored: the material's tint.
+    glm::vec4 Color() const override { return material.color; }
+    void Color(glm::vec4 rgba) override { material.color = rgba; }
+    // SpriteSwappable
+    const std::string& SpritePath() const override { return sprite; }
+    void SpritePath(const std::string& assetPath) override { sprite = assetPath; }
+
+    /// Size in world units before the transform (the picture's own size when `size` is zero;
+    /// zero when there is no picture).
+    glm::vec2 LocalSize() const;
+    /// Local rectangle (pivot at the origin) in world units.
+    glm::vec2 LocalMin() const;
+    /// Axis-aligned box around the four corners after the full world transform.
+    engine::Bounds Bounds() const;
+
+    int SortingOrder() const override { return sortingOrder; }
+    void DrawWorld(Painter& painter, const Camera& camera, const glm::vec4& ambient) override;
+};
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+#include <cstdint>
+#include <glm/vec2.hpp>
+#include <memory>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+/// Pixels as RGBA bytes, rows from the top.
+struct PixelImage {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;
+    bool Empty() const { return width <= 0 || height <= 0; }
+};
+
+/// A picture the renderer can draw. Made from pixels (kept, so photos can be saved) or from a
+/// renderer texture it owns; pixels are uploaded on first use.
+class Texture {
+public:
+    /// Keeps the pixels; the renderer copy is made when it is first drawn.
+    static std::shared_ptr<Texture> FromPixels(PixelImage image);
+    /// Takes ownership of an SDL texture made on `renderer`.
+    static std::shared_ptr<Texture> Adopt(SDL_Renderer* renderer, SDL_Texture* texture, int width, int height);
+
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    glm::vec2 Size() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
+    /// The pixels it was made from; empty for rasterised art.
+    const PixelImage& Pixels() const { return pixels_; }
+    /// The renderer's copy, made on first use; nullptr without pixels for this renderer.
+    SDL_Texture* Upload(SDL_Renderer* renderer);
+
+private:
+    Texture() = default;
+    PixelImage pixels_;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    int width_ = 0;
+    int height_ = 0;
+};
+
+}  // namespace engine

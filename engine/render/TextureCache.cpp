@@ -1,0 +1,171 @@
+#include "engine/render/TextureCache.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <librsvg/rsvg.h>
+
+#include <algorithm>
+#include <cmath>
+#include <glm/common.hpp>
+
+#include "engine/core/Assets.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+struct TextureCache::Source {
+    bool svg = false;
+    glm::vec2 natural{0.0f};
+    RsvgHandle* handle = nullptr;
+    SDL_Surface* png = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::map<int, std::shared_ptr<Texture>> rasters;  // by size bucket; PNGs use bucket 0
+
+    ~Source() {
+        if (handle) g_object_unref(handle);
+        if (png) SDL_FreeSurface(png);
+    }
+};
+
+TextureCache::~TextureCache() = default;
+
+void TextureCache::Clear() { sources_.clear(); }
+
+int TextureCache::SizeBucket(float largestSide) {
+    // Steps of sqrt(2) from 16 px: a sprite must grow or shrink by ~40% before it is redrawn.
+    float bucket = 16.0f;
+    while (bucket < largestSide && bucket < 4096.0f) bucket *= 1.41421356f;
+    return std::min(4096, static_cast<int>(std::ceil(bucket)));
+}
+
+TextureCache::Source* TextureCache::Find(const std::string& assetPath) {
+    if (assetPath.empty()) return nullptr;
+    if (auto it = sources_.find(assetPath); it != sources_.end()) return it->second.get();
+    if (missing_.count(assetPath)) return nullptr;
+
+    auto fail = [&](const std::string& why) -> Source* {
+        missing_.insert(assetPath);
+        Log::Warning("render", why + ": " + assetPath + " (drawn as nothing)");
+        return nullptr;
+    };
+    if (!assets_.Exists(assetPath)) return fail("missing picture");
+    const std::optional<std::filesystem::path> file = assets_.Resolve(assetPath);
+    if (!file) return fail("missing picture");
+
+    auto source = std::make_shared<Source>();
+    std::string ext = file->extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (ext == ".svg") {
+        GError* error = nullptr;
+        source->handle = rsvg_handle_new_from_file(file->c_str(), &error);
+        if (!source->handle) {
+            const std::string message = error ? error->message : "unknown error";
+            if (error) g_error_free(error);
+            return fail("broken SVG (" + message + ")");
+        }
+        gdouble w = 0, h = 0;
+        if (!rsvg_handle_get_intrinsic_size_in_pixels(source->handle, &w, &h) || w <= 0 || h <= 0) {
+            RsvgRectangle ink{}, logical{};
+            if (rsvg_handle_get_geometry_for_layer(source->handle, nullptr, nullptr, &ink, &logical, nullptr)) {
+                w = logical.width;
+                h = logical.height;
+            }
+        }
+        if (w <= 0 || h <= 0) return fail("SVG without a size");
+        source->svg = true;
+        source->natural = {static_cast<float>(w), static_cast<float>(h)};
+    } else {
+        source->png = IMG_Load(file->c_str());
+        if (!source->png) return fail(std::string("unreadable picture (") + IMG_GetError() + ")");
+        source->natural = {static_cast<float>(source->png->w), static_cast<float>(source->png->h)};
+    }
+    Source* raw = source.get();
+    sources_.emplace(assetPath, std::move(source));
+    return raw;
+}
+
+std::optional<glm::vec2> TextureCache::NaturalSize(const std::string& assetPath) {
+    if (Source* s = Find(assetPath)) return s->natural;
+    return std::nullopt;
+}
+
+namespace {
+
+std::shared_ptr<Texture> RasteriseSvg(SDL_Renderer* renderer, RsvgHandle* handle, glm::ivec2 size) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.x, size.y);
+    cairo_t* cr = cairo_create(surface);
+    const RsvgRectangle viewport{0.0, 0.0, static_cast<double>(size.x), static_cast<double>(size.y)};
+    GError* error = nullptr;
+    if (!rsvg_handle_render_document(handle, cr, &viewport, &error)) {
+        Log::Warning("render", std::string("SVG render failed: ") + (error ? error->message : "?"));
+        if (error) g_error_free(error);
+    }
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+
+    // Cairo keeps premultiplied ARGB in native order; SDL blends straight alpha, so undo it.
+    PixelImage image{size.x, size.y, std::vector<std::uint8_t>(static_cast<std::size_t>(size.x) * size.y * 4)};
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < size.y; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        std::uint8_t* out = image.rgba.data() + static_cast<std::size_t>(y) * size.x * 4;
+        for (int x = 0; x < size.x; ++x) {
+            const std::uint32_t p = row[x];
+            const std::uint32_t a = p >> 24;
+            std::uint32_t r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+            if (a > 0 && a < 255) {
+                r = std::min<std::uint32_t>(255, (r * 255 + a / 2) / a);
+                g = std::min<std::uint32_t>(255, (g * 255 + a / 2) / a);
+                b = std::min<std::uint32_t>(255, (b * 255 + a / 2) / a);
+            }
+            out[x * 4 + 0] = static_cast<std::uint8_t>(r);
+            out[x * 4 + 1] = static_cast<std::uint8_t>(g);
+            out[x * 4 + 2] = static_cast<std::uint8_t>(b);
+            out[x * 4 + 3] = static_cast<std::uint8_t>(a);
+        }
+    }
+    cairo_surface_destroy(surface);
+    std::shared_ptr<Texture> texture = Texture::FromPixels(std::move(image));
+    texture->Upload(renderer);
+    return texture;
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> TextureCache::Get(SDL_Renderer* renderer, const std::string& assetPath, glm::vec2 drawnPixels) {
+    if (!renderer) return nullptr;
+    Source* s = Find(assetPath);
+    if (!s) return nullptr;
+    if (s->renderer != renderer) {
+        s->rasters.clear();
+        s->renderer = renderer;
+    }
+    if (!s->svg) {
+        auto& slot = s->rasters[0];
+        if (!slot) {
+            SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s->png);
+            if (!t) return nullptr;
+            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+            slot = Texture::Adopt(renderer, t, s->png->w, s->png->h);
+            ++rasterisations_;
+        }
+        return slot;
+    }
+    const float largest = std::max(std::abs(drawnPixels.x), std::abs(drawnPixels.y));
+    const int bucket = SizeBucket(std::max(1.0f, largest));
+    auto& slot = s->rasters[bucket];
+    if (!slot) {
+        const float k = static_cast<float>(bucket) / std::max(s->natural.x, s->natural.y);
+        const glm::ivec2 size = glm::max(glm::ivec2(1), glm::ivec2(glm::round(s->natural * k)));
+        slot = RasteriseSvg(renderer, s->handle, size);
+        ++rasterisations_;
+    }
+    return slot;
+}
+
+void TextureCache::Prepare(SDL_Renderer* renderer, const std::string& assetPath) {
+    if (auto size = NaturalSize(assetPath)) Get(renderer, assetPath, *size);
+}
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#include "engine/ui/FontCache.h"
+
+#include <SDL_ttf.h>
+
+#include <filesystem>
+#include <map>
+#include <algorithm>
+#include <tuple>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+
+std::string FontCache::FontFile(bool bold) {
+    // Fixed paths rather than fontconfig: the same few files on every Debian install.
+    static const char* regular[] = {"/usr/share/fonts/truetype/andika/Andika-Regular.ttf",
+                                    "/usr/share/fonts/truetype/andika/Andika-R.ttf",
+                                    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"};
+    static const char* boldFiles[] = {"/usr/share/fonts/truetype/andika/Andika-Bold.ttf",
+                                      "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+                                      "/usr/share/fonts/truetype/andika/Andika-Regular.ttf",
+                                      "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"};
+    std::error_code ec;
+    if (bold) {
+        for (const char* f : boldFiles)
+            if (std::filesystem::is_regular_file(f, ec)) return f;
+    } else {
+        for (const char* f : regular)
+            if (std::filesystem::is_regular_file(f, ec)) return f;
+    }
+    return {};
+}
+
+TTF_Font* FontCache::Get(bool bold, int pixelSize, int outlinePixels) {
+    static std::map<std::tuple<bool, int, int>, TTF_Font*> fonts;
+    static bool reported = false;
+    pixelSize = std::max(4, pixelSize);
+    const auto key = std::make_tuple(bold, pixelSize, outlinePixels);
+    if (auto it = fonts.find(key); it != fonts.end()) return it->second;
+    if (!TTF_WasInit() && TTF_Init() != 0) return nullptr;
+    const std::string file = FontFile(bold);
+    TTF_Font* font = file.empty() ? nullptr : TTF_OpenFont(file.c_str(), pixelSize);
+    if (!font) {
+        if (!reported) Log::Error("ui", "no interface font found (install fonts-sil-andika)");
+        reported = true;
+        return nullptr;
+    }
+    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    if (outlinePixels > 0) TTF_SetFontOutline(font, outlinePixels);
+    fonts.emplace(key, font);
+    return font;
+}
+
+}  // namespace engine

@@ -1,0 +1,116 @@
+#include "engine/ui/Image.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/TextureCache.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+void Image::FillAmount(float value) { fillAmount = std::clamp(value, 0.0f, 1.0f); }
+
+void Image::SetNativeSize() {
+    RectTransform* r = GetRectTransform();
+    if (!r) return;
+    if (texture) r->sizeDelta = texture->Size();
+    else if (RenderSystem* render = RenderSystem::Find())
+        if (auto natural = render->Textures().NaturalSize(sprite)) r->sizeDelta = *natural;
+}
+
+namespace {
+
+// Where a ray from the centre of the unit square at `degrees` leaves it.
+glm::vec2 SquareEdge(float degrees) {
+    const float a = glm::radians(degrees);
+    const glm::vec2 d{std::cos(a), std::sin(a)};
+    const float t = 0.5f / std::max(std::abs(d.x), std::abs(d.y));
+    return glm::vec2(0.5f) + d * t;
+}
+
+}  // namespace
+
+std::vector<glm::vec2> Image::FillPolygon() const {
+    const std::vector<glm::vec2> whole{{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    if (type != Type::Filled) return whole;
+    const float f = std::clamp(fillAmount, 0.0f, 1.0f);
+    if (f <= 0.0f) return {};
+    if (f >= 1.0f) return whole;
+    switch (fillMethod) {
+        case FillMethod::Horizontal:
+            if (fillOrigin == ORIGIN_RIGHT) return {{1 - f, 0}, {1, 0}, {1, 1}, {1 - f, 1}};
+            return {{0, 0}, {f, 0}, {f, 1}, {0, 1}};
+        case FillMethod::Vertical:
+            if (fillOrigin == ORIGIN_TOP) return {{0, 1 - f}, {1, 1 - f}, {1, 1}, {0, 1}};
+            return {{0, 0}, {1, 0}, {1, f}, {0, f}};
+        case FillMethod::Radial360: {
+            static const float starts[4] = {-90.0f, 0.0f, 90.0f, 180.0f};  // bottom, right, top, left
+            const float start = starts[std::clamp(fillOrigin, 0, 3)];
+            const float sweep = 360.0f * f * (fillClockwise ? -1.0f : 1.0f);
+            // Centre first, so a fan from it covers the (star-shaped) area.
+            std::vector<glm::vec2> points{{0.5f, 0.5f}, SquareEdge(start)};
+            // Corners of the square sit at 45 + 90k degrees; add the ones the sweep passes.
+            const float end = start + sweep;
+            if (sweep < 0.0f) {
+                for (float c = std::floor((start - 45.0f) / 90.0f) * 90.0f + 45.0f; c > end; c -= 90.0f)
+                    if (c < start) points.push_back(SquareEdge(c));
+            } else {
+                for (float c = std::ceil((start - 45.0f) / 90.0f) * 90.0f + 45.0f; c < end; c += 90.0f)
+                    if (c > start) points.push_back(SquareEdge(c));
+            }
+            points.push_back(SquareEdge(end));
+            // Keep the winding counter-clockwise for the painter's soft edges.
+            if (sweep < 0.0f) std::reverse(points.begin() + 1, points.end());
+            return points;
+        }
+    }
+    return whole;
+}
+
+void Image::DrawGraphic(Painter& painter, const UiDrawState& state) {
+    const glm::vec4 tint = color * state.tint;
+    if (tint.a <= 0.0f) return;
+    Rect rect = state.rect;
+    if (rect.Size().x <= 0.0f || rect.Size().y <= 0.0f) return;
+    const std::vector<glm::vec2> polygon = FillPolygon();
+    if (polygon.empty()) return;
+
+    std::shared_ptr<Texture> picture = texture;
+    if (!picture && !sprite.empty()) {
+        picture = painter.Textures().Get(painter.Renderer(), sprite, rect.Size() * state.scaleFactor);
+        if (!picture) return;  // missing art draws nothing (logged once by the cache)
+    }
+
+    if (!picture) {
+        const float radius = cornerRadius;
+        const bool whole = polygon.size() == 4 && fillMethod != FillMethod::Radial360;
+        if (whole) {
+            // Bars keep their rounded ends as they fill.
+            const Rect part{rect.min + polygon[0] * rect.Size(), rect.min + polygon[2] * rect.Size()};
+            painter.FillRoundedRect(state.transform, part, radius, tint, outlineWidth, outlineColor * glm::vec4(1, 1, 1, state.tint.a));
+        } else {
+            std::vector<glm::vec2> local;
+            for (glm::vec2 p : polygon) local.push_back(rect.min + p * rect.Size());
+            painter.FillConvex(state.transform, local, tint);
+        }
+        return;
+    }
+
+    if (preserveAspect && picture->Height() > 0) {
+        const float aspect = static_cast<float>(picture->Width()) / static_cast<float>(picture->Height());
+        glm::vec2 size = rect.Size();
+        if (size.x / size.y > aspect) size.x = size.y * aspect;
+        else size.y = size.x / aspect;
+        const glm::vec2 c = rect.Center();
+        rect = {c - size * 0.5f, c + size * 0.5f};
+    }
+    std::vector<Vertex2D> vertices;
+    std::vector<int> indices;
+    for (glm::vec2 p : polygon) vertices.push_back({Apply2D(state.transform, rect.min + p * rect.Size()), tint, {p.x, 1.0f - p.y}});
+    for (int i = 1; i + 1 < static_cast<int>(vertices.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
+    painter.DrawTriangles(picture.get(), vertices, indices);
+}
+
+}  // namespace engine

@@ -1,0 +1,125 @@
+#include "engine/ui/Text.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <atomic>
+#include <cmath>
+
+#include "engine/ui/FontCache.h"
+
+namespace engine {
+
+namespace {
+std::atomic<std::uint64_t> rasterisations{0};
+}
+
+std::uint64_t Text::RasterisationCount() { return rasterisations.load(); }
+
+struct Text::Raster {
+    // What the raster was made from; any change makes a new one.
+    std::string text;
+    int pixelSize = 0;
+    bool bold = false;
+    int wrapPixels = 0;
+    int outlinePixels = 0;
+    int align = 0;
+    bool shrink = false;
+    int boxW = 0, boxH = 0;
+    SDL_Renderer* renderer = nullptr;
+
+    std::shared_ptr<Texture> main;
+    std::shared_ptr<Texture> outline;
+    int outlineOffset = 0;
+};
+
+namespace {
+
+std::shared_ptr<Texture> Render(SDL_Renderer* renderer, TTF_Font* font, const std::string& text, int wrap, int align) {
+    TTF_SetFontWrappedAlign(font, align);
+    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
+                                                          static_cast<Uint32>(std::max(0, wrap)));
+    ++rasterisations;
+    if (!surface) return nullptr;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, surface);
+    const int w = surface->w, h = surface->h;
+    SDL_FreeSurface(surface);
+    if (!t) return nullptr;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return Texture::Adopt(renderer, t, w, h);
+}
+
+int HorizontalOf(TextAnchor a) { return static_cast<int>(a) % 3; }  // 0 left, 1 centre, 2 right
+int VerticalOf(TextAnchor a) { return static_cast<int>(a) / 3; }    // 0 upper, 1 middle, 2 lower
+
+}  // namespace
+
+void Text::DrawGraphic(Painter& painter, const UiDrawState& state) {
+    const std::string& shown = Shown();
+    if (shown.empty() || !painter.Renderer()) return;
+    const glm::vec4 tint = color * state.tint;
+    if (tint.a <= 0.0f) return;
+    const float k = state.scaleFactor > 0.0f ? state.scaleFactor : 1.0f;
+    lastScale_ = k;
+    const Rect rect = state.rect;
+
+    const int pixelSize = std::max(4, static_cast<int>(std::lround(fontSize * k)));
+    const int wrapPixels = wrap ? std::max(1, static_cast<int>(std::floor(rect.Size().x * k))) : 0;
+    const int outlinePixels = outlineWidth > 0.0f ? std::max(1, static_cast<int>(std::lround(outlineWidth * k))) : 0;
+    const int h = HorizontalOf(alignment);
+    const int align = h == 0 ? TTF_WRAPPED_ALIGN_LEFT : h == 1 ? TTF_WRAPPED_ALIGN_CENTER : TTF_WRAPPED_ALIGN_RIGHT;
+    const int boxW = static_cast<int>(rect.Size().x * k), boxH = static_cast<int>(rect.Size().y * k);
+
+    const bool stale = !raster_ || raster_->text != shown || raster_->pixelSize != pixelSize || raster_->bold != bold ||
+                       raster_->wrapPixels != wrapPixels || raster_->outlinePixels != outlinePixels ||
+                       raster_->align != align || raster_->shrink != shrinkToFit || raster_->renderer != painter.Renderer() ||
+                       (shrinkToFit && (raster_->boxW != boxW || raster_->boxH != boxH));
+    if (stale) {
+        auto r = std::make_shared<Raster>();
+        *r = Raster{shown, pixelSize, bold, wrapPixels, outlinePixels, align, shrinkToFit, boxW, boxH, painter.Renderer(), {}, {}, 0};
+        int size = pixelSize;
+        for (;;) {
+            TTF_Font* font = FontCache::Get(bold, size);
+            if (!font) break;
+            r->main = Render(painter.Renderer(), font, shown, wrapPixels, align);
+            const bool fits = !r->main || (r->main->Width() <= boxW + 1 && r->main->Height() <= boxH + 1);
+            if (!shrinkToFit || fits || size <= pixelSize / 2) break;
+            size = std::max(pixelSize / 2, static_cast<int>(size * 0.9f));
+        }
+        if (r->main && outlinePixels > 0)
+            if (TTF_Font* outlined = FontCache::Get(bold, size, outlinePixels)) {
+                r->outline = Render(painter.Renderer(), outlined, shown, wrapPixels + 2 * outlinePixels, align);
+                r->outlineOffset = outlinePixels;
+            }
+        raster_ = std::move(r);
+    }
+    if (!raster_->main) return;
+
+    // Place the raster (pixels) in the rectangle (canvas units) by the alignment.
+    const glm::vec2 size = raster_->main->Size() / k;
+    glm::vec2 at;
+    at.x = h == 0 ? rect.min.x : h == 1 ? rect.Center().x - size.x * 0.5f : rect.max.x - size.x;
+    const int v = VerticalOf(alignment);
+    at.y = v == 0 ? rect.max.y - size.y : v == 1 ? rect.Center().y - size.y * 0.5f : rect.min.y;
+
+    // Unscaled, unturned text lands on whole pixels, so it stays crisp.
+    const glm::mat3& m = state.transform;
+    if (m[0][1] == 0.0f && m[1][0] == 0.0f && std::abs(m[0][0] - k) < 1e-3f && std::abs(m[1][1] - k) < 1e-3f) {
+        const glm::vec2 screen = Apply2D(m, at);
+        at += (glm::round(screen) - screen) / k;
+    }
+    auto draw = [&](Texture& t, glm::vec2 origin, glm::vec4 c) {
+        painter.DrawImage(t, m, {origin, origin + t.Size() / k}, c);
+    };
+    if (shadow) {
+        const glm::vec4 sc = shadowColor * glm::vec4(1, 1, 1, state.tint.a * color.a);
+        if (raster_->outline) draw(*raster_->outline, at - glm::vec2(static_cast<float>(raster_->outlineOffset)) / k + shadowOffset, sc);
+        else draw(*raster_->main, at + shadowOffset, sc);
+    }
+    if (raster_->outline)
+        draw(*raster_->outline, at - glm::vec2(static_cast<float>(raster_->outlineOffset)) / k,
+             outlineColor * glm::vec4(1, 1, 1, state.tint.a * color.a));
+    draw(*raster_->main, at, tint);
+}
+
+}  // namespace engine
