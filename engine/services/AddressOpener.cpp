@@ -1,0 +1,92 @@
+#include "engine/services/AddressOpener.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/System.h"
+#include "engine/platform/Platform.h"
+#include "engine/services/DesktopAddressOpener.h"
+#include "engine/services/RecordingAddressOpener.h"
+
+namespace engine {
+
+namespace {
+
+constexpr std::size_t MAX_LENGTH = 2048;
+constexpr const char* STORE_PREFIX = "market://details?id=";
+constexpr const char* STORE_PAGE = "https://play.google.com/store/apps/details?id=";
+
+// Keeps the opener with the run it belongs to.
+class AddressOpenerSlot : public System {
+public:
+    explicit AddressOpenerSlot(std::unique_ptr<AddressOpener> o) : opener(std::move(o)) {}
+    void Step(FramePhase) override {}
+    std::unique_ptr<AddressOpener> opener;
+};
+
+bool StartsWithNoCase(const std::string& text, const std::string& prefix) {
+    return text.size() >= prefix.size() &&
+           std::equal(prefix.begin(), prefix.end(), text.begin(),
+                      [](char p, char t) { return p == std::tolower(static_cast<unsigned char>(t)); });
+}
+
+bool IsPackageName(const std::string& id) {
+    return !id.empty() && std::all_of(id.begin(), id.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '_';
+    });
+}
+
+}  // namespace
+
+std::optional<std::string> AddressOpener::Accept(const std::string& address) {
+    if (address.empty() || address.size() > MAX_LENGTH) return std::nullopt;
+    const bool plain = std::all_of(address.begin(), address.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u > 0x20 && u != 0x7f;
+    });
+    if (!plain) return std::nullopt;
+    for (const char* scheme : {"https://", "http://"}) {
+        const std::size_t length = std::char_traits<char>::length(scheme);
+        if (StartsWithNoCase(address, scheme) && address.size() > length && address[length] != '/') return address;
+    }
+    if (StartsWithNoCase(address, STORE_PREFIX)) {
+        const std::string id = address.substr(std::char_traits<char>::length(STORE_PREFIX));
+        if (IsPackageName(id)) return STORE_PAGE + id;
+    }
+    return std::nullopt;
+}
+
+bool AddressOpener::Open(const std::string& address) {
+    const std::optional<std::string> accepted = Accept(address);
+    if (!accepted) {
+        Log::Warning("open", "refusing to open an address that is not a web address: '" + address.substr(0, 200) + "'");
+        return false;
+    }
+    if (Runtime* runtime = Runtime::TryCurrent()) runtime->GetTrace().Write("open_address", {{"address", *accepted}});
+    return Launch(*accepted);
+}
+
+AddressOpener& AddressOpener::For(Runtime& runtime) {
+    if (auto* slot = runtime.FindSystem<AddressOpenerSlot>()) return *slot->opener;
+    const bool window = runtime.GetPlatform() && !runtime.GetPlatform()->IsHeadless();
+    std::unique_ptr<AddressOpener> opener;
+    if (window)
+        opener = std::make_unique<DesktopAddressOpener>();
+    else
+        opener = std::make_unique<RecordingAddressOpener>();
+    return *runtime.AddSystem(std::make_unique<AddressOpenerSlot>(std::move(opener))).opener;
+}
+
+AddressOpener& AddressOpener::Current() { return For(Runtime::Current()); }
+
+AddressOpener& AddressOpener::Install(Runtime& runtime, std::unique_ptr<AddressOpener> opener) {
+    if (auto* slot = runtime.FindSystem<AddressOpenerSlot>()) {
+        slot->opener = std::move(opener);
+        return *slot->opener;
+    }
+    return *runtime.AddSystem(std::make_unique<AddressOpenerSlot>(std::move(opener))).opener;
+}
+
+}  // namespace engine

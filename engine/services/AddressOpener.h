@@ -1,0 +1,38 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+class Runtime;
+
+/// Opens a web address outside the game (the browser or video application). Only web
+/// addresses are let through, so nothing a panel or a push message carries can start a
+/// program or open a local file.
+class AddressOpener {
+public:
+    virtual ~AddressOpener() = default;
+
+    /// Checks the address and opens its accepted form; false (and a log line) when refused or
+    /// when it could not be started.
+    bool Open(const std::string& address);
+
+    /// The form that would be opened: "https:" and "http:" addresses as they are, a store
+    /// address "market://details?id=ID" as the store's web page; nothing for anything else
+    /// (other schemes, spaces or control characters, no host, over 2048 characters).
+    static std::optional<std::string> Accept(const std::string& address);
+
+    /// The opener of this run, made on first use: the desktop one when there is a window, a
+    /// recording one (that opens nothing) in headless runs.
+    static AddressOpener& For(Runtime& runtime);
+    static AddressOpener& Current();
+    /// Replaces the opener of this run (tests install a double).
+    static AddressOpener& Install(Runtime& runtime, std::unique_ptr<AddressOpener> opener);
+
+protected:
+    /// `address` has passed Accept.
+    virtual bool Launch(const std::string& address) = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#include "game/progress/ActivityProgress.h"
+
+#include "engine/core/Runtime.h"
+#include "engine/storage/WalletStore.h"
+#include "game/foundation/LocalStorage.h"
+
+void ActivityProgress::OnCreate() {
+    FillProgress::OnCreate();
+    // After the load, so a value that was already complete pays nothing again.
+    OnComplete.Subscribe(this, &ActivityProgress::OnActivtyComplete);
+}
+
+void ActivityProgress::OnDestroy() { OnComplete.Unsubscribe(this, &ActivityProgress::OnActivtyComplete); }
+
+void ActivityProgress::OnActivtyComplete() {
+    engine::WalletStore::For(GetRuntime()).AddFunds(engine::WalletStore::COINS, COMPLETION_COINS);
+}
+
+void ActivityProgress::SaveData() { LocalStorage::SetFloat(Key(), CompletedStatus()); }
+
+void ActivityProgress::LoadData() {
+    CompletedStatus(LocalStorage::GetFloat(Key(), DefaultValue()));
+    tempCompletedStatus = 0.0f;
+}

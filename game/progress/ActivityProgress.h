@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "game/progress/ActivityType.h"
+#include "game/progress/FillProgress.h"
+
+/// How much of one care activity is done. The scene object is named like the activity's scene.
+/// Completing it pays 25 coins.
+class ActivityProgress : public FillProgress {
+public:
+    static constexpr const char* KEY_PREFIX = "ActivityProgress_";
+    static constexpr int COMPLETION_COINS = 25;
+
+    /// The eating activity that restores energy for this one; unset when it uses no energy.
+    engine::Ref<ActivityProgress> energyActivity;
+    ActivityType activtityType = ActivityType::MORNING;
+
+    void SaveData() override;
+    void LoadData() override;
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+    /// The store key of this value.
+    virtual std::string Key() const { return KEY_PREFIX + Name(); }
+    virtual float DefaultValue() const { return 0.0f; }
+
+private:
+    void OnActivtyComplete();
+};

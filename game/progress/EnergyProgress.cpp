@@ -1,0 +1,26 @@
+#include "game/progress/EnergyProgress.h"
+
+#include "game/foundation/LocalStorage.h"
+#include "game/progress/ActivityProgress.h"
+
+std::string EnergyProgress::Name() const { return ActivityProgress::KEY_PREFIX + Host().Name(); }
+
+// The doubled prefix is the key existing saves use.
+std::string EnergyProgress::Key() const { return ActivityProgress::KEY_PREFIX + Name(); }
+
+void EnergyProgress::OnCreate() {
+    instance = this;
+    FillProgress::OnCreate();
+}
+
+void EnergyProgress::Reset() {
+    CompletedStatus(START_VALUE);
+    tempCompletedStatus = 0.0f;
+}
+
+void EnergyProgress::SaveData() { LocalStorage::SetFloat(Key(), CompletedStatus()); }
+
+void EnergyProgress::LoadData() {
+    CompletedStatus(LocalStorage::GetFloat(Key(), START_VALUE));
+    tempCompletedStatus = 0.0f;
+}

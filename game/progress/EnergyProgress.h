@@ -1,0 +1,28 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "game/progress/FillProgress.h"
+
+/// The one energy value: spent by activities, refilled by eating, 0.5 on a first run.
+class EnergyProgress : public FillProgress {
+public:
+    static constexpr float START_VALUE = 0.5f;
+
+    /// The energy value of this run; empty before it is created or once destroyed.
+    static EnergyProgress* Instance() { return instance.Get(); }
+
+    /// "ActivityProgress_" + the scene object's name; the store key adds the prefix again.
+    std::string Name() const override;
+    void SaveData() override;
+    void LoadData() override;
+    /// Back to 0.5, not 0.
+    void Reset() override;
+
+protected:
+    void OnCreate() override;
+
+private:
+    std::string Key() const;
+    inline static engine::Ref<EnergyProgress> instance;
+};

@@ -1,0 +1,11 @@
+#include "game/progress/ItemInfoManager.h"
+
+#include <algorithm>
+
+void ItemInfoManager::Count(std::vector<ItemInfoData>& list, const std::string& itemId) {
+    auto it = std::find_if(list.begin(), list.end(), [&](const ItemInfoData& d) { return d.itemId == itemId; });
+    if (it != list.end())
+        ++it->times;
+    else
+        list.push_back({itemId, 1});
+}

@@ -1,0 +1,151 @@
+#include "game/progress/PlayerInfoData.h"
+
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/System.h"
+#include "game/foundation/LocalStorage.h"
+
+namespace {
+
+using nlohmann::json;
+
+// Keeps the record with the run it was loaded in, so a new run (or test) reads its own save.
+class PlayerInfoHolder : public engine::System {
+public:
+    explicit PlayerInfoHolder(PlayerInfoData data) : record(std::move(data)) {}
+    void Step(engine::FramePhase) override {}
+    PlayerInfoData record;
+};
+
+// The save is outside input: each reader says what it dropped and the rest is kept.
+struct Reader {
+    int dropped = 0;
+
+    std::optional<std::string> Text(const json& entry, const char* field) {
+        auto it = entry.find(field);
+        if (it != entry.end() && it->is_string()) return it->get<std::string>();
+        ++dropped;
+        return std::nullopt;
+    }
+    std::int32_t Int(const json& entry, const char* field) {
+        auto it = entry.find(field);
+        if (it != entry.end() && it->is_number_integer()) {
+            const auto value = it->get<std::int64_t>();
+            if (value >= std::numeric_limits<std::int32_t>::min() && value <= std::numeric_limits<std::int32_t>::max())
+                return static_cast<std::int32_t>(value);
+        }
+        ++dropped;
+        return 0;
+    }
+    float Float(const json& entry, const char* field) {
+        auto it = entry.find(field);
+        if (it != entry.end() && it->is_number()) {
+            const double value = it->get<double>();
+            if (value >= -std::numeric_limits<float>::max() && value <= std::numeric_limits<float>::max())
+                return static_cast<float>(value);
+        }
+        ++dropped;
+        return 0.0f;
+    }
+    // The members of an object, or nothing (counted) when it is not one.
+    const json* Object(const json& parent, const char* field) {
+        auto it = parent.find(field);
+        if (it != parent.end() && it->is_object()) return &*it;
+        ++dropped;
+        return nullptr;
+    }
+    // An array's entries that are objects.
+    template <class F>
+    void Entries(const json* parent, const char* field, F&& read) {
+        if (!parent) return;
+        auto it = parent->find(field);
+        if (it == parent->end() || !it->is_array()) {
+            ++dropped;
+            return;
+        }
+        for (const json& entry : *it) {
+            if (entry.is_object())
+                read(entry);
+            else
+                ++dropped;
+        }
+    }
+};
+
+void ReadItems(Reader& reader, const json* manager, const char* field, std::vector<ItemInfoData>& out) {
+    reader.Entries(manager, field, [&](const json& entry) {
+        std::optional<std::string> id = reader.Text(entry, "itemId");
+        if (!id) return;  // without its id an entry counts nothing
+        out.push_back({std::move(*id), reader.Int(entry, "times")});
+    });
+}
+
+json ItemsToJson(const std::vector<ItemInfoData>& items) {
+    json list = json::array();
+    for (const ItemInfoData& item : items) list.push_back(json{{"itemId", item.itemId}, {"times", item.times}});
+    return list;
+}
+
+}  // namespace
+
+PlayerInfoData& PlayerInfoData::Instance() {
+    engine::Runtime& runtime = engine::Runtime::Current();
+    if (auto* holder = runtime.FindSystem<PlayerInfoHolder>()) return holder->record;
+    return runtime.AddSystem(std::make_unique<PlayerInfoHolder>(FromJson(LocalStorage::GetString(STORAGE_KEY)))).record;
+}
+
+void PlayerInfoData::SaveToStorage() const { LocalStorage::SetString(STORAGE_KEY, ToJson()); }
+
+std::string PlayerInfoData::ToJson() const {
+    json activities = json::array();
+    for (const ActivityInfoData& a : ActivityInfoManager.activityInfoData)
+        activities.push_back(json{{"name", a.name}, {"timesOpened", a.timesOpened}, {"timeSpent", a.timeSpent}});
+    json levels = json::array();
+    for (const LevelInfoData& l : LevelInfoManager.levelInfoDatas)
+        levels.push_back(json{{"level", l.level}, {"timeToReach", l.timeToReach}});
+    // ordered_json keeps the members in the order the record lists them.
+    nlohmann::ordered_json record;
+    record["ActivityInfoManager"]["activityInfoData"] = activities;
+    record["LevelInfoManager"]["levelInfoDatas"] = levels;
+    record["ItemInfoManager"]["itemsPurchased"] = ItemsToJson(ItemInfoManager.itemsPurchased);
+    record["ItemInfoManager"]["itemConsumed"] = ItemsToJson(ItemInfoManager.itemConsumed);
+    record["ItemInfoManager"]["itemSelected"] = ItemsToJson(ItemInfoManager.itemSelected);
+    return record.dump(4);
+}
+
+PlayerInfoData PlayerInfoData::FromJson(const std::string& text) {
+    PlayerInfoData data;
+    if (text.empty()) return data;
+    const json parsed = json::parse(text, nullptr, false);
+    if (!parsed.is_object()) {
+        engine::Log::Warning("stats", "the saved play record is not readable; starting a fresh one");
+        return data;
+    }
+    Reader reader;
+    reader.Entries(reader.Object(parsed, "ActivityInfoManager"), "activityInfoData", [&](const json& entry) {
+        std::optional<std::string> name = reader.Text(entry, "name");
+        if (!name) return;
+        const std::int32_t opened = reader.Int(entry, "timesOpened");
+        data.ActivityInfoManager.activityInfoData.push_back({std::move(*name), opened, reader.Float(entry, "timeSpent")});
+    });
+    reader.Entries(reader.Object(parsed, "LevelInfoManager"), "levelInfoDatas", [&](const json& entry) {
+        LevelInfoData level;
+        level.level = reader.Int(entry, "level");
+        level.timeToReach = reader.Int(entry, "timeToReach");
+        data.LevelInfoManager.levelInfoDatas.push_back(level);
+    });
+    const json* items = reader.Object(parsed, "ItemInfoManager");
+    ReadItems(reader, items, "itemsPurchased", data.ItemInfoManager.itemsPurchased);
+    ReadItems(reader, items, "itemConsumed", data.ItemInfoManager.itemConsumed);
+    ReadItems(reader, items, "itemSelected", data.ItemInfoManager.itemSelected);
+    if (reader.dropped > 0)
+        engine::Log::Warning("stats", "the saved play record had " + std::to_string(reader.dropped) +
+                                          " damaged parts; they were left out and the rest kept");
+    return data;
+}
