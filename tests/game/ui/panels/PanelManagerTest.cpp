@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "TestRuntime.h"
+#include "engine/ui/RectTransform.h"
+#include "game/ui/panels/ICoinCounterControl.h"
+#include "game/ui/panels/ICoinPanelControl.h"
 #include "game/ui/panels/BasePanel.h"
 #include "game/ui/panels/ISceneSoundControl.h"
 #include "game/ui/panels/LinkSlot.h"
@@ -15,6 +18,20 @@ namespace {
 class PlainPanel : public BasePanel<PlainPanel> {
 protected:
     void SetPanel() override { panelControl = std::make_unique<ScalePanelControl>(&Host()); }
+};
+
+class CoinPanel : public BasePanel<CoinPanel>, public ICoinPanelControl {
+public:
+    engine::Ref<engine::RectTransform> spot;
+    engine::RectTransform* CoinTransform() const override { return spot.Get(); }
+
+protected:
+    void SetPanel() override { panelControl = std::make_unique<ScalePanelControl>(&Host()); }
+};
+
+struct CoinCounterSpy : ICoinCounterControl {
+    std::vector<engine::RectTransform*> shownAt;
+    void Show(engine::RectTransform* rect) override { shownAt.push_back(rect); }
 };
 
 struct SoundSpy : ISceneSoundControl {
@@ -29,8 +46,12 @@ protected:
         manager = &t.Create("PanelManager").AddComponent<PanelManager>();
         canvas = &t.Create("PanelCanvas");
         LinkSlot<ISceneSoundControl>::Set(&sound);
+        LinkSlot<ICoinCounterControl>::Set(&coins);
     }
-    ~PanelStack() override { LinkSlot<ISceneSoundControl>::Clear(&sound); }
+    ~PanelStack() override {
+        LinkSlot<ISceneSoundControl>::Clear(&sound);
+        LinkSlot<ICoinCounterControl>::Clear(&coins);
+    }
 
     PlainPanel& MakePanel(const std::string& name, bool open = false) {
         engine::GameObject& obj = t.Scene().CreateObject(name, canvas);
@@ -45,6 +66,7 @@ protected:
 
     test::TestRuntime t;
     SoundSpy sound;
+    CoinCounterSpy coins;
     PanelManager* manager = nullptr;
     engine::GameObject* canvas = nullptr;
 };
@@ -111,6 +133,29 @@ TEST_F(PanelStack, APanelSavedOpenIsStackedWhenCreatedAndDestroyedPanelsDropOut)
     EXPECT_EQ(manager->GetLastPanel(), &a);
     manager->RemoveLastPanel();
     EXPECT_FALSE(a.IsOpen());
+}
+
+TEST_F(PanelStack, TheCoinCounterFollowsTheTopCoinPanel) {
+    engine::GameObject& shopObj = t.Scene().CreateObject("Shop", canvas);
+    shopObj.transform.LocalScale(glm::vec3(0.0f));
+    auto& spot = t.Scene().CreateObject("CoinSpot", &shopObj).AddComponent<engine::RectTransform>();
+    CoinPanel& shop = shopObj.AddComponent<CoinPanel>([&](CoinPanel& p) { p.spot = &spot; });
+    PlainPanel& dialog = MakePanel("Dialog");
+
+    shop.OpenPanel();
+    ASSERT_FALSE(coins.shownAt.empty());
+    EXPECT_EQ(coins.shownAt.back(), &spot);
+    dialog.OpenPanel();
+    dialog.ClosePanel();
+    EXPECT_EQ(coins.shownAt.back(), &spot) << "back beside the coin panel once the dialog over it closes";
+    shop.ClosePanel();
+    EXPECT_EQ(coins.shownAt.back(), nullptr) << "home again";
+
+    // A coin panel that is not stacked never takes the counter.
+    shop.moveForward = false;
+    const std::size_t before = coins.shownAt.size();
+    shop.OpenPanel();
+    EXPECT_EQ(coins.shownAt.size(), before);
 }
 
 TEST_F(PanelStack, ScaleStrategyIgnoresACloseWhenAlreadyClosed) {
