@@ -38,16 +38,22 @@ void AudioSource::Clip(std::shared_ptr<AudioClip> clip) {
     clip_ = std::move(clip);
 }
 
+double AudioSource::Cursor() const {
+    if (!clip_) return 0.0;
+    return cursorBase_ + static_cast<double>(advanced_ * clip_->Frequency()) / AudioMixer::OUTPUT_FREQUENCY;
+}
+
 void AudioSource::Rewind(std::int64_t origin) {
     origin_ = origin;
-    cursor_ = 0.0;
+    cursorBase_ = 0.0;
+    advanced_ = 0;
     pitchStale_ = true;
 }
 
 void AudioSource::Play() {
     if (!clip_) return;
     // A playing clip restarts; a stopped one starts where TimeSamples put it.
-    Rewind(playing_ ? 0 : origin_ + static_cast<std::int64_t>(cursor_));
+    Rewind(playing_ ? 0 : origin_ + static_cast<std::int64_t>(Cursor()));
     if (origin_ >= clip_->Samples()) origin_ = 0;
     playing_ = true;
     paused_ = false;
@@ -84,7 +90,7 @@ std::int64_t AudioSource::ClipIndex(std::int64_t virtualIndex) const {
 
 int AudioSource::TimeSamples() const {
     if (!clip_) return 0;
-    const std::int64_t at = ClipIndex(static_cast<std::int64_t>(cursor_));
+    const std::int64_t at = ClipIndex(static_cast<std::int64_t>(Cursor()));
     return static_cast<int>(std::clamp<std::int64_t>(at, 0, clip_->Samples()));
 }
 
@@ -129,12 +135,14 @@ void AudioSource::Render(float* mix, int frames, const MixerGroup* group) {
         if (pitchStale_ || pitch_->Semitones() != semitones || pitch_->Channels() != channels ||
             pitch_->Frequency() != clip.Frequency()) {
             // The stream restarts at the current position (cursor folded into the origin).
-            origin_ = ClipIndex(static_cast<std::int64_t>(cursor_));
-            cursor_ -= std::floor(cursor_);
+            const double c = Cursor();
+            origin_ = ClipIndex(static_cast<std::int64_t>(c));
+            cursorBase_ = c - std::floor(c);
+            advanced_ = 0;
             pitch_->Reset(channels, clip.Frequency(), semitones);
             pitchStale_ = false;
         }
-        const double end = cursor_ + step * std::max(0, frames - static_cast<int>(std::min<std::int64_t>(delayFrames_, frames)));
+        const double end = Cursor() + step * std::max(0, frames - static_cast<int>(std::min<std::int64_t>(delayFrames_, frames)));
         pitch_->Produce(static_cast<std::int64_t>(end) + 2, [this, length, channels](std::int64_t from, int n, float* out) {
             for (int i = 0; i < n; ++i) {
                 const std::int64_t at = ClipIndex(from + i);
@@ -152,12 +160,13 @@ void AudioSource::Render(float* mix, int frames, const MixerGroup* group) {
             --delayFrames_;
             continue;
         }
-        const std::int64_t v = static_cast<std::int64_t>(cursor_);
+        const double cursor = Cursor();
+        const std::int64_t v = static_cast<std::int64_t>(cursor);
         if (!loop_ && origin_ + v >= length) {
             Stop();
             return;
         }
-        const float frac = static_cast<float>(cursor_ - static_cast<double>(v));
+        const float frac = static_cast<float>(cursor - static_cast<double>(v));
         float left;
         float right;
         if (pitched) {
@@ -175,9 +184,9 @@ void AudioSource::Render(float* mix, int frames, const MixerGroup* group) {
         mix[2 * i] += left * gain;
         mix[2 * i + 1] += right * gain;
         Record(left * recordGain, right * recordGain);
-        cursor_ += step;
+        ++advanced_;
     }
-    if (pitched) pitch_->Discard(static_cast<std::int64_t>(cursor_) - 1);
+    if (pitched) pitch_->Discard(static_cast<std::int64_t>(Cursor()) - 1);
 }
 
 void AudioSource::GetSpectrumData(std::span<float> out, int channel, FftWindow window) const {

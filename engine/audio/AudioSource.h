@@ -95,7 +95,9 @@ private:
     // Position: clip frame `origin_` plus `cursor_` frames advanced since (fractional,
     // because clips play at their own rate).
     std::int64_t origin_ = 0;
-    double cursor_ = 0.0;
+    double cursorBase_ = 0.0;
+    std::int64_t advanced_ = 0;  // output frames since origin_ was set (exact, no drift)
+    double Cursor() const;
     std::unique_ptr<PitchStream> pitch_;
     bool pitchStale_ = true;
     std::unique_ptr<std::array<float, 2 * HISTORY>> history_;

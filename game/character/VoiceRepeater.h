@@ -1,0 +1,113 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+
+/// Makes the boy repeat what the child says: watches the microphone, records from the first
+/// loud samples until the child has been quiet for a while, then plays the recording through
+/// the raised-pitch mixer group and reports how loud it is for the mouth. Sits next to the
+/// boy's own AudioSource. Stopped until Enable().
+class VoiceRepeater : public engine::Component {
+public:
+    using VoiceRepeaterEvent = std::function<void()>;
+    using TalkEvent = std::function<void(float)>;
+
+    /// Frames in a row without speech that end a recording.
+    int maxLoopWithoutRecord = 30;
+    /// Loudness threshold: absolute sample value, full scale 1.0.
+    float mute = 0.008f;
+    /// Seconds after a playback before listening again.
+    float timeToListenAgain = 1.0f;
+    /// Seconds after Enable() before listening starts.
+    float initialTimeToListen = 2.0f;
+    /// Seconds between two mouth-level reports during playback.
+    float timeBetweenEvents = 0.02f;
+    /// Longest recording in seconds; after it speech is no longer detected.
+    float maxTimeTalking = 30.0f;
+    /// Mixer group the recordings play through.
+    std::string kid = "kid";
+
+    engine::Event<> startListenEvent;
+    engine::Event<> listening;
+    engine::Event<> startTalkingEvent;
+    engine::Event<> endTalkingEvent;
+    engine::Event<float> talkingEvent;
+    engine::Event<float> talkingLevelMuteEvent;
+
+    void Enable();
+    void Disable();
+    void SetStart(bool value) { value ? Enable() : Disable(); }
+    bool IsStarted() const { return start; }
+
+    engine::Subscription RegisterStartListen(VoiceRepeaterEvent e) { return startListenEvent.Subscribe(std::move(e)); }
+    engine::Subscription RegisterListening(VoiceRepeaterEvent e) { return listening.Subscribe(std::move(e)); }
+    engine::Subscription RegisterStartTalking(VoiceRepeaterEvent e) { return startTalkingEvent.Subscribe(std::move(e)); }
+    engine::Subscription RegisterEndTalking(VoiceRepeaterEvent e) { return endTalkingEvent.Subscribe(std::move(e)); }
+    engine::Subscription RegisterTalking(TalkEvent e) { return talkingEvent.Subscribe(std::move(e)); }
+    engine::Subscription RegisterTalkingLevelMute(TalkEvent e) { return talkingLevelMuteEvent.Subscribe(std::move(e)); }
+    void UnRegisterStartListen(engine::Subscription s) { startListenEvent.Unsubscribe(s); }
+    void UnRegisterListening(engine::Subscription s) { listening.Unsubscribe(s); }
+    void UnRegisterStartTalking(engine::Subscription s) { startTalkingEvent.Unsubscribe(s); }
+    void UnRegisterEndTalking(engine::Subscription s) { endTalkingEvent.Unsubscribe(s); }
+    void UnRegisterTalking(engine::Subscription s) { talkingEvent.Unsubscribe(s); }
+    void UnRegisterTalkingLevelMute(engine::Subscription s) { talkingLevelMuteEvent.Unsubscribe(s); }
+
+    /// Member-function forms: removing takes away exactly that (object, function) listener.
+    template <class T> void RegisterStartListen(T* t, void (T::*m)()) { startListenEvent.Subscribe(t, m); }
+    template <class T> void RegisterListening(T* t, void (T::*m)()) { listening.Subscribe(t, m); }
+    template <class T> void RegisterStartTalking(T* t, void (T::*m)()) { startTalkingEvent.Subscribe(t, m); }
+    template <class T> void RegisterEndTalking(T* t, void (T::*m)()) { endTalkingEvent.Subscribe(t, m); }
+    template <class T> void RegisterTalking(T* t, void (T::*m)(float)) { talkingEvent.Subscribe(t, m); }
+    template <class T> void RegisterTalkingLevelMute(T* t, void (T::*m)(float)) { talkingLevelMuteEvent.Subscribe(t, m); }
+    template <class T> void UnRegisterStartListen(T* t, void (T::*m)()) { startListenEvent.Unsubscribe(t, m); }
+    template <class T> void UnRegisterListening(T* t, void (T::*m)()) { listening.Unsubscribe(t, m); }
+    template <class T> void UnRegisterStartTalking(T* t, void (T::*m)()) { startTalkingEvent.Unsubscribe(t, m); }
+    template <class T> void UnRegisterEndTalking(T* t, void (T::*m)()) { endTalkingEvent.Unsubscribe(t, m); }
+    template <class T> void UnRegisterTalking(T* t, void (T::*m)(float)) { talkingEvent.Unsubscribe(t, m); }
+    template <class T> void UnRegisterTalkingLevelMute(T* t, void (T::*m)(float)) { talkingLevelMuteEvent.Unsubscribe(t, m); }
+
+    /// The recording being made or played (read by tests and tools).
+    const std::vector<float>& Data() const { return data; }
+
+protected:
+    void OnCreate() override;
+    void OnUpdate() override;
+    void OnDestroy() override;
+
+private:
+    engine::AudioSource* Emitter();
+    double Now() const;
+    void Listen();
+    int SearchSpeech() const;
+    int SearchRange(int from, int to) const;
+    void CopyNewSamples();
+    void EndRecording();
+    void MouthLevelReport();
+    void Fire(const engine::Event<>& event, const char* name);
+    void Fire(const engine::Event<float>& event, const char* name, float level);
+
+    std::string microphone;
+    int frequency = 44100;
+    std::shared_ptr<engine::AudioClip> clip;
+    std::vector<float> samplesToTest;
+    std::vector<float> data;
+    int posSamplesToPlay = 0;
+    int posLastSample = 0;
+    bool record = false;
+    bool playing = false;
+    bool readyToRecord = true;
+    int loopWithoutRecord = 0;
+    double timeToStartRecord = 0.0;
+    double endTimeToTalking = 0.0;
+    double nextAnimation = 0.0;
+    int lastSampleLips = 0;
+    bool start = false;
+    engine::Ref<engine::AudioSource> audioSource;
+};

@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "TestRuntime.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/Microphone.h"
+#include "engine/audio/AudioTestTools.h"
+#include "game/character/VoiceRepeater.h"
+
+namespace {
+
+constexpr int RATE = 44100;
+constexpr int PER_FRAME = RATE / 60;
+
+/// A boy with an emitter and a repeater, hearing a microphone signal the test writes.
+struct Repeater : ::testing::Test {
+    test::TestRuntime rt;
+    std::vector<float> mic = std::vector<float>(static_cast<std::size_t>(RATE * 45), 0.0f);
+    engine::AudioSource* emitter = nullptr;
+    VoiceRepeater* repeater = nullptr;
+    int positionAtStartTalking = -1;
+
+    void SetUp() override {
+        audiotest::Headless(rt.runtime).SetMicrophoneSignal(
+            [this](std::int64_t g) { return g >= 0 && g < static_cast<std::int64_t>(mic.size()) ? mic[static_cast<std::size_t>(g)] : 0.0f; },
+            RATE);
+        auto& boy = rt.Create("Boy");
+        emitter = &boy.AddComponent<engine::AudioSource>();
+        repeater = &boy.AddComponent<VoiceRepeater>();
+        repeater->RegisterStartTalking([this] { positionAtStartTalking = engine::Microphone::GetPosition(""); });
+    }
+    /// Speech-like: loud, changing sign every 40 samples, from second `from` for `seconds`.
+    void Speak(double from, double seconds, std::int64_t offset = 0) {
+        const std::int64_t a = std::llround(from * RATE) + offset, n = std::llround(seconds * RATE);
+        for (std::int64_t g = a; g < a + n; ++g) mic[static_cast<std::size_t>(g)] = ((g / 40) % 2 ? 0.3f : -0.2f) + 0.0001f * static_cast<float>(g % 7);
+    }
+    std::size_t Count(const std::string& event) const { return rt.Events(event).size(); }
+    double Time(const std::string& event, std::size_t i = 0) const { return rt.Events(event).at(i)["t"].get<double>(); }
+    std::uint64_t Frame(const std::string& event, std::size_t i = 0) const {
+        return rt.Events(event).at(i)["frame"].get<std::uint64_t>();
+    }
+    /// The played recording must be the microphone signal from global sample `from`.
+    void ExpectRecordingFrom(std::int64_t from) const {
+        ASSERT_TRUE(emitter->Clip());
+        const auto& got = emitter->Clip()->Data();
+        ASSERT_GT(got.size(), 100u);
+        for (std::size_t i = 0; i < got.size(); ++i)
+            ASSERT_EQ(got[i], mic[static_cast<std::size_t>(from) + i]) << "recording sample " << i;
+    }
+};
+
+TEST_F(Repeater, SixLoudSamplesInARowStartARecordingAndFiveDoNot) {
+    for (int run : {5, 6}) {
+        SCOPED_TRACE(run);
+        std::fill(mic.begin(), mic.end(), 0.0f);
+        rt.trace.clear();
+        repeater->Enable();
+        const std::int64_t at = std::llround((rt.runtime.GetTime().TimeSinceStart() + 3.0) * RATE) + 1234;
+        for (int i = 0; i < run; ++i) mic[static_cast<std::size_t>(at + i)] = i % 2 ? 0.5f : -0.5f;
+        rt.StepSeconds(4.0);
+        EXPECT_EQ(Count("startListenEvent"), run == 6 ? 1u : 0u);
+        if (run == 6) {
+            rt.StepSeconds(2.0);
+            ASSERT_EQ(Count("startTalkingEvent"), 1u);
+            ExpectRecordingFrom(at + 5);
+        }
+    }
+}
+
+TEST_F(Repeater, ListensTwoSecondsAfterEnableAndOneSecondAfterPlayback) {
+    Speak(0.5, 3.5);
+    Speak(5.0, 10.0);
+    repeater->Enable();
+    rt.StepSeconds(12.0);
+    ASSERT_GE(Count("startListenEvent"), 2u);
+    ASSERT_GE(Count("endTalkingEvent"), 1u);
+    EXPECT_GT(Time("startListenEvent"), 2.0);
+    EXPECT_LE(Time("startListenEvent"), 2.0 + 2.0 / 60 + 1e-9);
+    const double ended = Time("endTalkingEvent");
+    EXPECT_GT(Time("startListenEvent", 1) - ended, 1.0);
+    EXPECT_LE(Time("startListenEvent", 1) - ended, 1.0 + 2.0 / 60 + 1e-9);
+}
+
+TEST_F(Repeater, PlaysTheRecordingAfterThirtyQuietFramesThroughTheKidGroup) {
+    Speak(2.5, 0.5);
+    repeater->Enable();
+    rt.StepSeconds(3.2);
+    ASSERT_EQ(Count("startListenEvent"), 1u);
+    ASSERT_GE(Count("listening"), 1u);
+    const std::uint64_t lastSpeech = Frame("listening", Count("listening") - 1);
+    rt.StepSeconds(0.5);
+    ASSERT_EQ(Count("startTalkingEvent"), 1u);
+    EXPECT_EQ(Frame("startTalkingEvent"), lastSpeech + 30);
+    EXPECT_TRUE(emitter->IsPlaying());
+    EXPECT_EQ(emitter->OutputGroup(), "kid");
+    EXPECT_EQ(emitter->Clip()->Frequency(), RATE);
+    EXPECT_EQ(emitter->Clip()->Samples(), static_cast<int>(repeater->Data().size()));
+    const std::int64_t onset = std::llround(2.5 * RATE);
+    ExpectRecordingFrom(onset + 5);
+    EXPECT_GE(Count("talkingEvent"), 1u);
+
+    rt.StepSeconds(emitter->Clip()->Length() + 0.1);
+    EXPECT_EQ(Count("endTalkingEvent"), 1u);
+    EXPECT_FALSE(emitter->IsPlaying());
+}
+
+TEST_F(Repeater, StopsDetectingSpeechAfterThirtySeconds) {
+    Speak(2.5, 40.0);
+    repeater->Enable();
+    rt.StepSeconds(33.2);
+    ASSERT_EQ(Count("startTalkingEvent"), 1u);
+    const double seconds = static_cast<double>(repeater->Data().size()) / RATE;
+    EXPECT_NEAR(seconds, 30.0 + 30.0 / 60, 2.0 / 60);
+}
+
+TEST_F(Repeater, FindsSpeechAcrossTheBufferWrapBothWays) {
+    struct Case {
+        const char* name;
+        std::int64_t offset;  // from the whole second at which the buffer wraps
+    };
+    for (const Case c : {Case{"just before the wrap", -100}, Case{"just after the wrap", 100}}) {
+        SCOPED_TRACE(c.name);
+        std::fill(mic.begin(), mic.end(), 0.0f);
+        rt.trace.clear();
+        repeater->Enable();
+        const double t0 = rt.runtime.GetTime().TimeSinceStart();
+        // A first utterance leaves the read position in the middle of the buffer.
+        Speak(std::ceil(t0) + 2.25, 0.5);
+        rt.StepSeconds(std::ceil(t0) + 5.0 - t0);
+        ASSERT_EQ(Count("endTalkingEvent"), 1u);
+        ASSERT_GT(positionAtStartTalking, 2 * PER_FRAME);
+        ASSERT_LT(positionAtStartTalking, RATE - 2 * PER_FRAME);
+        const double wrapAt = std::ceil(rt.runtime.GetTime().TimeSinceStart() + 1.5);
+        const std::int64_t onset = std::llround(wrapAt * RATE) + c.offset;
+        Speak(0.0, 0.3, onset);
+        rt.StepSeconds(wrapAt + 1.5 - rt.runtime.GetTime().TimeSinceStart());
+        ASSERT_EQ(Count("startListenEvent"), 2u);
+        // Found in the frame that brought its sixth loud sample.
+        const double heardAt = static_cast<double>(onset + 6) / RATE;
+        EXPECT_GE(Time("startListenEvent", 1), heardAt - 1e-9);
+        EXPECT_LT(Time("startListenEvent", 1), heardAt + 1.0 / 60);
+        ExpectRecordingFrom(onset + 5);
+    }
+}
+
+TEST_F(Repeater, EnableDuringPlaybackStopsItWithoutEndTalking) {
+    Speak(2.5, 1.0);
+    repeater->Enable();
+    rt.StepSeconds(4.2);
+    ASSERT_EQ(Count("startTalkingEvent"), 1u);
+    ASSERT_TRUE(emitter->IsPlaying());
+    repeater->Enable();
+    EXPECT_FALSE(emitter->IsPlaying());
+    rt.StepSeconds(3.0);
+    EXPECT_EQ(Count("endTalkingEvent"), 0u);
+}
+
+TEST(RepeaterWithoutMicrophone, NeverFires) {
+    test::TestRuntime rt;
+    auto& boy = rt.Create("Boy");
+    boy.AddComponent<engine::AudioSource>();
+    auto& repeater = boy.AddComponent<VoiceRepeater>();
+    repeater.Enable();
+    rt.StepSeconds(5.0);
+    EXPECT_TRUE(repeater.IsStarted());
+    for (const char* e : {"startListenEvent", "listening", "startTalkingEvent", "endTalkingEvent"})
+        EXPECT_TRUE(rt.Events(e).empty()) << e;
+}
+
+}  // namespace
