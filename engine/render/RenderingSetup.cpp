@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/i18n/Localization.h"
+#include "engine/input/InputSystem.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UiSystem.h"
@@ -34,6 +35,9 @@ void InstallRendering(Runtime& runtime, const EngineSetup& setup) {
     UiSystem& ui = runtime.AddSystem(std::make_unique<UiSystem>(runtime));
     RenderSystem& render = runtime.AddSystem(std::make_unique<RenderSystem>(runtime));
     render.AddLayer(&ui);
+    // Touches on the interface never reach the world.
+    if (InputSystem* input = runtime.FindSystem<InputSystem>())
+        input->SetUiHitTest([&ui](glm::vec2 screen) { return ui.IsPointerOverUi(screen); });
     // Async scene loads rasterise their art ahead of activation, so the first frame does not hitch.
     runtime.GetScenes().assetPreparers.push_back([&runtime, &render](const std::string& path) {
         if (!path.ends_with(".svg") && !path.ends_with(".png")) return;
