@@ -1,0 +1,43 @@
+#pragma once
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/routines/Routine.h"
+#include "game/ui/panels/BasePanel.h"
+
+/// The information panel: how to play, questions and answers, privacy policy, and a request
+/// to rate the game. Its addresses come from config/links.json (built-in ones when missing).
+class InfoPanel : public BasePanel<InfoPanel> {
+public:
+    static constexpr const char* LINKS_FILE = "config/links.json";
+    static constexpr const char* DEFAULT_HOW_TO_PLAY = "https://www.youtube.com/results?search_query=bimbly+boy+how+to+play";
+    static constexpr const char* DEFAULT_FAQ = "https://bimbly-boy.github.io/faq/";
+    static constexpr const char* DEFAULT_PRIVACY = "https://bimbly-boy.github.io/privacy/";
+
+    /// Switched on and off to show the panel, with its backdrop picture.
+    engine::Ref<engine::GameObject> Panel;
+    engine::Ref<engine::Component> image;
+    /// Empty ones are filled from the links file when the panel is created.
+    std::string howToPlayUrl;
+    std::string faqUrl;
+    std::string privacyPolicyUrl;
+
+    InfoPanel() { Initialize(this); }
+
+    void OnHowToPlay();
+    void OnFAQ();
+    void OnPrivacy();
+    /// Opens the rating dialog, then the store's review flow.
+    void OnLikeMe();
+    /// The store's in-app review flow; there is none on a desktop.
+    engine::Routine OnRatingApp();
+
+protected:
+    void OnCreate() override;
+    void SetPanel() override;
+
+private:
+    void LoadLinks();
+    void OpenAddress(const std::string& address);
+};

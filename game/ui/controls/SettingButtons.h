@@ -1,0 +1,26 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+
+/// The settings buttons of the shared layer: one group for the home scene, one for activities,
+/// switched by the scene events.
+class SettingButtons : public engine::Component {
+public:
+    engine::Ref<engine::GameObject> startSceneBtns;
+    engine::Ref<engine::GameObject> activitySceneBtns;
+
+    void OnStartSceneLoad();
+    void OnActivitySceneLoad();
+    void OnMoreAppsBtnClick();
+    void OnInfoBtnClick();
+    /// Does what the back key does.
+    void OnCloseButtonClick();
+
+protected:
+    void OnStart() override;
+    void OnDestroy() override;
+
+private:
+    void ShowGroups(bool home);
+};
