@@ -1,12 +1,24 @@
 #include "game/GameSetup.h"
 
 #include "engine/core/Runtime.h"
+#include "game/ui/flow/BootScene.h"
+#include "game/ui/flow/SharedLayer.h"
+#include "game/ui/flow/SplashScene.h"
 
 namespace game {
 
 void InstallGame(engine::Runtime& runtime, const GameConfig& config) {
-    for (const char* name : {"Boot", "Splash", "Start"}) runtime.GetScenes().Register(name, {[](engine::Scene&) {}, {}});
-    runtime.GetScenes().LoadScene(config.startScene.empty() ? "Boot" : config.startScene);
+    engine::SceneManager& scenes = runtime.GetScenes();
+    BootScene::Register(scenes);
+    SplashScene::Register(scenes);
+    scenes.Register("Start", {[](engine::Scene&) {}, {}});
+    if (config.startScene.empty() || config.startScene == BootScene::NAME) {
+        scenes.LoadScene(BootScene::NAME);
+        return;
+    }
+    // Started in a scene directly: the kept objects the boot would have made come first.
+    SharedLayer::Build(scenes.PersistentScene());
+    if (!scenes.LoadScene(config.startScene)) scenes.LoadScene(BootScene::NAME);
 }
 
 }  // namespace game

@@ -94,6 +94,7 @@ void SceneManager::Activate(const std::string& name) {
     runtime_.GetTime().MarkLevelLoaded();
     definitions_.at(name).builder(*active_);
     Log::Info("scenes", "loaded '" + name + "'");
+    runtime_.GetTrace().Write("scene_loaded", {{"name", name}});
     SceneLoaded.Raise(name);
 }
 

@@ -1,0 +1,14 @@
+#pragma once
+#include "engine/core/Component.h"
+
+/// Writes the statistics record to the store when the game goes to the background or quits
+/// (the relay flushes the store right after).
+class DatabaseManager : public engine::Component {
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+
+private:
+    void OnAppPause(bool paused);
+    void OnAppQuit();
+};

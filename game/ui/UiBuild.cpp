@@ -1,0 +1,62 @@
+#include "game/ui/UiBuild.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+
+namespace UiBuild {
+
+engine::GameObject& Canvas(engine::Scene& scene, const std::string& name, int sortingOrder) {
+    engine::GameObject& canvas = scene.CreateObject(name);
+    canvas.AddComponent<engine::Canvas>([&](engine::Canvas& c) { c.sortingOrder = sortingOrder; });
+    canvas.AddComponent<engine::RectTransform>();
+    return canvas;
+}
+
+engine::RectTransform& Element(engine::GameObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 size,
+                               glm::vec2 offset) {
+    engine::GameObject& child = parent.CreateChild(name);
+    return child.AddComponent<engine::RectTransform>([&](engine::RectTransform& r) { r.Place(anchor, size, offset); });
+}
+
+engine::RectTransform& Fill(engine::GameObject& parent, const std::string& name) {
+    engine::GameObject& child = parent.CreateChild(name);
+    return child.AddComponent<engine::RectTransform>([](engine::RectTransform& r) { r.Stretch(); });
+}
+
+engine::Image& Picture(engine::GameObject& element, glm::vec4 color, float cornerRadius, const std::string& sprite) {
+    return element.AddComponent<engine::Image>([&](engine::Image& image) {
+        image.color = color;
+        image.cornerRadius = cornerRadius;
+        image.sprite = sprite;
+        image.preserveAspect = !sprite.empty();
+    });
+}
+
+engine::Text& Label(engine::GameObject& element, const std::string& text, float fontSize, glm::vec4 color) {
+    return element.AddComponent<engine::Text>([&](engine::Text& t) {
+        t.text = text;
+        t.fontSize = fontSize;
+        t.color = color;
+        t.bold = true;
+    });
+}
+
+engine::Slider& Bar(engine::GameObject& element, glm::vec4 back, glm::vec4 fill) {
+    const float height = element.GetComponent<engine::RectTransform>()->sizeDelta.y;
+    Picture(element, back, height * 0.5f);
+    engine::RectTransform& area = Fill(element, "Fill Area");
+    area.StretchWithMargins(6.0f, 6.0f, 6.0f, 6.0f);
+    engine::RectTransform& fillRect = Fill(area.Host(), "Fill");
+    Picture(fillRect.Host(), fill, (height - 12.0f) * 0.5f);
+    return element.AddComponent<engine::Slider>([&](engine::Slider& s) {
+        s.fillRect = &fillRect;
+        s.Interactable(false);
+    });
+}
+
+}  // namespace UiBuild

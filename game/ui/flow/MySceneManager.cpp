@@ -1,0 +1,117 @@
+#include "game/ui/flow/MySceneManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "game/foundation/AppStateManager.h"
+#include "game/foundation/BackPress.h"
+#include "game/foundation/CurrentSessionStats.h"
+#include "game/notifications/AnalyticsManager.h"
+#include "game/progress/ActivityProgress.h"
+#include "game/progress/EnergyProgress.h"
+#include "game/progress/PlayerInfoData.h"
+#include "game/ui/dialogs/DialogBoxCreator.h"
+#include "game/ui/panels/AnimatorPanelControl.h"
+
+void MySceneManager::SetPanel() { panelControl = std::make_unique<AnimatorPanelControl>(anim); }
+
+void MySceneManager::OnCreate() {
+    BasePanel::OnCreate();
+    sceneLoaded_ = GetRuntime().GetScenes().SceneLoaded.Subscribe(this, [this](const std::string& name) { OnSceneLoaded(name); });
+}
+
+void MySceneManager::OnDestroy() { GetRuntime().GetScenes().SceneLoaded.Unsubscribe(sceneLoaded_); }
+
+void MySceneManager::OnApplicationPause(bool paused) { AppStateManager::InitAppPause(paused); }
+
+void MySceneManager::OnApplicationQuit() { AppStateManager::InitAppQuit(); }
+
+void MySceneManager::OnSceneLoaded(const std::string& name) {
+    isLoading = false;
+    AnyScene.Raise();
+    activitySceneName = name;
+    PlayerInfoData::Instance().ActivityInfoManager.UpdateOpened(name);
+    if (name == "Start") StartScene.Raise();
+    else ActivityScene.Raise();
+    if (showLoading) ClosePanel();
+}
+
+void MySceneManager::LoadScene(const std::string& name, ActivityType type, bool withLoading) {
+    if (isLoading) return;
+    engine::Runtime& runtime = GetRuntime();
+    if (!runtime.GetScenes().Has(name)) {
+        engine::Log::Error("scenes", "there is no scene called '" + name + "'; staying here");
+        return;
+    }
+    AnalyticsManager::SendEvent("Rooms", ActivityTypeName(type), name);
+    const double spent = std::trunc(runtime.GetTime().TimeSinceLevelLoad());
+    PlayerInfoData::Instance().ActivityInfoManager.UpdateTimeSpent(activitySceneName, static_cast<float>(spent));
+    CurrentSessionStats::AddScene(activitySceneName);
+    isLoading = true;
+    showLoading = withLoading;
+    if (!showLoading) {
+        runtime.GetScenes().LoadScene(name);
+        return;
+    }
+    OpenPanel();
+    StopAllRoutines();
+    StartRoutine(DelayedLoad(name, MIN_LOADING_SECONDS));
+}
+
+void MySceneManager::Bar(float value) {
+    if (slider) slider->Value(value);
+}
+
+engine::Routine MySceneManager::DelayedLoad(std::string name, double minimumSeconds) {
+    const engine::Time& time = GetRuntime().GetTime();
+    const std::shared_ptr<engine::AsyncLoad> load = GetRuntime().GetScenes().LoadSceneAsync(name);
+    if (!load) {
+        isLoading = false;
+        ClosePanel();
+        co_return;
+    }
+    load->AllowSceneActivation(false);
+    const double deadline = time.TimeSinceStart() + minimumSeconds;
+    while (!load->IsDone() && time.TimeSinceStart() <= deadline) {
+        Bar(std::clamp(load->Progress(), 0.0f, 0.9f) + 0.1f * static_cast<float>(time.TimeSinceStart() / deadline));
+        co_await engine::NextFrame();
+    }
+    Bar(1.0f);
+    load->AllowSceneActivation(true);
+}
+
+void MySceneManager::OpenActivity(ActivityProgress* progress, IGenericPanelControl* loader) {
+    if (!progress) return;
+    BackPress::Loader = loader;
+    const EnergyProgress* energy = EnergyProgress::Instance();
+    if (!progress->energyActivity || !energy || energy->GetVal() > MIN_ENERGY) {
+        LoadScene(progress->Name(), progress->activtityType, true);
+        return;
+    }
+    DialogBoxCreator* dialogs = DialogBoxCreator::Instance();
+    if (!dialogs) return;
+    const engine::Ref<ActivityProgress> food = progress->energyActivity;
+    const ActivityType type = progress->activtityType;
+    engine::Ref<MySceneManager> self(this);
+    dialogs->CreateNewDialogBox(PhraseBuilder("Dialog_TiredNeedEnergy"), PhraseBuilder("Dialog_FeedMe"), true,
+                                [self, food, type](ButtonClickType result) {
+                                    if (result == ButtonClickType::ACCEPT && self && food)
+                                        self->LoadScene(food->Name(), type, true);
+                                });
+}
+
+std::string MySceneManager::GetActiveScene() const { return GetRuntime().GetScenes().ActiveSceneName(); }
+
+bool MySceneManager::OpenedForFirstTime() const { return OpenedForFirstTime(GetActiveScene()); }
+
+bool MySceneManager::OpenedForFirstTime(const std::string& sceneName) const {
+    return PlayerInfoData::Instance().ActivityInfoManager.IsOpened(sceneName);
+}
+
+bool MySceneManager::OpenedForFirstTimeInCurrentSession() const { return OpenedForFirstTimeInCurrentSession(GetActiveScene()); }
+
+bool MySceneManager::OpenedForFirstTimeInCurrentSession(const std::string& sceneName) const {
+    return CurrentSessionStats::IsOpened(sceneName);
+}

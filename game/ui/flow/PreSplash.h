@@ -1,0 +1,27 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/routines/Routine.h"
+#include "engine/ui/Slider.h"
+
+/// In the first scene: shows the boot bar while "Splash" and then the home scene load, then
+/// removes itself.
+class PreSplash : public engine::Component {
+public:
+    engine::Ref<engine::Slider> slider;
+
+    /// Called on the first frame (the interstitial service's start, set by the game setup).
+    inline static std::function<void()> initInterstitials;
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+
+private:
+    engine::Routine Boot(std::string splash, std::string home);
+    /// Loads one scene, driving the bar from `base` over half its length.
+    engine::Routine LoadHalf(std::string name, float base);
+    void Bar(float value);
+};

@@ -1,0 +1,52 @@
+#include "game/ui/flow/SharedLayer.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Scene.h"
+#include "game/foundation/DatabaseManager.h"
+#include "game/foundation/FirstSessionInit.h"
+#include "game/ui/LoadingPanelView.h"
+#include "game/ui/UiBuild.h"
+#include "game/ui/dialogs/DialogBoxCreator.h"
+#include "game/ui/flow/CanvasDontDestroy.h"
+#include "game/ui/flow/MySceneManager.h"
+#include "game/ui/panels/PanelManager.h"
+
+namespace SharedLayer {
+
+namespace {
+void Keep(engine::GameObject& object) { object.GetRuntime().GetScenes().DontDestroyOnLoad(object); }
+}  // namespace
+
+void Build(engine::Scene& scene) {
+    engine::GameObject& services = scene.CreateObject("GameServices");
+    services.AddComponent<DatabaseManager>();
+    services.AddComponent<FirstSessionInit>();
+    services.AddComponent<PanelManager>();
+    Keep(services);
+
+    engine::GameObject& uiCanvas = UiBuild::Canvas(scene, "UICanvas", 10);
+    engine::GameObject& panelCanvas = UiBuild::Canvas(scene, "PanelCanvas", 20);
+    engine::GameObject& layers = scene.CreateObject("SharedCanvases");
+    uiCanvas.transform.SetParent(&layers.transform);
+    panelCanvas.transform.SetParent(&layers.transform);
+    layers.AddComponent<CanvasDontDestroy>([&](CanvasDontDestroy& c) {
+        c.UICanvas = &uiCanvas;
+        c.PanelCanvas = &panelCanvas;
+    });
+    engine::GameObject& dialogs = UiBuild::Fill(panelCanvas, "Dialogs").Host();
+    dialogs.AddComponent<DialogBoxCreator>();
+
+    // The loading panel covers everything, the dialogs included.
+    engine::GameObject& loadingCanvas = UiBuild::Canvas(scene, "LoadingCanvas", 100);
+    engine::GameObject& loading = UiBuild::Fill(loadingCanvas, "LoadingPanel").Host();
+    const LoadingPanelView::Parts view = LoadingPanelView::Build(loading);
+    loadingCanvas.AddComponent<MySceneManager>([&](MySceneManager& m) {
+        m.anim = view.animator;
+        m.slider = view.slider;
+    });
+    Keep(loadingCanvas);
+}
+
+}  // namespace SharedLayer

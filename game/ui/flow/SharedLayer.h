@@ -1,0 +1,12 @@
+#pragma once
+
+namespace engine {
+class Scene;
+}
+
+/// The objects that live for the whole run: the scene manager with its loading panel, the two
+/// shared interface layers, the dialog creator, the panel stack, the sound players, the
+/// statistics saver and the first-session component. Made once, before "Start" first loads.
+namespace SharedLayer {
+void Build(engine::Scene& scene);
+}  // namespace SharedLayer
