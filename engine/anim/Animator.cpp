@@ -173,7 +173,7 @@ void Animator::Play(std::string_view stateName, float normalizedTime) {
     EnterState(s, 0.0f);
     stateTime_ = std::max(0.0f, normalizedTime) * StateLength(s);
     if (IsActiveAndEnabled()) {
-        if (!bound_) Bind();
+        if (!bound_) Bind(true);
         Evaluate();
         Apply();
     }
@@ -229,7 +229,7 @@ bool Animator::TryTransitions() {
 
 void Animator::Update(double dt) {
     if (!controller_ || controller_->states.empty()) return;
-    if (!bound_) Bind();
+    if (!bound_ || bindMissed_) Bind();
     if (state_ < 0) EnterState(controller_->defaultState, 0.0f);
     const double before = stateTime_;
     stateTime_ += std::max(0.0, dt) * StateSpeed(controller_->states[state_]);
@@ -276,8 +276,9 @@ void Animator::CollectEvents(double from, double to) {
             if (passed(static_cast<double>(k) * length + e.time, from, to)) pending_.push_back({&e});
 }
 
-void Animator::Bind() {
+void Animator::Bind(bool quiet) {
     bound_ = true;
+    bindMissed_ = false;
     targets_.clear();
     const std::size_t n = controller_->channels.size();
     channelTarget_.assign(n, -1);
@@ -290,7 +291,8 @@ void Animator::Bind() {
         while (end < n && controller_->channels[end].path == path) ++end;
         GameObject* object = path.empty() ? &Host() : Host().FindChild(path);
         if (!object) {
-            WarnOnce(path, "animated child is missing, its channels are skipped:");
+            if (quiet) bindMissed_ = true;
+            else WarnOnce(path, "animated child is missing, its channels are skipped:");
             first = end;
             continue;
         }
@@ -324,13 +326,15 @@ void Animator::Bind() {
             else if (prop <= AnimProperty::ScaleZ) v = s[k];
             else if (prop <= AnimProperty::ColorA) {
                 if (!t.colored) {
-                    WarnOnce(path, "no colour on animated child");
+                    if (quiet) bindMissed_ = true;
+                    else WarnOnce(path, "no colour on animated child");
                     continue;
                 }
                 v = color[static_cast<int>(prop) - static_cast<int>(AnimProperty::ColorR)];
             } else if (prop == AnimProperty::Sprite) {
                 if (!t.sprite) {
-                    WarnOnce(path, "no swappable sprite on animated child");
+                    if (quiet) bindMissed_ = true;
+                    else WarnOnce(path, "no swappable sprite on animated child");
                     continue;
                 }
             } else if (prop == AnimProperty::Active) {

@@ -87,7 +87,8 @@ private:
     int Param(std::string_view name, AnimatorParameterType type, bool anyBoolLike = false) const;
     void WarnOnce(std::string_view name, std::string_view what) const;
     void ResetToDefaults();
-    void Bind();
+    /// quiet: a first look before the object's children may all exist (Play right after creation).
+    void Bind(bool quiet = false);
     void EnterState(int state, float blendSeconds);
     float StateLength(int state) const;
     float StateSpeed(const AnimatorState& state) const;
@@ -116,6 +117,7 @@ private:
     bool blending_ = false;
     double blendElapsed_ = 0.0, blendDuration_ = 0.0;
     bool bound_ = false;
+    bool bindMissed_ = false;   // a path was missing when bound quietly: look again at the first step
 };
 
 }  // namespace engine

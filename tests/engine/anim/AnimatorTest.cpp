@@ -335,3 +335,14 @@ TEST(PanelController, OpensWithABounceAndClosesQuickly) {
     EXPECT_EQ(listener.heard[0].name, "PanelOpened");
     EXPECT_EQ(listener.heard[1].name, "PanelClosed");
 }
+
+TEST(Animator, PlayRightAfterCreationStillFindsChildrenAddedLater) {
+    test::TestRuntime t;
+    auto& boy = t.Create("Boy");
+    auto& anim = boy.AddComponent<engine::Animator>(
+        [](engine::Animator& a) { a.Controller(engine::AnimatorController::Parse(BOY, "boy-test")); });
+    anim.Play("Idle", 0.5f);  // a scene builder may do this before it adds the parts
+    auto& head = boy.CreateChild("Head");
+    t.runtime.Frame(0.25);
+    EXPECT_NEAR(head.transform.LocalPosition().y, 0.75f, 1e-5f);
+}
