@@ -86,9 +86,17 @@ void ReadItems(Reader& reader, const json* manager, const char* field, std::vect
     });
 }
 
-json ItemsToJson(const std::vector<ItemInfoData>& items) {
-    json list = json::array();
-    for (const ItemInfoData& item : items) list.push_back(json{{"itemId", item.itemId}, {"times", item.times}});
+// ordered_json keeps the members in the order the record lists them.
+using ordered = nlohmann::ordered_json;
+
+ordered ItemsToJson(const std::vector<ItemInfoData>& items) {
+    ordered list = ordered::array();
+    for (const ItemInfoData& item : items) {
+        ordered entry;
+        entry["itemId"] = item.itemId;
+        entry["times"] = item.times;
+        list.push_back(std::move(entry));
+    }
     return list;
 }
 
@@ -103,16 +111,24 @@ PlayerInfoData& PlayerInfoData::Instance() {
 void PlayerInfoData::SaveToStorage() const { LocalStorage::SetString(STORAGE_KEY, ToJson()); }
 
 std::string PlayerInfoData::ToJson() const {
-    json activities = json::array();
-    for (const ActivityInfoData& a : ActivityInfoManager.activityInfoData)
-        activities.push_back(json{{"name", a.name}, {"timesOpened", a.timesOpened}, {"timeSpent", a.timeSpent}});
-    json levels = json::array();
-    for (const LevelInfoData& l : LevelInfoManager.levelInfoDatas)
-        levels.push_back(json{{"level", l.level}, {"timeToReach", l.timeToReach}});
-    // ordered_json keeps the members in the order the record lists them.
-    nlohmann::ordered_json record;
-    record["ActivityInfoManager"]["activityInfoData"] = activities;
-    record["LevelInfoManager"]["levelInfoDatas"] = levels;
+    ordered activities = ordered::array();
+    for (const ActivityInfoData& a : ActivityInfoManager.activityInfoData) {
+        ordered entry;
+        entry["name"] = a.name;
+        entry["timesOpened"] = a.timesOpened;
+        entry["timeSpent"] = a.timeSpent;
+        activities.push_back(std::move(entry));
+    }
+    ordered levels = ordered::array();
+    for (const LevelInfoData& l : LevelInfoManager.levelInfoDatas) {
+        ordered entry;
+        entry["level"] = l.level;
+        entry["timeToReach"] = l.timeToReach;
+        levels.push_back(std::move(entry));
+    }
+    ordered record;
+    record["ActivityInfoManager"]["activityInfoData"] = std::move(activities);
+    record["LevelInfoManager"]["levelInfoDatas"] = std::move(levels);
     record["ItemInfoManager"]["itemsPurchased"] = ItemsToJson(ItemInfoManager.itemsPurchased);
     record["ItemInfoManager"]["itemConsumed"] = ItemsToJson(ItemInfoManager.itemConsumed);
     record["ItemInfoManager"]["itemSelected"] = ItemsToJson(ItemInfoManager.itemSelected);
