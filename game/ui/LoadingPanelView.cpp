@@ -89,6 +89,25 @@ LoadingPanelView::Parts LoadingPanelView::Build(engine::GameObject& panelRoot) {
     Rect(background).Stretch();
     background.AddComponent<engine::Image>([](engine::Image& image) { image.color = SKY; });
 
+    // Two soft hills along the bottom, so the screen feels like the outdoors, not a void.
+    struct Hill {
+        const char* name;
+        glm::vec2 size, offset;
+        glm::vec4 color;
+    };
+    static constexpr std::array<Hill, 2> HILLS{{{"HillBack", {1000.0f, 560.0f}, {-330.0f, -430.0f}, {0.62f, 0.86f, 0.56f, 1.0f}},
+                                                {"HillFront", {1100.0f, 560.0f}, {420.0f, -465.0f}, {0.50f, 0.79f, 0.47f, 1.0f}}}};
+    for (const Hill& h : HILLS) {
+        engine::GameObject& hill = Child(panelRoot, h.name);
+        Rect(hill).Place({0.5f, 0.0f}, h.size, h.offset);
+        Rect(hill).pivot = {0.5f, 0.0f};
+        hill.AddComponent<engine::Image>([&](engine::Image& image) {
+            image.color = h.color;
+            image.cornerRadius = h.size.y * 0.5f;
+            image.raycastTarget = false;
+        });
+    }
+
     struct Star {
         const char* name;
         const char* sprite;

@@ -20,6 +20,8 @@ namespace {
 constexpr glm::vec4 INK{0.29f, 0.18f, 0.15f, 1.0f};        // the art's outline brown
 constexpr glm::vec4 DIM{0.10f, 0.12f, 0.28f, 1.0f};        // night blue, soft when translucent
 constexpr glm::vec4 ORANGE{1.0f, 0.65f, 0.24f, 1.0f};
+constexpr glm::vec4 SUN{1.0f, 0.72f, 0.19f, 1.0f};
+constexpr glm::vec4 CREAM{1.0f, 0.97f, 0.91f, 1.0f};
 constexpr glm::vec4 WHITE{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr float BUTTON_GAP = 40.0f;
 constexpr float OPEN_FADE = 0.25f;
@@ -76,15 +78,16 @@ engine::Button& MakeButton(engine::GameObject& parent, const char* name, bool se
     });
 
     engine::GameObject& label = Child(obj, "Text");
-    Rect(label).StretchWithMargins(116.0f, 14.0f, 18.0f, 14.0f);
+    Rect(label).StretchWithMargins(112.0f, 10.0f, 22.0f, 12.0f);
     label.AddComponent<engine::LocalizedText>([](engine::LocalizedText& text) {
         text.fontSize = 42.0f;
         text.bold = true;
         text.color = WHITE;
-        text.outlineWidth = 3.0f;
-        text.outlineColor = INK;
+        text.shadow = true;
+        text.shadowOffset = {0.0f, -3.0f};
+        text.shadowColor = glm::vec4(INK.r, INK.g, INK.b, 0.55f);
         text.shrinkToFit = true;
-        text.wrap = false;
+        text.wrap = true;
         text.raycastTarget = false;
     });
     return button;
@@ -148,7 +151,29 @@ DialogBox& DialogBoxTemplate::Build(engine::GameObject& parent) {
 
     engine::GameObject& card = Child(root, "Card");
     Rect(card).Place({0.5f, 0.5f}, {CARD_WIDTH, CARD_HEIGHT}, {0.0f, -10.0f});
-    card.AddComponent<engine::Image>([](engine::Image& image) { image.sprite = "art/ui/panel.svg"; });
+    // Drawn as rounded rectangles rather than the panel art: sharp at every size and cheap.
+    engine::GameObject& shadow = Child(card, "Shadow");
+    Rect(shadow).StretchWithMargins(4.0f, -10.0f, -4.0f, 6.0f);
+    shadow.AddComponent<engine::Image>([](engine::Image& image) {
+        image.color = glm::vec4(INK.r, INK.g, INK.b, 0.22f);
+        image.cornerRadius = 48.0f;
+        image.raycastTarget = false;
+    });
+    engine::GameObject& frame = Child(card, "Frame");
+    Rect(frame).Stretch();
+    frame.AddComponent<engine::Image>([](engine::Image& image) {
+        image.color = SUN;
+        image.cornerRadius = 48.0f;
+        image.outlineWidth = 5.0f;
+        image.outlineColor = INK;
+    });
+    engine::GameObject& inner = Child(card, "Inner");
+    Rect(inner).StretchWithMargins(18.0f, 18.0f, 18.0f, 18.0f);
+    inner.AddComponent<engine::Image>([](engine::Image& image) {
+        image.color = CREAM;
+        image.cornerRadius = 34.0f;
+        image.raycastTarget = false;
+    });
     engine::Animator& animator = card.AddComponent<engine::Animator>([](engine::Animator& a) { a.controllerPath = "anim/panel.json"; });
 
     engine::GameObject& icon = Child(card, "Icon");

@@ -11,10 +11,10 @@ class DialogBox;
 class DialogBoxTemplate {
 public:
     /// Card size.
-    static constexpr float CARD_WIDTH = 780.0f;
+    static constexpr float CARD_WIDTH = 860.0f;
     static constexpr float CARD_HEIGHT = 480.0f;
     /// Main buttons: tall enough for a small thumb.
-    static constexpr float BUTTON_WIDTH = 310.0f;
+    static constexpr float BUTTON_WIDTH = 350.0f;
     static constexpr float BUTTON_HEIGHT = 130.0f;
     static constexpr float CLOSE_SIZE = 110.0f;
     /// Alpha of the backdrop while open.

@@ -1,0 +1,111 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "TestRuntime.h"
+#include "engine/anim/Animator.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "game/ui/LoadingPanelView.h"
+#include "game/ui/dialogs/DialogBoxCreator.h"
+#include "game/ui/panels/PanelManager.h"
+
+namespace {
+
+// Renders the dialog and the loading panel headless and keeps the pictures in a temp folder
+// (bimbly_panels/) to be looked at; the checks below catch a panel that did not show at all.
+
+struct Rgb {
+    int r, g, b;
+};
+
+Rgb PixelAt(const std::filesystem::path& png, float fx, float fy) {
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> raw(IMG_Load(png.c_str()), SDL_FreeSurface);
+    if (!raw) return {-1, -1, -1};
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> img(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    const int x = static_cast<int>(fx * static_cast<float>(img->w - 1));
+    const int y = static_cast<int>((1.0f - fy) * static_cast<float>(img->h - 1));  // fy up, like the screen
+    const auto* p = static_cast<const Uint8*>(img->pixels) + y * img->pitch + x * 4;
+    return {p[0], p[1], p[2]};
+}
+
+std::filesystem::path ShotDir() {
+    auto dir = std::filesystem::temp_directory_path() / "bimbly_panels";
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+class PanelLook : public ::testing::TestWithParam<glm::ivec2> {
+protected:
+    PanelLook() : platform(GetParam()), runtime(Options(), &platform) {
+        engine::InstallEngineSystems(runtime, {.headless = true});
+        runtime.Frame(platform.NextFrameDelta());
+        engine::Scene& scene = runtime.GetScenes().ActiveScene();
+        scene.CreateObject("PanelManager").AddComponent<PanelManager>();
+        canvas = &scene.CreateObject("PanelCanvas");
+        canvas->AddComponent<engine::Canvas>();
+        canvas->AddComponent<engine::RectTransform>();
+        // A bright wall behind, so the dimmed backdrop can be judged.
+        engine::GameObject& room = scene.CreateObject("Room", canvas);
+        room.AddComponent<engine::RectTransform>().Stretch();
+        room.AddComponent<engine::Image>([](engine::Image& i) { i.color = {1.0f, 0.93f, 0.75f, 1.0f}; });
+    }
+    static engine::RuntimeOptions Options() {
+        engine::RuntimeOptions o = test::TestRuntime::DefaultOptions();
+        o.render = true;
+        return o;
+    }
+    void StepSeconds(double s) {
+        const double until = runtime.GetTime().TimeSinceStart() + s;
+        while (runtime.GetTime().TimeSinceStart() < until) runtime.Frame(platform.NextFrameDelta());
+    }
+    std::filesystem::path Shot(const char* name) {
+        auto file = ShotDir() / (std::string(name) + "_" + std::to_string(GetParam().y) + ".png");
+        EXPECT_TRUE(platform.SaveScreenshot(file));
+        return file;
+    }
+
+    engine::HeadlessPlatform platform;
+    engine::Runtime runtime;
+    engine::GameObject* canvas = nullptr;
+};
+
+TEST_P(PanelLook, TwoButtonDialogOpensOverADimmedRoom) {
+    StepSeconds(0.05);
+    const Rgb before = PixelAt(Shot("room"), 0.03f, 0.5f);
+    auto& creator = canvas->AddComponent<DialogBoxCreator>([&](DialogBoxCreator& c) {
+        c.panel = canvas->GetComponent<engine::RectTransform>();
+    });
+    creator.CreateNewDialogBox(PhraseBuilder("Dialog_QuittingGame"), PhraseBuilder("Dialog_LetsPlay"),
+                               PhraseBuilder("Dialog_IWillComeBack"), true, nullptr);
+    StepSeconds(0.6);
+    const auto file = Shot("dialog_two_buttons");
+    const Rgb edge = PixelAt(file, 0.03f, 0.5f);
+    EXPECT_LT(edge.r + edge.g + edge.b, before.r + before.g + before.b) << "the room is dimmed";
+    const Rgb card = PixelAt(file, 0.5f, 0.62f);
+    EXPECT_GT(card.r, 230) << "the cream card shows in the middle";
+    EXPECT_GT(card.g, 220);
+}
+
+TEST_P(PanelLook, LoadingPanelMidLoad) {
+    engine::GameObject& root = runtime.GetScenes().ActiveScene().CreateObject("LoadingPanel", canvas);
+    LoadingPanelView::Parts parts = LoadingPanelView::Build(root);
+    ASSERT_NE(parts.slider, nullptr);
+    ASSERT_NE(parts.animator, nullptr);
+    parts.animator->SetBool("Open", true);
+    parts.slider->Value(0.45f);
+    StepSeconds(0.7);
+    const auto file = Shot("loading_mid");
+    const Rgb sky = PixelAt(file, 0.5f, 0.95f);
+    EXPECT_GT(sky.b, 200) << "the sky-blue screen covers the room";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PanelLook, ::testing::Values(glm::ivec2(1280, 720), glm::ivec2(1920, 1080)),
+                         [](const auto& info) { return std::to_string(info.param.x) + "x" + std::to_string(info.param.y); });
+
+}  // namespace
