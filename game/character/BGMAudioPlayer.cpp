@@ -1,0 +1,45 @@
+#include "game/character/BGMAudioPlayer.h"
+
+#include "game/character/BasePlayer.h"
+
+void BGMAudioPlayer::OnCreate() {
+    BasePlayerServices::Hooks().PlayBGM = [](float volume) {
+        if (BGMAudioPlayer* bgm = Instance()) bgm->PlayBGM(bgm->BGM, volume);
+    };
+}
+
+void BGMAudioPlayer::OnStart() { Emitter(); }
+
+engine::AudioSource& BGMAudioPlayer::Emitter() {
+    if (!music_) {
+        engine::AudioSource& s = Host().AddComponent<engine::AudioSource>([](engine::AudioSource& a) {
+            a.PlayOnAwake(true);
+            a.Loop(true);
+        });
+        music_ = &s;
+        engine::AudioSource* own[] = {&s};
+        AddExternalSources(own);
+    }
+    return *music_;
+}
+
+void BGMAudioPlayer::OnDestroy() {
+    if (music_) {
+        engine::AudioSource* own[] = {music_.Get()};
+        RemoveExternalSources(own);
+    }
+}
+
+void BGMAudioPlayer::PlayAudio(std::shared_ptr<engine::AudioClip> clip, float /*delay*/) {
+    engine::AudioSource& s = Emitter();
+    if (clip) Trace(*clip);
+    s.Clip(std::move(clip));
+    s.Play();
+}
+
+void BGMAudioPlayer::PlayBGM(std::shared_ptr<engine::AudioClip> clip, float volume) {
+    PlayAudio(std::move(clip), 0.0f);
+    Emitter().Volume(volume);
+}
+
+void BGMAudioPlayer::SetPause(bool paused) { paused ? Emitter().Pause() : Emitter().UnPause(); }

@@ -1,0 +1,39 @@
+#pragma once
+#include "engine/core/Event.h"
+#include "game/character/BaseAudioPlayer.h"
+#include "game/ui/panels/IButtonSound.h"
+
+/// What the menu player asks of the home-scene character: keep the voice repeater from
+/// recording a sound the game itself plays. The home character implements it.
+class IRepeaterPause {
+public:
+    virtual ~IRepeaterPause() = default;
+    /// Pauses the repeater for the larger of its minimum pause and the clip's length, plus `extra` seconds.
+    virtual void DisableRepeaterTemporarily(std::shared_ptr<engine::AudioClip> clip, float extra) = 0;
+};
+
+/// The interface sounds (click, coin, level up); while the home scene is loaded each one
+/// pauses the boy's voice repeater so he does not repeat the game.
+class MenuAudioPlayer : public BaseAudioPlayer<MenuAudioPlayer>, public IButtonSound {
+public:
+    std::shared_ptr<engine::AudioClip> coinReward;
+    std::shared_ptr<engine::AudioClip> btnClick;
+    std::shared_ptr<engine::AudioClip> levelUp;
+    /// The home-scene character while the home scene is loaded.
+    engine::Ref<engine::Component> player;
+
+    MenuAudioPlayer() { Initialize(this); }
+
+    void PlayAudio(std::shared_ptr<engine::AudioClip> clip, float delay) override;
+    void PlayBtnAudio() override;
+    void PlayCoinAudio();
+    void PlayLvlUpAudio();
+    /// Finds the home-scene character (the one component of the active scene that is an IRepeaterPause).
+    void OnStartScene();
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnDestroy() override;
+    const char* PlayerName() const override { return "Menu"; }
+};
