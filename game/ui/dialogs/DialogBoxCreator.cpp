@@ -10,6 +10,9 @@ void DialogBoxCreator::OnCreate() {
 
 DialogBox* DialogBoxCreator::MakeDialog() {
     engine::GameObject& parent = panel ? panel->Host() : Host();
+    // Panels opened since the last dialog went in front of the dialog layer; a new dialog
+    // must cover them, so the layer comes to the front first.
+    parent.transform.SetAsLastSibling();
     return &genericDialogBox(parent);
 }
 

@@ -145,6 +145,19 @@ TEST_F(Dialogs, StackedDialogsCloseOneAtATime) {
     EXPECT_TRUE(first->IsOpen());
 }
 
+TEST_F(Dialogs, ANewDialogCoversAPanelOpenedBeforeIt) {
+    // The dialog layer and a panel side by side on one canvas, the panel opened last.
+    engine::GameObject& canvas = t.Create("Canvas");
+    engine::GameObject& layer = t.Scene().CreateObject("Dialogs", &canvas);
+    auto& layerRect = layer.AddComponent<engine::RectTransform>();
+    engine::GameObject& shop = t.Scene().CreateObject("Shop", &canvas);
+    creator->panel = &layerRect;
+    ASSERT_EQ(shop.transform.SiblingIndex(), 1);
+
+    creator->CreateNewDialogBox(PhraseBuilder("Dialog_NotEnoughCoins"), PhraseBuilder("OK"), false, nullptr);
+    EXPECT_EQ(layer.transform.SiblingIndex(), 1) << "drawn over the panel";
+}
+
 TEST_F(Dialogs, ACallbackThatOpensTheNextDialogFindsTheOldOneGone) {
     std::optional<std::size_t> stackSeenByCallback;
     DialogBox* next = nullptr;
