@@ -1,6 +1,7 @@
 #include "game/GameSetup.h"
 
 #include "engine/core/Runtime.h"
+#include "game/character/StartScene.h"
 #include "game/ui/flow/BootScene.h"
 #include "game/ui/flow/SharedLayer.h"
 #include "game/ui/flow/SplashScene.h"
@@ -11,7 +12,7 @@ void InstallGame(engine::Runtime& runtime, const GameConfig& config) {
     engine::SceneManager& scenes = runtime.GetScenes();
     BootScene::Register(scenes);
     SplashScene::Register(scenes);
-    scenes.Register("Start", {[](engine::Scene&) {}, {}});
+    StartScene::Register(scenes);
     if (config.startScene.empty() || config.startScene == BootScene::NAME) {
         scenes.LoadScene(BootScene::NAME);
         return;
