@@ -61,14 +61,54 @@ void Painter::DrawTriangles(Texture* texture, const std::vector<Vertex2D>& verti
 void Painter::DrawImage(Texture& texture, const glm::mat3& transform, const Rect& rect, glm::vec4 color, Rect uv) {
     if (color.a <= 0.0f) return;
     // uv.min is the top-left texel corner; rect.min is the bottom-left corner on screen.
-    const std::vector<Vertex2D> v{
+    const Vertex2D v[4]{
         {Apply2D(transform, {rect.min.x, rect.min.y}), color, {uv.min.x, uv.max.y}},
         {Apply2D(transform, {rect.min.x, rect.max.y}), color, {uv.min.x, uv.min.y}},
         {Apply2D(transform, {rect.max.x, rect.max.y}), color, {uv.max.x, uv.min.y}},
         {Apply2D(transform, {rect.max.x, rect.min.y}), color, {uv.max.x, uv.max.y}},
     };
-    static const std::vector<int> quad{0, 1, 2, 0, 2, 3};
-    DrawTriangles(&texture, v, quad);
+    DrawQuad(texture, v);
+}
+
+void Painter::DrawQuad(Texture& texture, const Vertex2D (&c)[4]) {
+    if (!renderer_) return;
+    const glm::vec2 eu = c[3].position - c[0].position, ev = c[1].position - c[0].position;
+    const float w = glm::length(eu), h = glm::length(ev);
+    if (w < 1e-3f || h < 1e-3f) return;
+    const bool rectangle = std::abs(glm::dot(eu, ev)) < 1e-3f * w * h &&
+                           glm::length(c[2].position - c[1].position - eu) < 0.01f &&
+                           c[0].color == c[1].color && c[0].color == c[2].color && c[0].color == c[3].color &&
+                           c[0].uv.x == c[1].uv.x && c[2].uv.x == c[3].uv.x && c[1].uv.y == c[2].uv.y && c[0].uv.y == c[3].uv.y;
+    SDL_Texture* sdl = rectangle ? texture.Upload(renderer_) : nullptr;
+    if (!sdl) {
+        static const std::vector<int> quad{0, 1, 2, 0, 2, 3};
+        DrawTriangles(&texture, std::vector<Vertex2D>(std::begin(c), std::end(c)), quad);
+        return;
+    }
+    int flip = SDL_FLIP_NONE;
+    float u0 = c[0].uv.x, u1 = c[3].uv.x, vTop = c[1].uv.y, vBottom = c[0].uv.y;
+    if (u0 > u1) {
+        std::swap(u0, u1);
+        flip ^= SDL_FLIP_HORIZONTAL;
+    }
+    if (vTop > vBottom) {
+        std::swap(vTop, vBottom);
+        flip ^= SDL_FLIP_VERTICAL;
+    }
+    // A mirrored quad (up is clockwise from right) is the picture flipped upside down, then turned.
+    if (eu.x * ev.y - eu.y * ev.x < 0.0f) flip ^= SDL_FLIP_VERTICAL;
+    const SDL_Rect src{static_cast<int>(std::lround(u0 * texture.Width())), static_cast<int>(std::lround(vTop * texture.Height())),
+                       std::max(1, static_cast<int>(std::lround((u1 - u0) * texture.Width()))),
+                       std::max(1, static_cast<int>(std::lround((vBottom - vTop) * texture.Height())))};
+    const glm::vec2 centre = (c[0].position + c[2].position) * 0.5f;
+    const SDL_FRect dst{centre.x - w * 0.5f, static_cast<float>(screen_.y) - centre.y - h * 0.5f, w, h};
+    const double angle = -glm::degrees(std::atan2(eu.y, eu.x));  // SDL turns clockwise on a y-down screen
+    const SDL_Color col = ToSdl(c[0].color);
+    SDL_SetTextureColorMod(sdl, col.r, col.g, col.b);
+    SDL_SetTextureAlphaMod(sdl, col.a);
+    SDL_RenderCopyExF(renderer_, sdl, &src, &dst, std::abs(angle) < 1e-4 ? 0.0 : angle, nullptr,
+                      static_cast<SDL_RendererFlip>(flip));
+    ++drawCalls_;
 }
 
 void Painter::FillConvex(const glm::mat3& transform, const std::vector<glm::vec2>& local, glm::vec4 color) {

@@ -42,6 +42,10 @@ public:
 
     /// Triangles (three indices each) with an optional texture.
     void DrawTriangles(Texture* texture, const std::vector<Vertex2D>& vertices, const std::vector<int>& indices);
+    /// A textured quad given by its corners on screen: bottom-left, top-left, top-right,
+    /// bottom-right (uvs in the vertices). Rectangles (turned or not) go through the renderer's
+    /// copy, which is faster and exact for large pictures in the software renderer.
+    void DrawQuad(Texture& texture, const Vertex2D (&corners)[4]);
     /// A textured rectangle; uv (0,0) is the top-left of the picture.
     void DrawImage(Texture& texture, const glm::mat3& transform, const Rect& rect, glm::vec4 color,
                    Rect uv = {{0.0f, 0.0f}, {1.0f, 1.0f}});

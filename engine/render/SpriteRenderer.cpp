@@ -80,21 +80,19 @@ void SpriteRenderer::DrawWorld(Painter& painter, const Camera& camera, const glm
     Span xs[2], ys[2];
     const int nx = Spans(material.mainTextureOffset.x, xs);
     const int ny = Spans(material.mainTextureOffset.y, ys);
-    std::vector<Vertex2D> v;
-    std::vector<int> idx;
     for (int i = 0; i < nx; ++i)
         for (int j = 0; j < ny; ++j) {
-            const int base = static_cast<int>(v.size());
+            Vertex2D quad[4];
+            int k = 0;
             for (auto [cx, cy] : {std::pair{0, 0}, {0, 1}, {1, 1}, {1, 0}}) {
                 const float x = cx ? xs[i].to : xs[i].from, y = cy ? ys[j].to : ys[j].from;
                 float u = cx ? xs[i].uTo : xs[i].uFrom, vUp = cy ? ys[j].uTo : ys[j].uFrom;
                 if (flipX) u = 1.0f - u;
                 if (flipY) vUp = 1.0f - vUp;
-                v.push_back({toScreen(lo + glm::vec2(x, y) * s), color, {u, 1.0f - vUp}});
+                quad[k++] = {toScreen(lo + glm::vec2(x, y) * s), color, {u, 1.0f - vUp}};
             }
-            idx.insert(idx.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+            painter.DrawQuad(*texture, quad);
         }
-    painter.DrawTriangles(texture.get(), v, idx);
 }
 
 }  // namespace engine

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/common.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/TextureCache.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ShapeRaster.h"
 
 namespace engine {
 
@@ -84,12 +86,10 @@ void Image::DrawGraphic(Painter& painter, const UiDrawState& state) {
     }
 
     if (!picture) {
-        const float radius = cornerRadius;
         const bool whole = polygon.size() == 4 && fillMethod != FillMethod::Radial360;
         if (whole) {
             // Bars keep their rounded ends as they fill.
-            const Rect part{rect.min + polygon[0] * rect.Size(), rect.min + polygon[2] * rect.Size()};
-            painter.FillRoundedRect(state.transform, part, radius, tint, outlineWidth, outlineColor * glm::vec4(1, 1, 1, state.tint.a));
+            DrawShape(painter, state, {rect.min + polygon[0] * rect.Size(), rect.min + polygon[2] * rect.Size()}, tint);
         } else {
             std::vector<glm::vec2> local;
             for (glm::vec2 p : polygon) local.push_back(rect.min + p * rect.Size());
@@ -106,11 +106,44 @@ void Image::DrawGraphic(Painter& painter, const UiDrawState& state) {
         const glm::vec2 c = rect.Center();
         rect = {c - size * 0.5f, c + size * 0.5f};
     }
+    if (polygon.size() == 4 && fillMethod != FillMethod::Radial360) {
+        // Rectangles: bottom-left, bottom-right, top-right, top-left in the polygon.
+        const int order[4] = {0, 3, 2, 1};
+        Vertex2D quad[4];
+        for (int i = 0; i < 4; ++i) {
+            const glm::vec2 p = polygon[order[i]];
+            quad[i] = {Apply2D(state.transform, rect.min + p * rect.Size()), tint, {p.x, 1.0f - p.y}};
+        }
+        painter.DrawQuad(*picture, quad);
+        return;
+    }
     std::vector<Vertex2D> vertices;
     std::vector<int> indices;
     for (glm::vec2 p : polygon) vertices.push_back({Apply2D(state.transform, rect.min + p * rect.Size()), tint, {p.x, 1.0f - p.y}});
     for (int i = 1; i + 1 < static_cast<int>(vertices.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
     painter.DrawTriangles(picture.get(), vertices, indices);
+}
+
+}  // namespace engine
+
+namespace engine {
+
+void Image::DrawShape(Painter& painter, const UiDrawState& state, const Rect& rect, glm::vec4 tint) {
+    const float k = state.scaleFactor > 0.0f ? state.scaleFactor : 1.0f;
+    const ShapeKey key{glm::max(glm::ivec2(1), glm::ivec2(glm::round(rect.Size() * k))),
+                       static_cast<int>(std::lround(cornerRadius * k)),
+                       outlineWidth > 0.0f && outlineColor.a > 0.0f ? std::max(1, static_cast<int>(std::lround(outlineWidth * k))) : 0};
+    if (!(key == shapeKey_) || !shapeFill_) {
+        shapeKey_ = key;
+        // The fill reaches under the middle of the ring, so no background shows between them.
+        const float inset = 0.5f * static_cast<float>(key.outline);
+        const glm::ivec2 inner = glm::max(glm::ivec2(1), key.size - glm::ivec2(2 * static_cast<int>(inset)));
+        shapeFill_ = ShapeRaster::RoundedRect(inner, std::max(0.0f, static_cast<float>(key.radius) - inset));
+        shapeRing_ = key.outline > 0 ? ShapeRaster::RoundedRect(key.size, static_cast<float>(key.radius), static_cast<float>(key.outline)) : nullptr;
+    }
+    const float inset = (0.5f * static_cast<float>(key.outline) > 0.0f ? std::floor(0.5f * static_cast<float>(key.outline)) : 0.0f) / k;
+    painter.DrawImage(*shapeFill_, state.transform, {rect.min + inset, rect.max - inset}, tint);
+    if (shapeRing_) painter.DrawImage(*shapeRing_, state.transform, rect, outlineColor * glm::vec4(1, 1, 1, state.tint.a));
 }
 
 }  // namespace engine

@@ -51,6 +51,20 @@ public:
     std::vector<glm::vec2> FillPolygon() const;
 
     void DrawGraphic(Painter& painter, const UiDrawState& state) override;
+
+private:
+    void DrawShape(Painter& painter, const UiDrawState& state, const Rect& rect, glm::vec4 tint);
+
+    // The plain rectangle's rasters, remade only when its pixel size or corners change.
+    struct ShapeKey {
+        glm::ivec2 size{0};
+        int radius = -1;
+        int outline = -1;
+        bool operator==(const ShapeKey&) const = default;
+    };
+    ShapeKey shapeKey_;
+    std::shared_ptr<Texture> shapeFill_;
+    std::shared_ptr<Texture> shapeRing_;
 };
 
 }  // namespace engine

@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include "UiTestScene.h"
+#include "engine/i18n/Localization.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/LocalizedText.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+
+namespace {
+
+struct DrawingScene : test::UiTestScene {
+    DrawingScene() : test::UiTestScene({1280, 720}, true) {}
+    glm::u8vec4 Pixel(glm::vec2 p) {
+        const auto image = runtime.FindSystem<engine::RenderSystem>()->ReadScreen();
+        const int x = static_cast<int>(p.x), y = image->height - 1 - static_cast<int>(p.y);
+        const std::size_t i = (static_cast<std::size_t>(y) * image->width + x) * 4;
+        return {image->rgba[i], image->rgba[i + 1], image->rgba[i + 2], image->rgba[i + 3]};
+    }
+};
+
+TEST(TextRaster, IsMadeAgainOnlyWhenTheTextOrItsSizeChanges) {
+    DrawingScene ui;
+    engine::GameObject& o = ui.Element(*ui.canvasObject, "Label", {0.5f, 0.5f}, {400, 80}, {0, 0}, false).Host();
+    auto& text = o.AddComponent<engine::Text>([](engine::Text& t) { t.text = "Hello"; });
+    const auto before = engine::Text::RasterisationCount();
+    ui.Step(3);
+    EXPECT_EQ(engine::Text::RasterisationCount() - before, 1u);
+    text.color = {1, 0, 0, 1};  // a tint, not a new raster
+    o.transform.LocalScale({0.9f, 0.9f, 1});
+    ui.Step(2);
+    EXPECT_EQ(engine::Text::RasterisationCount() - before, 1u);
+    text.SetText("Hello!");
+    ui.Step(2);
+    EXPECT_EQ(engine::Text::RasterisationCount() - before, 2u);
+    text.fontSize = 60;
+    ui.Step();
+    EXPECT_EQ(engine::Text::RasterisationCount() - before, 3u);
+}
+
+TEST(TextRaster, LocalizedTextShowsThePhraseAndFollowsItsArguments) {
+    DrawingScene ui;
+    auto* table = ui.runtime.FindSystem<engine::Localization>();
+    ASSERT_NE(table, nullptr);
+    table->SetPhrase("Test_Coins", "Collect {0} coins");
+    engine::GameObject& o = ui.Element(*ui.canvasObject, "Label", {0.5f, 0.5f}, {600, 80}, {0, 0}, false).Host();
+    auto& text = o.AddComponent<engine::LocalizedText>();
+    text.SetParams("Test_Coins", {"25"});
+    const auto before = engine::Text::RasterisationCount();
+    ui.Step(2);
+    EXPECT_EQ(text.Translated(), "Collect 25 coins");
+    EXPECT_EQ(engine::Text::RasterisationCount() - before, 1u);
+    text.SetParams("Test_Coins", {"30"});
+    ui.Step(2);
+    EXPECT_EQ(text.Translated(), "Collect 30 coins");
+    EXPECT_EQ(engine::Text::RasterisationCount() - before, 2u);
+}
+
+// The look of the widgets, drawn into the software target and saved for a person to open.
+TEST(UiLook, DrawsWidgetsOverTheWorld) {
+    DrawingScene ui;
+    engine::Scene& scene = ui.runtime.GetScenes().ActiveScene();
+    engine::GameObject& cam = scene.CreateObject("Camera");
+    cam.Tag("MainCamera");
+    cam.AddComponent<engine::Camera>();
+    engine::GameObject& room = scene.CreateObject("Room");
+    room.AddComponent<engine::SpriteRenderer>([](engine::SpriteRenderer& s) {
+        s.sprite = "art/rooms/bedroom.svg";
+        s.size = {12.8f, 7.2f};
+    });
+    engine::GameObject& coin = scene.CreateObject("Coin");
+    coin.transform.Position({-3.5f, -1.8f, 0});
+    coin.transform.LocalEulerAngles({0, 0, 20});
+    coin.AddComponent<engine::SpriteRenderer>([](engine::SpriteRenderer& s) {
+        s.sprite = "art/ui/coin.svg";
+        s.size = {1.4f, 1.4f};
+        s.sortingOrder = 5;
+    });
+
+    engine::RectTransform& panel = ui.Element(*ui.canvasObject, "Panel", {0.5f, 0.5f}, {620, 440});
+    auto* face = panel.Host().GetComponent<engine::Image>();
+    face->color = {1.0f, 0.97f, 0.9f, 1.0f};
+    face->cornerRadius = 36;
+    face->outlineWidth = 6;
+    face->outlineColor = {0.95f, 0.62f, 0.2f, 1};
+
+    engine::RectTransform& title = ui.Element(panel.Host(), "Title", {0.5f, 1}, {560, 80}, {0, -20}, false);
+    title.Host().AddComponent<engine::Text>([](engine::Text& t) {
+        t.text = "Hello, Bimbly!";
+        t.fontSize = 52;
+        t.bold = true;
+        t.color = {0.35f, 0.2f, 0.6f, 1};
+        t.shadow = true;
+    });
+    engine::RectTransform& body = ui.Element(panel.Host(), "Body", {0.5f, 1}, {540, 110}, {0, -105}, false);
+    body.Host().AddComponent<engine::Text>([](engine::Text& t) {
+        t.text = "Tap the big buttons, slide the bar and scroll the stars.";
+        t.fontSize = 30;
+        t.color = {0.2f, 0.2f, 0.25f, 1};
+    });
+
+    auto makeButton = [&](const char* name, glm::vec2 offset, glm::vec4 colour, const char* label) -> engine::Button& {
+        engine::RectTransform& b = ui.Element(panel.Host(), name, {0.5f, 0}, {220, 96}, offset);
+        auto* img = b.Host().GetComponent<engine::Image>();
+        img->color = colour;
+        img->cornerRadius = 48;
+        engine::RectTransform& l = b.Host().CreateChild("Label").AddComponent<engine::RectTransform>();
+        l.Stretch();
+        l.Host().AddComponent<engine::Text>([&](engine::Text& t) {
+            t.text = label;
+            t.fontSize = 40;
+            t.bold = true;
+            t.outlineWidth = 3;
+            t.outlineColor = colour * glm::vec4(0.6f, 0.6f, 0.6f, 1);
+        });
+        return b.Host().AddComponent<engine::Button>();
+    };
+    makeButton("Play", {-125, 70}, {0.3f, 0.75f, 0.35f, 1}, "Play");
+    engine::Button& off = makeButton("Later", {125, 70}, {0.25f, 0.55f, 0.95f, 1}, "Later");
+    off.Interactable(false);
+
+    engine::RectTransform& bar = ui.Element(panel.Host(), "Bar", {0.5f, 0}, {500, 34}, {0, 175});
+    bar.Host().GetComponent<engine::Image>()->color = {0.85f, 0.82f, 0.78f, 1};
+    bar.Host().GetComponent<engine::Image>()->cornerRadius = 17;
+    engine::RectTransform& fill = bar.Host().CreateChild("Fill").AddComponent<engine::RectTransform>();
+    fill.Stretch();
+    fill.Host().AddComponent<engine::Image>([](engine::Image& i) {
+        i.color = {1.0f, 0.55f, 0.25f, 1};
+        i.cornerRadius = 17;
+    });
+    engine::RectTransform& handle = bar.Host().CreateChild("Handle").AddComponent<engine::RectTransform>(
+        [](engine::RectTransform& r) { r.sizeDelta = {56, 20}; });
+    handle.Host().AddComponent<engine::Image>([](engine::Image& i) {
+        i.color = {1, 1, 1, 1};
+        i.cornerRadius = 28;
+        i.outlineWidth = 4;
+        i.outlineColor = {1.0f, 0.55f, 0.25f, 1};
+    });
+    bar.Host().AddComponent<engine::Slider>([&](engine::Slider& s) {
+        s.fillRect = &fill;
+        s.handleRect = &handle;
+        s.Value(0.6f);
+    });
+
+    // A radial timer in the corner and a scroll strip of stars along the bottom.
+    engine::RectTransform& timer = ui.Element(*ui.canvasObject, "Timer", {1, 1}, {110, 110}, {-30, -30});
+    timer.pivot = {1, 1};
+    timer.Host().GetComponent<engine::Image>()->color = {1, 1, 1, 0.5f};
+    timer.Host().GetComponent<engine::Image>()->cornerRadius = 55;
+    engine::RectTransform& ring = timer.Host().CreateChild("Ring").AddComponent<engine::RectTransform>();
+    ring.Stretch();
+    ring.Host().AddComponent<engine::Image>([](engine::Image& i) {
+        i.sprite = "art/ui/heart.svg";
+        i.type = engine::Image::Type::Filled;
+        i.fillMethod = engine::Image::FillMethod::Radial360;
+        i.fillOrigin = engine::Image::ORIGIN360_TOP;
+        i.FillAmount(0.7f);
+        i.preserveAspect = true;
+    });
+
+    engine::RectTransform& strip = ui.Element(*ui.canvasObject, "Strip", {0.5f, 0}, {900, 110}, {0, 20});
+    strip.pivot = {0.5f, 0};
+    strip.Host().GetComponent<engine::Image>()->color = {0, 0, 0, 0.25f};
+    strip.Host().GetComponent<engine::Image>()->cornerRadius = 24;
+    engine::RectTransform& content = strip.Host().CreateChild("Content").AddComponent<engine::RectTransform>(
+        [](engine::RectTransform& r) { r.Place({0, 0.5f}, {1500, 110}); });
+    for (int i = 0; i < 14; ++i) {
+        engine::RectTransform& star = ui.Element(content.Host(), "Star", {0, 0.5f}, {90, 90}, {60.0f + 105.0f * i, 0});
+        star.Host().GetComponent<engine::Image>()->sprite = "art/ui/star.svg";
+    }
+    strip.Host().AddComponent<engine::ScrollRect>([&](engine::ScrollRect& s) {
+        s.content = &content;
+        s.vertical = false;
+    });
+
+    ui.Step(2);
+    const std::string file = ::testing::TempDir() + "ui_look.png";
+    ASSERT_TRUE(ui.platform.SaveScreenshot(file));
+    std::printf("look: %s\n", file.c_str());
+
+    // Spot checks: the panel's cream face, the green button, the greyed-out one, the orange fill.
+    // The panel spans y 140..580; buttons and bar stand on their bottom edges (pivot = anchor).
+    const glm::u8vec4 panelFace = ui.Pixel({640, 300});
+    EXPECT_GT(panelFace.r, 230);
+    EXPECT_GT(panelFace.g, 225);
+    const glm::u8vec4 play = ui.Pixel({640 - 125 - 90, 140 + 70 + 48});
+    EXPECT_GT(play.g, play.r + 60);
+    const glm::u8vec4 later = ui.Pixel({640 + 125 + 90, 140 + 70 + 48});
+    EXPECT_LT(later.b - later.r, 110);  // faded towards the panel
+    const glm::u8vec4 fillPixel = ui.Pixel({640 - 200, 140 + 175 + 17});
+    EXPECT_GT(fillPixel.r, 200);
+    EXPECT_LT(fillPixel.b, 120);
+}
+
+}  // namespace
