@@ -42,7 +42,8 @@ std::filesystem::path ShotDir() {
 
 class PanelLook : public ::testing::TestWithParam<glm::ivec2> {
 protected:
-    PanelLook() : platform(GetParam()), runtime(Options(), &platform) {
+    // Ten frames a second: enough to play the animations, and few frames to draw.
+    PanelLook() : platform(GetParam(), 10.0), runtime(Options(), &platform) {
         engine::InstallEngineSystems(runtime, {.headless = true});
         runtime.Frame(platform.NextFrameDelta());
         engine::Scene& scene = runtime.GetScenes().ActiveScene();
@@ -90,6 +91,15 @@ TEST_P(PanelLook, TwoButtonDialogOpensOverADimmedRoom) {
     const Rgb card = PixelAt(file, 0.5f, 0.62f);
     EXPECT_GT(card.r, 230) << "the cream card shows in the middle";
     EXPECT_GT(card.g, 220);
+
+    // The one-button form with a close button, as a tired boy asks for food.
+    PanelManager::Instance()->RemoveLastPanel();
+    StepSeconds(0.3);
+    creator.CreateNewDialogBox(PhraseBuilder("Dialog_TiredNeedEnergy"), PhraseBuilder("Dialog_FeedMe"), true, nullptr);
+    StepSeconds(0.6);
+    const Rgb button = PixelAt(Shot("dialog_tired"), 0.5f, 0.5f - 155.0f / 720.0f);
+    EXPECT_GT(button.g, 150) << "the green main button sits centred at the bottom of the card";
+    EXPECT_LT(button.r, 120);
 }
 
 TEST_P(PanelLook, LoadingPanelMidLoad) {
