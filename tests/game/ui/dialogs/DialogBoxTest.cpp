@@ -6,6 +6,7 @@
 
 #include "TestRuntime.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ui/dialogs/DialogBox.h"
 #include "game/ui/dialogs/DialogBoxCreator.h"
@@ -143,6 +144,31 @@ TEST_F(Dialogs, StackedDialogsCloseOneAtATime) {
     EXPECT_FALSE(second);
     ASSERT_TRUE(first);
     EXPECT_TRUE(first->IsOpen());
+}
+
+TEST_F(Dialogs, ATapOnAButtonAnswersAndATapBesideTheCardDoesNothing) {
+    // A big button under the dialog, standing for anything the scene shows.
+    engine::GameObject& under = t.Scene().CreateObject("Under", &creator->Host());
+    under.AddComponent<engine::RectTransform>().Stretch();
+    under.AddComponent<engine::Image>();
+    int underClicks = 0;
+    under.AddComponent<engine::Button>().onClick.Subscribe([&] { ++underClicks; });
+    engine::Ref<DialogBox> box = TwoButtons(true);
+    t.Step(30);  // opened and laid out
+    auto tap = [&](glm::vec2 p) {
+        t.platform.Push({.kind = engine::PlatformEvent::Kind::PointerDown, .position = p});
+        t.Step();
+        t.platform.Push({.kind = engine::PlatformEvent::Kind::PointerUp, .position = p});
+        t.Step();
+    };
+    tap({20.0f, 20.0f});
+    EXPECT_TRUE(results.empty()) << "the backdrop holds the touch, the dialog waits";
+    EXPECT_EQ(underClicks, 0);
+    EXPECT_TRUE(box->IsOpen());
+
+    tap(box->Button2->Host().GetComponent<engine::RectTransform>()->ScreenRect().Center());
+    EXPECT_EQ(results, std::vector<ButtonClickType>{ButtonClickType::ACCEPT2});
+    EXPECT_EQ(sound.clicks, 1);
 }
 
 TEST_F(Dialogs, ANewDialogCoversAPanelOpenedBeforeIt) {
