@@ -112,9 +112,9 @@ public:
     std::string PlayRandomAnimations(std::span<const std::string> anims) { return Pick(anims, std::string()); }
 
 protected:
-    BasePlayer() { this->Initialize(static_cast<T*>(this)); }
-
-    void OnCreate() override {}
+    /// Registers this controller as T's instance (a derived class may already have done so in
+    /// its constructor; the base cannot, as T is not built yet while the base is).
+    void OnCreate() override { this->Initialize(static_cast<T*>(this)); }
 
     void OnStart() override {
         SetEventProgress();
