@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "game/ui/panels/ButtonSound.h"
 
 namespace {
 
@@ -26,8 +27,14 @@ void ScrollRectSnap::OnStart() {
         endDragSub_ = scroll->onEndDrag.Subscribe(this, [this](const engine::PointerEventData&) { DragEnd(); });
     }
     BuildPoints();
-    if (nextBtn) nextSub_ = nextBtn->onClick.Subscribe(this, [this] { SnapToNext(); });
-    if (prevBtn) prevSub_ = prevBtn->onClick.Subscribe(this, [this] { SnapToPrevious(); });
+    if (nextBtn) nextSub_ = nextBtn->onClick.Subscribe(this, [this] {
+        PlayButtonSound();
+        SnapToNext();
+    });
+    if (prevBtn) prevSub_ = prevBtn->onClick.Subscribe(this, [this] {
+        PlayButtonSound();
+        SnapToPrevious();
+    });
     SetBtn(nextBtn.Get(), screens >= 2);
     SetBtn(prevBtn.Get(), false);
 }

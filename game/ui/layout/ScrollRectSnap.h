@@ -7,7 +7,8 @@
 #include "engine/ui/ScrollRect.h"
 
 /// Makes the scroll view on its object stop on whole pages and drives its previous/next
-/// buttons. On its first frame it binds itself to the view's drag events and to the buttons.
+/// buttons. On its first frame it binds itself to the view's drag events and to the buttons
+/// (with their click sound), so scenes need not bind them again.
 class ScrollRectSnap : public engine::Component {
 public:
     /// Number of pages.
