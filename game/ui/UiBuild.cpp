@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -44,6 +45,17 @@ engine::Text& Label(engine::GameObject& element, const std::string& text, float 
         t.color = color;
         t.bold = true;
     });
+}
+
+engine::Button& RoundButton(engine::GameObject& parent, const std::string& name, glm::vec2 anchor, float diameter, glm::vec2 offset,
+                            const std::string& icon) {
+    engine::RectTransform& rect = Element(parent, name, anchor, {diameter, diameter}, offset);
+    engine::Image& face = Picture(rect.Host(), {1.0f, 1.0f, 1.0f, 0.95f}, diameter * 0.5f);
+    face.outlineWidth = 5.0f;
+    face.outlineColor = {0.24f, 0.18f, 0.3f, 1.0f};
+    engine::RectTransform& iconRect = Element(rect.Host(), "Icon", {0.5f, 0.5f}, {diameter * 0.7f, diameter * 0.7f});
+    Picture(iconRect.Host(), {1.0f, 1.0f, 1.0f, 1.0f}, 0.0f, icon);
+    return rect.Host().AddComponent<engine::Button>();
 }
 
 engine::Slider& Bar(engine::GameObject& element, glm::vec4 back, glm::vec4 fill) {

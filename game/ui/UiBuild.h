@@ -10,6 +10,7 @@ class Image;
 class Slider;
 class Text;
 class RectTransform;
+class Button;
 }  // namespace engine
 
 /// Small makers for interface elements built in code, so scene builders read like a layout.
@@ -26,6 +27,9 @@ engine::RectTransform& Fill(engine::GameObject& parent, const std::string& name)
 engine::Image& Picture(engine::GameObject& element, glm::vec4 color, float cornerRadius = 0.0f, const std::string& sprite = "");
 /// A text in its element's rectangle, centred.
 engine::Text& Label(engine::GameObject& element, const std::string& text, float fontSize, glm::vec4 color);
+/// A big round white button with an icon, easy for small fingers.
+engine::Button& RoundButton(engine::GameObject& parent, const std::string& name, glm::vec2 anchor, float diameter, glm::vec2 offset,
+                            const std::string& icon);
 /// A rounded progress bar with a fill that follows the value 0..1.
 engine::Slider& Bar(engine::GameObject& element, glm::vec4 back, glm::vec4 fill);
 

@@ -10,6 +10,7 @@
 #include "game/ui/UiBuild.h"
 #include "game/ui/dialogs/DialogBoxCreator.h"
 #include "game/ui/flow/CanvasDontDestroy.h"
+#include "game/ui/flow/SharedControlsView.h"
 #include "game/ui/flow/MySceneManager.h"
 #include "game/ui/panels/PanelManager.h"
 
@@ -35,6 +36,7 @@ void Build(engine::Scene& scene) {
         c.UICanvas = &uiCanvas;
         c.PanelCanvas = &panelCanvas;
     });
+    SharedControlsView::Build(uiCanvas, panelCanvas);
     engine::GameObject& dialogs = UiBuild::Fill(panelCanvas, "Dialogs").Host();
     dialogs.AddComponent<DialogBoxCreator>();
 
