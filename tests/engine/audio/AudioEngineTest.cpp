@@ -7,6 +7,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Microphone.h"
+#include "engine/audio/SdlAudioDevice.h"
 #include "engine/audio/SoundFile.h"
 #include "engine/audio/AudioTestTools.h"
 
@@ -184,6 +185,25 @@ TEST(AudioHeadless, WithoutAMicrophoneStartGivesNothing) {
     EXPECT_TRUE(engine::Microphone::Devices().empty());
     EXPECT_EQ(engine::Microphone::Start("", true, 1, 44100), nullptr);
     EXPECT_FALSE(engine::Microphone::IsRecording(""));
+}
+
+}  // namespace
+
+namespace {
+
+// SDL's dummy driver stands in for a sound card: the mixer keeps the ring about 40 ms ahead.
+TEST(AudioSdl, KeepsTheDeviceRingFortyMillisecondsAhead) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::string why;
+    auto device = engine::SdlAudioDevice::Open(why);
+    unsetenv("SDL_AUDIODRIVER");
+    if (!device) GTEST_SKIP() << why;
+    const int first = device->FramesToRender(1.0 / 60);
+    EXPECT_GE(first, 1920);
+    EXPECT_LE(first, 1920 + 1024);
+    std::vector<float> silence(static_cast<std::size_t>(2 * first), 0.0f);
+    device->Submit(silence.data(), first);
+    EXPECT_LE(device->FramesToRender(1.0 / 60), 1024) << "a full ring asks for little more";
 }
 
 }  // namespace

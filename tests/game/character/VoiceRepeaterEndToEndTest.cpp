@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -108,7 +109,8 @@ TEST(VoiceRepeaterEndToEnd, RepeatsTheChildInAHigherVoiceWhileTheMouthMoves) {
     RecordProperty("mouth_widest_degrees", std::to_string(widest));
     RecordProperty("speech_in_s", std::to_string(static_cast<double>(inLast - inFirst) / in->frequency));
     RecordProperty("speech_out_s", std::to_string(static_cast<double>(outLast - outFirst) / 48000));
-    std::filesystem::remove(outFile);
+    // BIMBLY_KEEP_AUDIO=1 keeps the capture for listening.
+    if (!std::getenv("BIMBLY_KEEP_AUDIO")) std::filesystem::remove(outFile);
 }
 
 }  // namespace
