@@ -107,16 +107,10 @@ void AudioSource::Time(float seconds) {
     if (clip_) TimeSamples(static_cast<int>(std::lround(seconds * static_cast<float>(clip_->Frequency()))));
 }
 
-float AudioSource::ReadClip(std::int64_t clipIndex, int channel) const {
-    if (clipIndex < 0 || clipIndex >= clip_->Samples()) return 0.0f;
-    const int channels = clip_->Channels();
-    return clip_->Data()[static_cast<std::size_t>(clipIndex * channels + std::min(channel, channels - 1))];
-}
-
 void AudioSource::Record(float left, float right) {
     (*history_)[2 * historyAt_] = left;
     (*history_)[2 * historyAt_ + 1] = right;
-    historyAt_ = (historyAt_ + 1) % HISTORY;
+    historyAt_ = (historyAt_ + 1) & (HISTORY - 1);
 }
 
 void AudioSource::Render(float* mix, int frames, const MixerGroup* group) {
@@ -155,35 +149,45 @@ void AudioSource::Render(float* mix, int frames, const MixerGroup* group) {
         pitchStale_ = true;
     }
 
-    for (int i = 0; i < frames; ++i) {
-        if (delayFrames_ > 0) {
-            --delayFrames_;
-            continue;
-        }
-        const double cursor = Cursor();
+    int i = 0;
+    const std::int64_t wait = std::min<std::int64_t>(delayFrames_, frames);
+    delayFrames_ -= wait;
+    i += static_cast<int>(wait);
+    // The cursor steps locally within the block; advanced_ keeps the exact count across blocks.
+    double cursor = Cursor();
+    const float* data = clip.Data().data();
+    const std::size_t ch = static_cast<std::size_t>(channels);
+    const int right = channels > 1 ? 1 : 0;
+    for (; i < frames; ++i, cursor += step) {
         const std::int64_t v = static_cast<std::int64_t>(cursor);
         if (!loop_ && origin_ + v >= length) {
             Stop();
             return;
         }
         const float frac = static_cast<float>(cursor - static_cast<double>(v));
-        float left;
-        float right;
+        float l;
+        float r;
         if (pitched) {
             const float l0 = pitch_->At(v, 0), l1 = pitch_->At(v + 1, 0);
-            const float r0 = pitch_->At(v, channels > 1 ? 1 : 0), r1 = pitch_->At(v + 1, channels > 1 ? 1 : 0);
-            left = l0 + (l1 - l0) * frac;
-            right = r0 + (r1 - r0) * frac;
+            l = l0 + (l1 - l0) * frac;
+            if (right) {
+                const float r0 = pitch_->At(v, 1), r1 = pitch_->At(v + 1, 1);
+                r = r0 + (r1 - r0) * frac;
+            } else {
+                r = l;
+            }
         } else {
-            const std::int64_t a = ClipIndex(v), b = ClipIndex(v + 1);
-            const float l0 = ReadClip(a, 0), l1 = ReadClip(b, 0);
-            const float r0 = ReadClip(a, 1), r1 = ReadClip(b, 1);
-            left = l0 + (l1 - l0) * frac;
-            right = r0 + (r1 - r0) * frac;
+            const std::int64_t a = loop_ ? ClipIndex(v) : origin_ + v;
+            std::int64_t b = a + 1;
+            if (b >= length) b = loop_ ? 0 : a;  // past the end: hold the last sample
+            const float* fa = data + static_cast<std::size_t>(a) * ch;
+            const float* fb = data + static_cast<std::size_t>(b) * ch;
+            l = fa[0] + (fb[0] - fa[0]) * frac;
+            r = right ? fa[1] + (fb[1] - fa[1]) * frac : l;
         }
-        mix[2 * i] += left * gain;
-        mix[2 * i + 1] += right * gain;
-        Record(left * recordGain, right * recordGain);
+        mix[2 * i] += l * gain;
+        mix[2 * i + 1] += r * gain;
+        Record(l * recordGain, r * recordGain);
         ++advanced_;
     }
     if (pitched) pitch_->Discard(static_cast<std::int64_t>(Cursor()) - 1);

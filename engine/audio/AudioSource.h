@@ -75,12 +75,11 @@ private:
     friend class AudioMixer;
     /// Adds `frames` stereo frames of output, scaled by `groupGain`, into `mix`.
     void Render(float* mix, int frames, const MixerGroup* group);
-    float ReadClip(std::int64_t clipIndex, int channel) const;
     std::int64_t ClipIndex(std::int64_t virtualIndex) const;
     void Rewind(std::int64_t origin);
     void Record(float left, float right);
 
-    static constexpr std::size_t HISTORY = 16384;
+    static constexpr std::size_t HISTORY = 16384;  // a power of two
 
     std::shared_ptr<AudioClip> clip_;
     AudioMixer* mixer_ = nullptr;
