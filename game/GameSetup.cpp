@@ -2,6 +2,8 @@
 
 #include "engine/core/Runtime.h"
 #include "game/character/StartScene.h"
+#include "game/character/StartScenePlayer.h"
+#include "game/foundation/FirstSessionInit.h"
 #include "game/ui/flow/BootScene.h"
 #include "game/ui/flow/SharedLayer.h"
 #include "game/ui/flow/SplashScene.h"
@@ -9,6 +11,9 @@
 namespace game {
 
 void InstallGame(engine::Runtime& runtime, const GameConfig& config) {
+    FirstSessionInit::activateAnimator = [](bool on) {
+        if (StartScenePlayer* boy = StartScenePlayer::Instance()) boy->ActivateAnimator(on);
+    };
     engine::SceneManager& scenes = runtime.GetScenes();
     BootScene::Register(scenes);
     SplashScene::Register(scenes);

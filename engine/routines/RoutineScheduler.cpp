@@ -30,7 +30,9 @@ void WaitAwaiter::await_suspend(Routine::Handle handle) {
         // A wait asked for during the end-of-frame pass counts from this frame; one asked
         // for earlier in the frame may still end this frame's end-of-frame pass.
         const bool endOfFramePass = promise.scheduler->inEndOfFrame_;
-        promise.wait.afterFrame = time.FrameCount() - ((promise.wait.kind == RoutineWait::Kind::EndOfFrame && !endOfFramePass) ? 1 : 0);
+        const std::uint64_t frame = time.FrameCount();
+        const bool thisFrame = promise.wait.kind == RoutineWait::Kind::EndOfFrame && !endOfFramePass && frame > 0;
+        promise.wait.afterFrame = thisFrame ? frame - 1 : frame;
     }
 }
 }  // namespace detail

@@ -60,6 +60,9 @@ void Build(engine::Scene& scene) {
     TalkControl& talk = root.AddComponent<TalkControl>([&](TalkControl& t) {
         t.mouth = boy.mouth;
         t.audioSource = &voice;
+        // Our spectrum is in sample amplitudes: this gain opens his mouth about half way for
+        // a child's speaking voice, fully for a shout.
+        t.volume = 800;
     });
     talk.Enabled(false);
     StartScenePlayer& player = root.AddComponent<StartScenePlayer>([&](StartScenePlayer& p) {
@@ -68,6 +71,8 @@ void Build(engine::Scene& scene) {
         p.repeater = &repeater;
         p.talkControl = &talk;
         p.body = boy.body;
+        p.helloClip = engine::AudioClip::Load("sounds/boy/hello.wav");
+        p.yawnClip = engine::AudioClip::Load("sounds/boy/yawn.wav");
     });
 
     const Reaction reactions[] = {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/platform/Platform.h"
+#include "game/character/BGMAudioPlayer.h"
 #include "game/character/StartSceneInput.h"
 #include "game/foundation/PlayerInput.h"
 #include "game/ui/controls/HelperManager.h"
@@ -37,7 +38,7 @@ void StartScenePlayer::SetBackPress() { Host().AddComponent<StartSceneInput>(); 
 
 void StartScenePlayer::PlayBGM() {
     // The room has no music: the child's voice is the sound here.
-    if (const auto& play = BasePlayerServices::Hooks().PlayBGM) play(0.0f);
+    if (BGMAudioPlayer* music = BGMAudioPlayer::Instance()) music->PlayBGM(nullptr, BGM_VOLUME);
 }
 
 bool StartScenePlayer::Interactable() const {
@@ -71,8 +72,10 @@ void StartScenePlayer::ActivateAnimator(bool value) {
     animator->Enabled(value);
     if (!value) return;
     const MySceneManager* scenes = MySceneManager::Instance();
-    animator->SetBool("SayHello", !(scenes && scenes->OpenedForFirstTimeInCurrentSession()));
+    const bool greet = !(scenes && scenes->OpenedForFirstTimeInCurrentSession());
+    animator->SetBool("SayHello", greet);
     Interactable(true);
+    if (greet && helloClip) PlayAudio(helloClip);
 }
 
 void StartScenePlayer::ResetAllTriggers() {
@@ -108,7 +111,15 @@ void StartScenePlayer::OnScreenTouchDown(glm::vec3 position, WorldObject*) {
     if (engine::Animator* animator = PlayerAnimator.Get()) animator->SetBool("IsLooking", true);
     const glm::vec2 screen = glm::vec2(GetRuntime().GetPlatform() ? GetRuntime().GetPlatform()->ScreenSize() : glm::ivec2(1280, 720));
     destinationCoordinates = {(position.x - screen.x / 2.0f) / screen.x * 2.0f, (position.y - screen.y / 2.0f) / screen.y * 2.0f};
+    TraceLook();
     RestartIdleCountdown();
+}
+
+void StartScenePlayer::TraceLook() {
+    // One line per noticeable move of the look target, not one per frame of a held finger.
+    if (glm::length(destinationCoordinates - tracedLook_) < LOOK_TRACE_STEP) return;
+    tracedLook_ = destinationCoordinates;
+    GetRuntime().GetTrace().Write("look_target", {{"x", destinationCoordinates.x}, {"y", destinationCoordinates.y}});
 }
 
 void StartScenePlayer::UpdateLook(float dt) {
@@ -134,7 +145,10 @@ void StartScenePlayer::OnUpdate() {
     UpdateLook(dt);
     if (uninteractableTimer > 0.0f) {
         uninteractableTimer -= dt;
-        if (uninteractableTimer <= 0.0f) Interactable(false);
+        if (uninteractableTimer <= 0.0f) {
+            Interactable(false);
+            if (yawnClip) PlayAudio(yawnClip);
+        }
     }
     if (delayRepeater > 0.0f) {
         delayRepeater -= dt;
@@ -148,7 +162,10 @@ void StartScenePlayer::OnUpdate() {
         if (handDelay <= 0.0f) {
             handDelay = -1.0f;
             if (!Interactable())
-                if (HelperManager* helper = HelperManager::Instance(); helper && body) helper->ShowHelper(body->HostTransform());
+                if (HelperManager* helper = HelperManager::Instance(); helper && body) {
+                    helper->ShowHelper(body->HostTransform());
+                    GetRuntime().GetTrace().Write("helper_hand", {{"target", body->Host().Name()}});
+                }
         }
     }
 }
@@ -165,13 +182,19 @@ engine::Routine StartScenePlayer::ForceUninteractable() {
     PlayAnim("Work");
 }
 
+void StartScenePlayer::TraceSound(const engine::AudioClip* clip) {
+    if (clip) GetRuntime().GetTrace().Write("sound_played", {{"clip", clip->Name()}, {"player", Host().Name()}});
+}
+
 void StartScenePlayer::PlayAudio(std::shared_ptr<engine::AudioClip> clip) {
     DisableRepeaterTemporarily(clip.get(), 0.1f);
+    TraceSound(clip.get());
     BasePlayer::PlayAudio(std::move(clip));
 }
 
 void StartScenePlayer::PlayAudio(std::shared_ptr<engine::AudioClip> clip, float delay) {
     DisableRepeaterTemporarily(clip.get(), delay);
+    TraceSound(clip.get());
     BasePlayer::PlayAudio(std::move(clip));
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/routines/Routine.h"
 #include "game/character/BasePlayer.h"
+#include "game/character/MenuAudioPlayer.h"
 #include "game/character/TalkControl.h"
 #include "game/character/VoiceRepeater.h"
 #include "game/character/WorldObject.h"
@@ -14,7 +15,7 @@
 /// Bimbly in his room: follows the finger with his eyes, reacts to touches on each body part
 /// and on his chair, listens and talks back through the voice repeater, turns drowsy when left
 /// alone (the helper hand then invites the child back) and while a panel is open.
-class StartScenePlayer : public BasePlayer<StartScenePlayer>, public IHomeCharacterControl {
+class StartScenePlayer : public BasePlayer<StartScenePlayer>, public IHomeCharacterControl, public IRepeaterPause {
 public:
     /// The helper hand shows this long after he turns drowsy.
     static constexpr float HAND_DELAY = 2.0f;
@@ -33,6 +34,9 @@ public:
     float maxDelayRepeater = 1.0f;
     float delayRepeater = -1.0f;
     float handDelay = -1.0f;
+    /// His own sounds: a hello when he greets, a yawn when he drops off.
+    std::shared_ptr<engine::AudioClip> helloClip;
+    std::shared_ptr<engine::AudioClip> yawnClip;
 
     StartScenePlayer() { Initialize(this); }
 
@@ -55,6 +59,9 @@ public:
     void PlayAudio(std::shared_ptr<engine::AudioClip> clip) override;
     void PlayAudio(std::shared_ptr<engine::AudioClip> clip, float delay) override;
     void DisableRepeaterTemporarily(const engine::AudioClip* clip, float delay);
+    void DisableRepeaterTemporarily(std::shared_ptr<engine::AudioClip> clip, float delay) override {
+        DisableRepeaterTemporarily(clip.get(), delay);
+    }
 
     void RegisterRepeater();
     void UnRegisterRepeater();
@@ -71,7 +78,12 @@ private:
     void React(const char* trigger);
     void RestartIdleCountdown() { uninteractableTimer = maxUninteractableTime; }
     void UpdateLook(float dt);
+    void TraceLook();
+    void TraceSound(const engine::AudioClip* clip);
     engine::Routine ForceUninteractable();
+
+    static constexpr float LOOK_TRACE_STEP = 0.1f;
+    glm::vec2 tracedLook_{0.0f};
 
     void OnStartListen();
     void OnListening() { RestartIdleCountdown(); }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "game/ui/controls/HelperHandTap.h"
 #include "game/ui/flow/MySceneManager.h"
@@ -69,8 +70,11 @@ engine::RectTransform* HelperManager::Prepare(engine::RectTransform* parent) {
     if (!under) return nullptr;
     hand->HostTransform().SetParent(&under->HostTransform(), false);
     hand->HostTransform().SetAsLastSibling();
-    // Anchored at the parent's pivot: the hand's local position is then a point of the parent's space.
-    hand->anchorMin = hand->anchorMax = under->pivot;
+    // Anchored at the origin of the parent's space (its pivot, or a root canvas's bottom-left
+    // corner): the hand's local position is then a point of that space.
+    const engine::Rect area = under->LocalRect();
+    const glm::vec2 size = glm::max(area.Size(), glm::vec2(1.0f));
+    hand->anchorMin = hand->anchorMax = -area.min / size;
     hand->anchoredPosition = glm::vec2{0.0f};
     hand->HostTransform().LocalScale(glm::vec3{1.0f});
     return under;
@@ -81,7 +85,9 @@ glm::vec3 HelperManager::PlaceOf(engine::Transform& target, const engine::RectTr
     if (auto* rect = target.Owner().GetComponent<engine::RectTransform>()) {
         screen = rect->LocalToScreen() * glm::vec3{0.0f, 0.0f, 1.0f};
     } else if (engine::Camera* camera = engine::Camera::Main()) {
-        screen = glm::vec2(camera->WorldToScreenPoint(target.Position()));
+        // Point at what the child sees: the middle of the picture, not its pivot (the boy's is at his feet).
+        const auto* picture = target.Owner().GetComponent<engine::SpriteRenderer>();
+        screen = glm::vec2(camera->WorldToScreenPoint(picture ? picture->Bounds().Center() : target.Position()));
     } else {
         engine::Log::Warning("helper", "no main camera to place the helper hand by '" + target.Owner().Name() + "'");
         screen = glm::vec2{0.0f};

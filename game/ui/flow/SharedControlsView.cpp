@@ -102,6 +102,9 @@ void BuildInfoPanel(engine::GameObject& panelCanvas) {
     engine::Image& backdrop = UiBuild::Picture(root.Host(), {0.1f, 0.08f, 0.2f, 0.45f});
     engine::RectTransform& card = UiBuild::Element(root.Host(), "Card", {0.5f, 0.5f}, {720, 520});
     UiBuild::Picture(card.Host(), {1.0f, 0.97f, 0.9f, 1.0f}, 48.0f).outlineWidth = 6.0f;
+    // Closed before the panel sees it, so it does not count as opened.
+    card.Host().SetActive(false);
+    backdrop.Enabled(false);
     InfoPanel& info = root.Host().AddComponent<InfoPanel>([&](InfoPanel& p) {
         p.Panel = &card.Host();
         p.image = &backdrop;
@@ -132,8 +135,6 @@ void BuildInfoPanel(engine::GameObject& panelCanvas) {
     }
     engine::Button& close = UiBuild::RoundButton(card.Host(), "CloseButton", {1.0f, 1.0f}, 110, {-20, -20}, "art/ui/close.svg");
     OnClick(close, info, &InfoPanel::ClosePanel);
-    card.Host().SetActive(false);
-    backdrop.Enabled(false);
 }
 }  // namespace
 

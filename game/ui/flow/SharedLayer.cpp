@@ -3,7 +3,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Scene.h"
+#include "game/character/BGMAudioPlayer.h"
+#include "game/character/MenuAudioPlayer.h"
+#include "game/character/SceneAudioPlayer.h"
 #include "game/foundation/DatabaseManager.h"
 #include "game/foundation/FirstSessionInit.h"
 #include "game/ui/LoadingPanelView.h"
@@ -26,6 +30,19 @@ void Build(engine::Scene& scene) {
     services.AddComponent<FirstSessionInit>();
     services.AddComponent<PanelManager>();
     Keep(services);
+
+    engine::GameObject& sounds = scene.CreateObject("Sounds");
+    sounds.AddComponent<BGMAudioPlayer>([](BGMAudioPlayer& music) {
+        music.BGM = engine::AudioClip::Load("sounds/music/bgm.flac");
+        music.Yoga = engine::AudioClip::Load("sounds/music/yoga.flac");
+    });
+    sounds.AddComponent<MenuAudioPlayer>([](MenuAudioPlayer& menu) {
+        menu.btnClick = engine::AudioClip::Load("sounds/ui/click.wav");
+        menu.coinReward = engine::AudioClip::Load("sounds/ui/coin.wav");
+        menu.levelUp = engine::AudioClip::Load("sounds/ui/level_up.wav");
+    });
+    sounds.AddComponent<SceneAudioPlayer>();
+    Keep(sounds);
 
     engine::GameObject& uiCanvas = UiBuild::Canvas(scene, "UICanvas", 10);
     engine::GameObject& panelCanvas = UiBuild::Canvas(scene, "PanelCanvas", 20);

@@ -43,7 +43,9 @@ public:
     bool IsOpen() const final { return panelControl && panelControl->IsOpen(); }
 
 protected:
-    BasePanel() { this->Initialize(static_cast<T*>(this)); }
+    // Each panel registers itself with Initialize(this) in its own constructor: here T does
+    // not exist yet.
+    BasePanel() = default;
 
     void OnCreate() override {
         Singleton<T>::OnCreate();
