@@ -54,31 +54,33 @@ std::shared_ptr<AudioClip> AudioClip::Load(std::string_view assetPath) {
     return clip;
 }
 
-bool AudioClip::SetData(std::span<const float> data, int offsetSamples) {
-    if (data_.empty() || offsetSamples < 0) return false;
-    const std::size_t total = data_.size();
-    std::size_t at = (static_cast<std::size_t>(offsetSamples) * static_cast<std::size_t>(channels_)) % total;
+namespace {
+/// Copies `count` samples between a flat buffer and the clip's looping one, wrapping at its end.
+template <class Copy>
+void Wrapped(std::size_t total, std::size_t at, std::size_t count, Copy copy) {
     std::size_t done = 0;
-    while (done < data.size()) {
-        const std::size_t n = std::min(data.size() - done, total - at);
-        std::copy_n(data.data() + done, n, data_.data() + at);
+    while (done < count) {
+        const std::size_t n = std::min(count - done, total - at);
+        copy(done, at, n);
         done += n;
         at = (at + n) % total;
     }
+}
+}  // namespace
+
+bool AudioClip::SetData(std::span<const float> data, int offsetSamples) {
+    if (data_.empty() || offsetSamples < 0) return false;
+    const std::size_t at = (static_cast<std::size_t>(offsetSamples) * static_cast<std::size_t>(channels_)) % data_.size();
+    Wrapped(data_.size(), at, data.size(),
+            [&](std::size_t from, std::size_t to, std::size_t n) { std::copy_n(data.data() + from, n, data_.data() + to); });
     return true;
 }
 
 bool AudioClip::GetData(std::span<float> data, int offsetSamples) const {
     if (data_.empty() || offsetSamples < 0) return false;
-    const std::size_t total = data_.size();
-    std::size_t at = (static_cast<std::size_t>(offsetSamples) * static_cast<std::size_t>(channels_)) % total;
-    std::size_t done = 0;
-    while (done < data.size()) {
-        const std::size_t n = std::min(data.size() - done, total - at);
-        std::copy_n(data_.data() + at, n, data.data() + done);
-        done += n;
-        at = (at + n) % total;
-    }
+    const std::size_t at = (static_cast<std::size_t>(offsetSamples) * static_cast<std::size_t>(channels_)) % data_.size();
+    Wrapped(data_.size(), at, data.size(),
+            [&](std::size_t to, std::size_t from, std::size_t n) { std::copy_n(data_.data() + from, n, data.data() + to); });
     return true;
 }
 

@@ -61,15 +61,31 @@ void BuildSettings(engine::GameObject& canvas) {
     activity.SetActive(false);
 }
 
-void BuildLevelButton(engine::GameObject& canvas) {
-    engine::Button& level = UiBuild::RoundButton(canvas, "LevelButton", TOP_RIGHT, BUTTON + 20, {-MARGIN - 70, -MARGIN - 70}, "art/ui/star.svg");
-    engine::Image& star = *level.Host().FindChild("Icon")->GetComponent<engine::Image>();
-    star.color = {1.0f, 1.0f, 1.0f, 0.35f};
-    engine::RectTransform& fill = UiBuild::Element(level.Host(), "StarFill", {0.5f, 0.5f}, {(BUTTON + 20) * 0.7f, (BUTTON + 20) * 0.7f});
-    engine::Image& filled = UiBuild::Picture(fill.Host(), {1.0f, 1.0f, 1.0f, 1.0f}, 0.0f, "art/ui/star.svg");
+/// A round button at the top right whose icon fills from the bottom as a value grows: a faint
+/// icon behind, the filled one in front.
+struct FillingButton {
+    engine::Button& button;
+    engine::Image& faint;
+    engine::Image& filled;
+};
+
+FillingButton MakeFillingButton(engine::GameObject& canvas, const char* name, const char* icon) {
+    constexpr float size = BUTTON + 20;
+    engine::Button& button = UiBuild::RoundButton(canvas, name, TOP_RIGHT, size, {-MARGIN - 70, -MARGIN - 70}, icon);
+    engine::Image& faint = *button.Host().FindChild("Icon")->GetComponent<engine::Image>();
+    faint.color = {1.0f, 1.0f, 1.0f, 0.35f};
+    engine::RectTransform& fill = UiBuild::Element(button.Host(), "Fill", {0.5f, 0.5f}, {size * 0.7f, size * 0.7f});
+    engine::Image& filled = UiBuild::Picture(fill.Host(), {1.0f, 1.0f, 1.0f, 1.0f}, 0.0f, icon);
     filled.type = engine::Image::Type::Filled;
     filled.fillMethod = engine::Image::FillMethod::Vertical;
     filled.fillAmount = 0.0f;
+    return {button, faint, filled};
+}
+
+void BuildLevelButton(engine::GameObject& canvas) {
+    const FillingButton star = MakeFillingButton(canvas, "LevelButton", "art/ui/star.svg");
+    engine::Button& level = star.button;
+    engine::Image& filled = star.filled;
     engine::RectTransform& number = UiBuild::Element(level.Host(), "Level", {0.5f, 0.45f}, {90, 60});
     engine::Text& text = UiBuild::Label(number.Host(), "0", 40.0f, INK);
     GameButton& game = level.Host().AddComponent<GameButton>([&](GameButton& g) {
@@ -81,13 +97,10 @@ void BuildLevelButton(engine::GameObject& canvas) {
 }
 
 void BuildStatusButton(engine::GameObject& canvas) {
-    engine::Button& status = UiBuild::RoundButton(canvas, "StatusButton", TOP_RIGHT, BUTTON + 20, {-MARGIN - 70, -MARGIN - 70}, "art/ui/heart.svg");
-    engine::Image& heart = *status.Host().FindChild("Icon")->GetComponent<engine::Image>();
-    heart.color = {1.0f, 1.0f, 1.0f, 0.35f};
-    engine::RectTransform& fill = UiBuild::Element(status.Host(), "HeartFill", {0.5f, 0.5f}, {(BUTTON + 20) * 0.7f, (BUTTON + 20) * 0.7f});
-    engine::Image& filled = UiBuild::Picture(fill.Host(), {1.0f, 1.0f, 1.0f, 1.0f}, 0.0f, "art/ui/heart.svg");
-    filled.type = engine::Image::Type::Filled;
-    filled.fillMethod = engine::Image::FillMethod::Vertical;
+    const FillingButton heartButton = MakeFillingButton(canvas, "StatusButton", "art/ui/heart.svg");
+    engine::Button& status = heartButton.button;
+    engine::Image& heart = heartButton.faint;
+    engine::Image& filled = heartButton.filled;
     StatusButton& button = status.Host().AddComponent<StatusButton>([&](StatusButton& s) {
         s.fillImage = &filled;
         s.heart = &heart;
