@@ -55,8 +55,7 @@ std::string Usage() {
            "  --scene NAME            start in this scene\n"
            "  --lang CODE             language of the texts (default from LANG)\n"
            "  --no-render             skip drawing (headless)\n"
-           "  --offline               behave as if there were no network\n"
-           "  --push KEY=VALUE        deliver a push message\n"
+
            "  --help, --version\n";
 }
 
@@ -75,7 +74,6 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         if (a == "--headless") o.headless = true;
         else if (a == "--fullscreen") o.fullscreen = true;
         else if (a == "--no-render") o.render = false;
-        else if (a == "--offline") o.offline = true;
         else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--version") o.version = true;
         else if (a == "--fps") ok = value(v) && ParseNumber(v, o.fps) && o.fps >= 1 && o.fps <= 1000;
@@ -96,9 +94,6 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             Screenshot shot;
             ok = value(v) && ParseScreenshot(v, shot);
             o.screenshots.push_back(shot);
-        } else if (a == "--push") {
-            ok = value(v) && v.find('=') != std::string::npos && v.find('=') > 0;
-            if (ok) o.pushes.emplace_back(v.substr(0, v.find('=')), v.substr(v.find('=') + 1));
         } else {
             result.error = "unknown option: " + a;
             return result;

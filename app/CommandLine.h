@@ -33,8 +33,6 @@ struct Options {
     std::string lang;
     std::string scene;
     bool render = true;
-    bool offline = false;
-    std::vector<std::pair<std::string, std::string>> pushes;
     bool help = false;
     bool version = false;
 };

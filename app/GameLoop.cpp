@@ -70,7 +70,7 @@ int RunGame(const Options& o, const std::filesystem::path& programDir) {
                                                               .micStart = o.micStart,
                                                               .audioOut = o.audioOut,
                                                               .lang = o.lang});
-    game::InstallGame(runtime, game::GameConfig{.startScene = o.scene, .offline = o.offline, .pushes = o.pushes});
+    game::InstallGame(runtime, game::GameConfig{.startScene = o.scene});
 
     std::size_t nextShot = 0;
     std::vector<Screenshot> shots = o.screenshots;

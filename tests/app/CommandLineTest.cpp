@@ -1,0 +1,29 @@
+#include <gtest/gtest.h>
+
+#include "app/CommandLine.h"
+
+TEST(CommandLine, ReadsTheHeadlessRunFlags) {
+    const app::ParseResult r = app::ParseCommandLine({"--headless", "--frames", "300", "--fps", "30", "--screenshot", "12:/tmp/a.png",
+                                                      "--screenshot", "40:b.png", "--mic", "speech.wav@2.5", "--size", "1920x1080"});
+    ASSERT_EQ(r.error, "");
+    EXPECT_TRUE(r.options.headless);
+    EXPECT_EQ(r.options.frames, 300u);
+    EXPECT_EQ(r.options.fps, 30.0);
+    ASSERT_EQ(r.options.screenshots.size(), 2u);
+    EXPECT_EQ(r.options.screenshots[0].frame, 12u);
+    EXPECT_EQ(r.options.screenshots[1].file, "b.png");
+    EXPECT_EQ(r.options.mic, "speech.wav");
+    EXPECT_EQ(r.options.micStart, 2.5);
+    EXPECT_EQ(r.options.size, glm::ivec2(1920, 1080));
+}
+
+TEST(CommandLine, RefusesWhatItCannotUnderstand) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--bogus"}, {"--frames"}, {"--frames", "ten"}, {"--fps", "0"}, {"--screenshot", "12"}, {"--screenshot", "x:a.png"},
+        {"--mic", "a.wav@-1"}, {"--size", "10x10"}, {"--data-dir", ""},
+    };
+    for (const auto& args : bad) {
+        SCOPED_TRACE(args[0] + (args.size() > 1 ? " " + args[1] : ""));
+        EXPECT_NE(app::ParseCommandLine(args).error, "");
+    }
+}
