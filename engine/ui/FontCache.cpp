@@ -32,8 +32,20 @@ std::string FontCache::FontFile(bool bold) {
     return {};
 }
 
+namespace {
+/// Open fonts for the whole run, closed when the program ends.
+struct OpenFonts {
+    std::map<std::tuple<bool, int, int>, TTF_Font*> byStyle;
+    ~OpenFonts() {
+        for (auto& [key, font] : byStyle) TTF_CloseFont(font);
+        if (TTF_WasInit()) TTF_Quit();
+    }
+};
+}  // namespace
+
 TTF_Font* FontCache::Get(bool bold, int pixelSize, int outlinePixels) {
-    static std::map<std::tuple<bool, int, int>, TTF_Font*> fonts;
+    static OpenFonts open;
+    auto& fonts = open.byStyle;
     static bool reported = false;
     pixelSize = std::max(4, pixelSize);
     const auto key = std::make_tuple(bold, pixelSize, outlinePixels);
