@@ -19,7 +19,7 @@ struct TextureCache::Source {
     RsvgHandle* handle = nullptr;
     SDL_Surface* png = nullptr;
     SDL_Renderer* renderer = nullptr;
-    std::map<int, std::shared_ptr<Texture>> rasters;  // by size bucket; PNGs use bucket 0
+    std::map<int, std::shared_ptr<Texture>> rasters;  // by the larger side in pixels; PNGs use 0
 
     ~Source() {
         if (handle) g_object_unref(handle);
@@ -30,13 +30,6 @@ struct TextureCache::Source {
 TextureCache::~TextureCache() = default;
 
 void TextureCache::Clear() { sources_.clear(); }
-
-int TextureCache::SizeBucket(float largestSide) {
-    // Steps of sqrt(2) from 16 px: a sprite must grow or shrink by ~40% before it is redrawn.
-    float bucket = 16.0f;
-    while (bucket < largestSide && bucket < 4096.0f) bucket *= 1.41421356f;
-    return std::min(4096, static_cast<int>(std::ceil(bucket)));
-}
 
 TextureCache::Source* TextureCache::Find(const std::string& assetPath) {
     if (assetPath.empty()) return nullptr;
@@ -126,9 +119,18 @@ std::shared_ptr<Texture> RasteriseSvg(SDL_Renderer* renderer, RsvgHandle* handle
         }
     }
     cairo_surface_destroy(surface);
-    std::shared_ptr<Texture> texture = Texture::FromPixels(std::move(image));
-    texture->Upload(renderer);
-    return texture;
+    // Only the renderer's copy is kept. Opaque art (the room backgrounds) is copied without
+    // blending, which the software renderer does several times faster.
+    bool opaque = true;
+    for (std::size_t i = 3; i < image.rgba.size() && opaque; i += 4) opaque = image.rgba[i] == 255;
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.x, size.y);
+    if (!texture) {
+        Log::Error("render", std::string("cannot make a texture: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_UpdateTexture(texture, nullptr, image.rgba.data(), size.x * 4);
+    SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    return Texture::Adopt(renderer, texture, size.x, size.y);
 }
 
 }  // namespace
@@ -152,16 +154,31 @@ std::shared_ptr<Texture> TextureCache::Get(SDL_Renderer* renderer, const std::st
         }
         return slot;
     }
-    const float largest = std::max(std::abs(drawnPixels.x), std::abs(drawnPixels.y));
-    const int bucket = SizeBucket(std::max(1.0f, largest));
-    auto& slot = s->rasters[bucket];
-    if (!slot) {
-        const float k = static_cast<float>(bucket) / std::max(s->natural.x, s->natural.y);
-        const glm::ivec2 size = glm::max(glm::ivec2(1), glm::ivec2(glm::round(s->natural * k)));
-        slot = RasteriseSvg(renderer, s->handle, size);
-        ++rasterisations_;
+    const int largest = static_cast<int>(std::lround(std::clamp(std::max(std::abs(drawnPixels.x), std::abs(drawnPixels.y)), 1.0f, 4096.0f)));
+    if (const std::shared_ptr<Texture> near = Nearest(s->rasters, largest)) return near;
+    // Exactly the drawn size: a picture drawn at its raster's size is copied without scaling.
+    const float k = static_cast<float>(largest) / std::max(s->natural.x, s->natural.y);
+    const glm::ivec2 size = glm::max(glm::ivec2(1), glm::ivec2(glm::round(s->natural * k)));
+    std::shared_ptr<Texture> raster = RasteriseSvg(renderer, s->handle, size);
+    ++rasterisations_;
+    if (raster) s->rasters[largest] = raster;
+    return raster;
+}
+
+std::shared_ptr<Texture> TextureCache::Nearest(const std::map<int, std::shared_ptr<Texture>>& rasters, int largest) {
+    // Small changes of the drawn size (a punch, a press, breathing) reuse the raster.
+    constexpr float reuse = 1.25f;
+    std::shared_ptr<Texture> best;
+    float bestRatio = reuse;
+    for (const auto& [side, texture] : rasters) {
+        const float ratio = side > largest ? static_cast<float>(side) / static_cast<float>(largest)
+                                           : static_cast<float>(largest) / static_cast<float>(side);
+        if (ratio <= bestRatio) {
+            bestRatio = ratio;
+            best = texture;
+        }
     }
-    return slot;
+    return best;
 }
 
 void TextureCache::Prepare(SDL_Renderer* renderer, const std::string& assetPath) {

@@ -16,8 +16,8 @@ namespace engine {
 class Assets;
 
 /// Art by asset path ("art/ui/button.svg", "art/x.png"). SVG is rasterised at the size it is
-/// drawn at, rounded up to a size step of about 1.4x, so small changes of the drawn size (a
-/// punch, a press) reuse the same raster. A missing or broken file logs once and draws nothing.
+/// first drawn at; a raster within 25 % of a later drawn size is reused, so a punch or a press
+/// does not redraw it. A missing or broken file logs once and draws nothing.
 class TextureCache {
 public:
     explicit TextureCache(const Assets& assets) : assets_(assets) {}
@@ -33,12 +33,10 @@ public:
     std::uint64_t RasterisationCount() const { return rasterisations_; }
     void Clear();
 
-    /// The size step an SVG drawn this large is rasterised at (pixels of its larger side).
-    static int SizeBucket(float largestSide);
-
 private:
     struct Source;
     Source* Find(const std::string& assetPath);
+    static std::shared_ptr<Texture> Nearest(const std::map<int, std::shared_ptr<Texture>>& rasters, int largest);
 
     const Assets& assets_;
     std::map<std::string, std::shared_ptr<Source>> sources_;
