@@ -38,6 +38,9 @@ Rect ScreenBox(const UiFrame& f) {
 
 void DrawObject(Painter& painter, const GameObject& object, const UiFrame& parent, glm::vec4 tint) {
     if (!object.ActiveSelf()) return;
+    // A closed panel is scaled to nothing: nothing of it or below it shows.
+    const glm::vec3 scale = object.transform.LocalScale();
+    if (scale.x == 0.0f || scale.y == 0.0f) return;
     UiFrame frame = ChildFrame(parent, object);
     for (const auto& c : object.Components()) {
         if (!c->Enabled() || c->IsBeingDestroyed()) continue;
