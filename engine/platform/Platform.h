@@ -27,7 +27,7 @@ public:
     virtual void Present() = 0;
     /// Writes what the last frame drew as PNG.
     virtual bool SaveScreenshot(const std::filesystem::path& file) = 0;
-    /// Moves the game to the background; false where that is not possible.
+    /// Moves the game to the background; false where that is not possible (then the caller quits).
     virtual bool Minimise() = 0;
     virtual void KeepScreenOn(bool on) = 0;
     /// Device tilt (gravity direction) where a sensor exists.

@@ -147,7 +147,14 @@ bool SdlPlatform::SaveScreenshot(const std::filesystem::path& file) {
 bool SdlPlatform::Minimise() {
     if (!window_) return false;
     SDL_MinimizeWindow(window_);
-    return true;
+    // The window manager answers in its own time; without one (a bare X server) nothing happens
+    // and the caller quits instead.
+    for (int waited = 0; waited < 300; waited += 10) {
+        SDL_PumpEvents();
+        if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) return true;
+        SDL_Delay(10);
+    }
+    return false;
 }
 
 void SdlPlatform::KeepScreenOn(bool on) {
