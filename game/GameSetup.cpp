@@ -3,8 +3,10 @@
 #include "engine/core/Runtime.h"
 #include "game/character/StartScene.h"
 #include "game/character/StartScenePlayer.h"
+#include "game/foundation/ActivitySceneInput.h"
 #include "game/foundation/FirstSessionInit.h"
 #include "game/ui/flow/BootScene.h"
+#include "game/ui/flow/MySceneManager.h"
 #include "game/ui/flow/SharedLayer.h"
 #include "game/ui/flow/SplashScene.h"
 
@@ -13,6 +15,9 @@ namespace game {
 void InstallGame(engine::Runtime& runtime, const GameConfig& config) {
     FirstSessionInit::activateAnimator = [](bool on) {
         if (StartScenePlayer* boy = StartScenePlayer::Instance()) boy->ActivateAnimator(on);
+    };
+    ActivitySceneInput::Hooks().LoadHome = [] {
+        if (MySceneManager* scenes = MySceneManager::Instance()) scenes->LoadScene(StartScene::NAME, ActivityType::OTHERS, true);
     };
     engine::SceneManager& scenes = runtime.GetScenes();
     BootScene::Register(scenes);
