@@ -2,6 +2,8 @@
 // Boot, Splash and Start, stepped frame by frame on the virtual clock as the program would.
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchOptions.h"
+
 #include <cstdint>
 #include <memory>
 
@@ -19,13 +21,7 @@ namespace {
 constexpr std::uint64_t MAX_FRAMES = 60 * 60;
 
 struct BootRun {
-    explicit BootRun(bool render) : runtime(Options(render), &platform) {}
-    static engine::RuntimeOptions Options(bool render) {
-        engine::RuntimeOptions o;
-        o.assetDir = BIMBLY_SOURCE_ASSETS;
-        o.render = render;
-        return o;
-    }
+    explicit BootRun(bool render) : runtime(bench::Options(render), &platform) {}
     engine::HeadlessPlatform platform;
     engine::Runtime runtime;
 };

@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchOptions.h"
+
 #include "engine/EngineSetup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -12,17 +14,11 @@
 
 namespace {
 
-engine::RuntimeOptions Options(bool render) {
-    engine::RuntimeOptions o;
-    o.assetDir = BIMBLY_SOURCE_ASSETS;
-    o.render = render;
-    return o;
-}
 
 // A finger's ray through a room of 50 touchable things (half boxes, half spheres, rotated).
 void BM_RaycastFiftyColliders(benchmark::State& state) {
     engine::HeadlessPlatform platform;
-    engine::Runtime runtime(Options(false), &platform);
+    engine::Runtime runtime(bench::Options(false), &platform);
     engine::Scene& scene = runtime.GetScenes().ActiveScene();
     for (int i = 0; i < 50; ++i) {
         engine::GameObject& o = scene.CreateObject("Thing");
@@ -46,7 +42,7 @@ BENCHMARK(BM_RaycastFiftyColliders);
 void BM_BimblyFrame(benchmark::State& state) {
     const bool render = state.range(0) != 0;
     engine::HeadlessPlatform platform;
-    engine::Runtime runtime(Options(render), &platform);
+    engine::Runtime runtime(bench::Options(render), &platform);
     engine::InstallEngineSystems(runtime, {.headless = true});
     engine::Scene& scene = runtime.GetScenes().ActiveScene();
     engine::GameObject& cam = scene.CreateObject("Camera");

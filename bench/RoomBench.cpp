@@ -2,6 +2,8 @@
 // the software render at 1280x720, and the same while he repeats what the child said.
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchOptions.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -44,7 +46,7 @@ std::optional<std::vector<float>> LoadSpeech(int& frequency) {
 class Room {
 public:
     /// `speech` (at `frequency`) makes the microphone repeat it every SPEECH_PERIOD seconds.
-    Room(bool render, const std::vector<float>* speech = nullptr, int frequency = 0) : runtime_(Options(render), &platform_) {
+    Room(bool render, const std::vector<float>* speech = nullptr, int frequency = 0) : runtime_(bench::Options(render), &platform_) {
         engine::InstallEngineSystems(runtime_, engine::EngineSetup{.headless = true});
         if (speech) {
             auto* mixer = runtime_.FindSystem<engine::AudioMixer>();
@@ -86,12 +88,6 @@ public:
     }
 
 private:
-    static engine::RuntimeOptions Options(bool render) {
-        engine::RuntimeOptions o;
-        o.assetDir = BIMBLY_SOURCE_ASSETS;
-        o.render = render;
-        return o;
-    }
     engine::HeadlessPlatform platform_;
     engine::Runtime runtime_;
     StartScenePlayer* boy_ = nullptr;

@@ -1,6 +1,8 @@
 // Interface cost of one frame: 50 widgets laid out, hit-tested and drawn at 1280x720.
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchOptions.h"
+
 #include "engine/EngineSetup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -18,7 +20,7 @@ namespace {
 
 // 25 buttons, each a rounded image with a text label: 50 widgets.
 struct FiftyWidgets {
-    explicit FiftyWidgets(bool render) : runtime(Options(render), &platform) {
+    explicit FiftyWidgets(bool render) : runtime(bench::Options(render), &platform) {
         engine::InstallEngineSystems(runtime, {.headless = true});
         engine::GameObject& canvas = runtime.GetScenes().ActiveScene().CreateObject("Canvas");
         canvas.AddComponent<engine::Canvas>();
@@ -37,12 +39,6 @@ struct FiftyWidgets {
             l.AddComponent<engine::Text>([&](engine::Text& t) { t.text = "Button " + std::to_string(i); });
         }
         Step();
-    }
-    static engine::RuntimeOptions Options(bool render) {
-        engine::RuntimeOptions o;
-        o.assetDir = BIMBLY_SOURCE_ASSETS;
-        o.render = render;
-        return o;
     }
     void Step() { runtime.Frame(platform.NextFrameDelta()); }
 

@@ -4,6 +4,7 @@
 #include "game/character/StartScene.h"
 #include "game/character/StartScenePlayer.h"
 #include "game/foundation/ActivitySceneInput.h"
+#include "game/foundation/CurrentSessionStats.h"
 #include "game/foundation/FirstSessionInit.h"
 #include "game/ui/flow/BootScene.h"
 #include "game/ui/flow/MySceneManager.h"
@@ -13,6 +14,7 @@
 namespace game {
 
 void InstallGame(engine::Runtime& runtime, const GameConfig& config) {
+    CurrentSessionStats::Clear();
     FirstSessionInit::activateAnimator = [](bool on) {
         if (StartScenePlayer* boy = StartScenePlayer::Instance()) boy->ActivateAnimator(on);
     };
