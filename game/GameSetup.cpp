@@ -4,6 +4,7 @@
 #include "game/character/StartScene.h"
 #include "game/character/StartScenePlayer.h"
 #include "game/foundation/ActivitySceneInput.h"
+#include "game/foundation/BackPress.h"
 #include "game/foundation/CurrentSessionStats.h"
 #include "game/foundation/FirstSessionInit.h"
 #include "game/ui/flow/BootScene.h"
@@ -15,6 +16,7 @@ namespace game {
 
 void InstallGame(engine::Runtime& runtime, const GameConfig& config) {
     CurrentSessionStats::Clear();
+    BackPress::Loader = nullptr;
     FirstSessionInit::activateAnimator = [](bool on) {
         if (StartScenePlayer* boy = StartScenePlayer::Instance()) boy->ActivateAnimator(on);
     };
