@@ -1,6 +1,7 @@
 #include "engine/audio/InstallAudio.h"
 
 #include "engine/EngineSetup.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/HeadlessAudioDevice.h"
 #include "engine/audio/SdlAudioDevice.h"
@@ -23,6 +24,10 @@ void InstallAudio(Runtime& runtime, const EngineSetup& setup) {
         }
     }
     runtime.AddSystem(std::make_unique<AudioMixer>(runtime.GetTime(), std::move(device)));
+    // Sounds a scene lists are decoded while its loading panel is up, not when it starts.
+    runtime.GetScenes().assetPreparers.push_back([](const std::string& path) {
+        if (path.ends_with(".wav") || path.ends_with(".flac") || path.ends_with(".ogg")) AudioClip::Load(path);
+    });
 }
 
 }  // namespace engine

@@ -8,7 +8,6 @@ namespace engine {
 class Random {
 public:
     explicit Random(std::uint32_t seed = 20261223u) : generator_(seed) {}
-    void Seed(std::uint32_t seed) { generator_.seed(seed); }
     /// In [0, 1).
     float Value() { return std::uniform_real_distribution<float>(0.0f, 1.0f)(generator_); }
     /// In [min, max]; min when max <= min.

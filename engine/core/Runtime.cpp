@@ -44,6 +44,10 @@ Runtime::~Runtime() {
 }
 
 Runtime& Runtime::Current() { return *current; }
+
+glm::ivec2 Runtime::ScreenSize() const {
+    return platform_ ? glm::max(platform_->ScreenSize(), glm::ivec2(1)) : glm::ivec2(1280, 720);
+}
 Runtime* Runtime::TryCurrent() { return current; }
 
 void Runtime::StepSystems(FramePhase phase) {
@@ -51,13 +55,14 @@ void Runtime::StepSystems(FramePhase phase) {
 }
 
 void Runtime::ForEachComponent(const std::function<void(Component&)>& visit) {
-    // A snapshot: objects created during the pass wait for the next one.
-    std::vector<Component*>& all = componentScratch_;
-    all.clear();
+    // A snapshot: objects created during the pass wait for the next one. Local, because a
+    // visit may itself walk the components (a pause raised from inside a step).
+    std::vector<Component*> snapshot;
+    snapshot.reserve(lastComponentCount_);
     for (Scene* scene : {&scenes_->PersistentScene(), &scenes_->ActiveScene()})
         for (const auto& object : scene->Objects())
-            for (const auto& component : object->Components()) all.push_back(component.get());
-    const std::vector<Component*> snapshot = all;
+            for (const auto& component : object->Components()) snapshot.push_back(component.get());
+    lastComponentCount_ = snapshot.size();
     for (Component* c : snapshot)
         if (!c->destroyed_ && c->IsActiveAndEnabled()) visit(*c);
 }

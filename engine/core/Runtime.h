@@ -58,6 +58,8 @@ public:
     Database& GetDatabase() { return *database_; }
     KeyValueStore& GetStore() { return *store_; }
     Platform* GetPlatform() const { return platform_; }
+    /// Pixels of the render target; 1280x720 without a platform (tests).
+    glm::ivec2 ScreenSize() const;
     /// Platform events read at the start of this frame.
     const std::vector<PlatformEvent>& FrameEvents() const { return frameEvents_; }
 
@@ -123,7 +125,7 @@ private:
     std::unique_ptr<SceneManager> scenes_;
     std::vector<SystemEntry> systems_;
     std::vector<PlatformEvent> frameEvents_;
-    std::vector<Component*> componentScratch_;
+    std::size_t lastComponentCount_ = 0;
     std::vector<Ref<GameObject>> pendingObjects_;
     std::vector<Ref<Component>> pendingComponents_;
     double fixedAccumulator_ = 0.0;

@@ -43,7 +43,6 @@ public:
     glm::vec3 TransformPoint(glm::vec3 local) const;
     glm::vec3 InverseTransformPoint(glm::vec3 world) const;
     glm::vec3 Up() const;
-    glm::vec3 Right() const;
     glm::vec3 Forward() const;
 
     Transform* Parent() const { return parent_; }

@@ -5,7 +5,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
-#include "engine/platform/Platform.h"
 
 namespace engine {
 
@@ -30,11 +29,7 @@ Camera* Camera::Main() {
     return cameras.empty() ? nullptr : cameras.front();
 }
 
-glm::ivec2 Camera::ScreenSize() const {
-    const Platform* platform = GetRuntime().GetPlatform();
-    const glm::ivec2 size = platform ? const_cast<Platform*>(platform)->ScreenSize() : glm::ivec2(1280, 720);
-    return glm::max(size, glm::ivec2(1));
-}
+glm::ivec2 Camera::ScreenSize() const { return GetRuntime().ScreenSize(); }
 
 float Camera::PixelsPerUnit() const { return static_cast<float>(ScreenSize().y) / (2.0f * orthographicSize); }
 

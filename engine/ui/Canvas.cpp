@@ -4,14 +4,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
-#include "engine/platform/Platform.h"
 
 namespace engine {
 
-glm::vec2 Canvas::ScreenSize() const {
-    Platform* platform = GetRuntime().GetPlatform();
-    return platform ? glm::max(glm::vec2(platform->ScreenSize()), glm::vec2(1.0f)) : glm::vec2(1280.0f, 720.0f);
-}
+glm::vec2 Canvas::ScreenSize() const { return glm::vec2(GetRuntime().ScreenSize()); }
 
 float Canvas::ScaleFactorFor(glm::vec2 screen) const {
     if (scaleMode == ScaleMode::ConstantPixelSize || referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f)

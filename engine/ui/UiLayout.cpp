@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
-#include "engine/platform/Platform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
@@ -27,8 +26,7 @@ glm::mat3 TransformPart(const Transform& t) {
 
 UiFrame ScreenFrame() {
     glm::vec2 screen{1280.0f, 720.0f};
-    if (Runtime* runtime = Runtime::TryCurrent())
-        if (Platform* platform = runtime->GetPlatform()) screen = glm::vec2(platform->ScreenSize());
+    if (const Runtime* runtime = Runtime::TryCurrent()) screen = glm::vec2(runtime->ScreenSize());
     return {glm::mat3(1.0f), {{0.0f, 0.0f}, screen}, 1.0f};
 }
 

@@ -23,25 +23,22 @@ namespace {
 /// Where his feet stand in the room (world units; the rug's painted shadow is there).
 constexpr glm::vec3 FEET{0.0f, -2.4f, 0.0f};
 
-/// A touch on a part calls its reaction and, when he reacts, plays his own little sound.
+/// A touchable part, what a touch on it calls, and the sound of his own that goes with it.
 struct Reaction {
     engine::Ref<WorldObject> part;
     void (StartScenePlayer::*react)();
+    const char* trigger;
     const char* sound;
 };
 
 void Bind(StartScenePlayer& player, const Reaction& reaction) {
+    player.reactionSounds[reaction.trigger] = engine::AudioClip::Load(reaction.sound);
     WorldObject* part = reaction.part.Get();
     if (!part) return;
     const engine::Ref<StartScenePlayer> boy(&player);
-    const std::shared_ptr<engine::AudioClip> clip = engine::AudioClip::Load(reaction.sound);
     const auto react = reaction.react;
-    part->ActionOnClick.Subscribe(&player, [boy, react, clip] {
-        StartScenePlayer* p = boy.Get();
-        if (!p) return;
-        const bool reacts = p->Interactable() || react == &StartScenePlayer::OnChairClicked;
-        (p->*react)();
-        if (reacts && clip) p->PlayAudio(clip);
+    part->ActionOnClick.Subscribe(&player, [boy, react] {
+        if (StartScenePlayer* p = boy.Get()) (p->*react)();
     });
 }
 
@@ -76,13 +73,13 @@ void Build(engine::Scene& scene) {
     });
 
     const Reaction reactions[] = {
-        {boy.head, &StartScenePlayer::OnHeadClicked, "sounds/boy/giggle.wav"},
-        {boy.body, &StartScenePlayer::OnChestClicked, "sounds/boy/tickle.wav"},
-        {boy.leftArm, &StartScenePlayer::OnLeftArmClicked, "sounds/boy/ouch.wav"},
-        {boy.rightArm, &StartScenePlayer::OnRightArmClicked, "sounds/boy/hey.wav"},
-        {boy.leftLeg, &StartScenePlayer::OnLeftLegClicked, "sounds/boy/boing.wav"},
-        {boy.rightLeg, &StartScenePlayer::OnRightLegClicked, "sounds/boy/wobble.wav"},
-        {boy.chair, &StartScenePlayer::OnChairClicked, "sounds/boy/chair.wav"},
+        {boy.head, &StartScenePlayer::OnHeadClicked, "Head", "sounds/boy/giggle.wav"},
+        {boy.body, &StartScenePlayer::OnChestClicked, "Chest", "sounds/boy/tickle.wav"},
+        {boy.leftArm, &StartScenePlayer::OnLeftArmClicked, "LeftHand", "sounds/boy/ouch.wav"},
+        {boy.rightArm, &StartScenePlayer::OnRightArmClicked, "RightHand", "sounds/boy/hey.wav"},
+        {boy.leftLeg, &StartScenePlayer::OnLeftLegClicked, "LeftLeg", "sounds/boy/boing.wav"},
+        {boy.rightLeg, &StartScenePlayer::OnRightLegClicked, "RightLeg", "sounds/boy/wobble.wav"},
+        {boy.chair, &StartScenePlayer::OnChairClicked, "Chair", "sounds/boy/chair.wav"},
     };
     for (const Reaction& r : reactions) Bind(player, r);
 }

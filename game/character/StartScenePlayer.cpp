@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/Runtime.h"
-#include "engine/platform/Platform.h"
 #include "game/character/BGMAudioPlayer.h"
 #include "game/character/StartSceneInput.h"
+#include "game/foundation/InputHelper.h"
 #include "game/foundation/PlayerInput.h"
 #include "game/ui/controls/HelperManager.h"
 #include "game/ui/flow/MySceneManager.h"
@@ -91,6 +91,7 @@ void StartScenePlayer::React(const char* trigger) {
     ResetAllTriggers();
     if (engine::Animator* animator = PlayerAnimator.Get()) animator->SetTrigger(trigger);
     RestartIdleCountdown();
+    if (auto sound = reactionSounds.find(trigger); sound != reactionSounds.end() && sound->second) PlayAudio(sound->second);
 }
 
 void StartScenePlayer::OnHeadClicked() { React("Head"); }
@@ -109,8 +110,7 @@ void StartScenePlayer::OnChairClicked() {
 void StartScenePlayer::OnScreenTouchDown(glm::vec3 position, WorldObject*) {
     if (!Interactable()) return;
     if (engine::Animator* animator = PlayerAnimator.Get()) animator->SetBool("IsLooking", true);
-    const glm::vec2 screen = glm::vec2(GetRuntime().GetPlatform() ? GetRuntime().GetPlatform()->ScreenSize() : glm::ivec2(1280, 720));
-    destinationCoordinates = {(position.x - screen.x / 2.0f) / screen.x * 2.0f, (position.y - screen.y / 2.0f) / screen.y * 2.0f};
+    destinationCoordinates = InputHelper::GetCoordinatesInThroughScreenPoint(position);
     TraceLook();
     RestartIdleCountdown();
 }

@@ -1,7 +1,9 @@
 #pragma once
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <map>
 #include <memory>
+#include <string>
 
 #include "engine/core/Ref.h"
 #include "engine/routines/Routine.h"
@@ -37,6 +39,8 @@ public:
     /// His own sounds: a hello when he greets, a yawn when he drops off.
     std::shared_ptr<engine::AudioClip> helloClip;
     std::shared_ptr<engine::AudioClip> yawnClip;
+    /// A little sound of his own for each touch reaction, by trigger ("Head", "Chair"...).
+    std::map<std::string, std::shared_ptr<engine::AudioClip>> reactionSounds;
 
     StartScenePlayer() { Initialize(this); }
 

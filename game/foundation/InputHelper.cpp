@@ -4,15 +4,12 @@
 #include <limits>
 
 #include "engine/core/Runtime.h"
-#include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 
 namespace {
 glm::vec2 ScreenSize() {
     const engine::Runtime* runtime = engine::Runtime::TryCurrent();
-    engine::Platform* platform = runtime ? runtime->GetPlatform() : nullptr;
-    const glm::ivec2 size = platform ? platform->ScreenSize() : glm::ivec2(1280, 720);
-    return glm::vec2(glm::max(size, glm::ivec2(1)));
+    return runtime ? glm::vec2(runtime->ScreenSize()) : glm::vec2(1280.0f, 720.0f);
 }
 }  // namespace
 

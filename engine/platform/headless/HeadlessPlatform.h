@@ -27,7 +27,6 @@ public:
     bool Minimise() override;
     void KeepScreenOn(bool) override {}
     bool IsHeadless() const override { return true; }
-    double VirtualTime() const { return clock_; }
 
 private:
     glm::ivec2 size_;

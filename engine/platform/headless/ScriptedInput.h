@@ -28,8 +28,6 @@ public:
 
     /// Appends the events due up to `now`, in time order.
     void Deliver(double now, glm::ivec2 screen, std::vector<PlatformEvent>& out);
-    bool Finished() const { return next_ >= events_.size(); }
-    const std::vector<TimedEvent>& Events() const { return events_; }
 
 private:
     std::vector<TimedEvent> events_;

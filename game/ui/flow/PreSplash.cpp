@@ -15,7 +15,6 @@ void PreSplash::OnCreate() {
 void PreSplash::OnStart() {
     if (engine::Platform* platform = GetRuntime().GetPlatform()) platform->KeepScreenOn(true);
     StartRoutine(Boot("Splash", "Start"));
-    if (initInterstitials) initInterstitials();
 }
 
 void PreSplash::Bar(float value) {

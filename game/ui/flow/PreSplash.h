@@ -12,9 +12,6 @@ class PreSplash : public engine::Component {
 public:
     engine::Ref<engine::Slider> slider;
 
-    /// Called on the first frame (the interstitial service's start, set by the game setup).
-    inline static std::function<void()> initInterstitials;
-
 protected:
     void OnCreate() override;
     void OnStart() override;
