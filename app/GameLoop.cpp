@@ -11,7 +11,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/platform/sdl/SdlPlatform.h"
-#include "game/GameSetup.h"
+#include "game/boot/GameSetup.h"
 
 namespace app {
 

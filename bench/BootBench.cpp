@@ -10,9 +10,9 @@
 #include "engine/EngineSetup.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
-#include "game/GameSetup.h"
-#include "game/character/StartScene.h"
+#include "game/boot/GameSetup.h"
 #include "game/foundation/CurrentSessionStats.h"
+#include "game/scenes/home/StartScene.h"
 #include "game/ui/flow/MySceneManager.h"
 
 namespace {

@@ -17,10 +17,10 @@
 #include "engine/core/Runtime.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/render/RenderSystem.h"
-#include "game/GameSetup.h"
-#include "game/character/StartScene.h"
-#include "game/character/StartScenePlayer.h"
+#include "game/boot/GameSetup.h"
 #include "game/foundation/CurrentSessionStats.h"
+#include "game/scenes/home/StartScene.h"
+#include "game/scenes/home/StartScenePlayer.h"
 #include "game/ui/flow/MySceneManager.h"
 
 namespace {

@@ -13,12 +13,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Runtime.h"
-#include "game/foundation/ActivitySceneInput.h"
 #include "game/foundation/Singleton.h"
 #include "game/progress/ActivityProgress.h"
 #include "game/progress/EnergyProgress.h"
 #include "game/progress/FillProgress.h"
 #include "game/ui/controls/StatusButton.h"
+#include "game/ui/flow/ActivitySceneInput.h"
 
 /// What every character controller reaches in other pieces of the game; their owners fill
 /// these in. Absent hooks: the activity progress is looked up by name among the scene objects,

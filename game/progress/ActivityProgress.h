@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/core/Ref.h"
-#include "game/progress/ActivityType.h"
+#include "game/foundation/ActivityType.h"
 #include "game/progress/FillProgress.h"
 
 /// How much of one care activity is done. The scene object is named like the activity's scene.

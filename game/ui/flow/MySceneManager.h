@@ -5,7 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/routines/Routine.h"
 #include "engine/ui/Slider.h"
-#include "game/progress/ActivityType.h"
+#include "game/foundation/ActivityType.h"
 #include "game/ui/panels/BasePanel.h"
 
 namespace engine {

@@ -6,7 +6,7 @@
 #include "TestRuntime.h"
 #include "engine/ui/Image.h"
 #include "game/character/BasePlayer.h"
-#include "game/foundation/ActivitySceneInput.h"
+#include "game/ui/flow/ActivitySceneInput.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/character/BimblyFigure.h"
 #include "game/character/BimblyMouth.h"
-#include "game/character/WorldObject.h"
+#include "game/world/WorldObject.h"
 
 namespace {
 

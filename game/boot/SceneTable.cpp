@@ -1,0 +1,27 @@
+#include "game/boot/SceneTable.h"
+
+#include <algorithm>
+#include <array>
+
+#include "game/boot/BootScene.h"
+#include "game/boot/SplashScene.h"
+#include "game/scenes/home/StartScene.h"
+
+namespace game {
+
+namespace {
+constexpr std::array SCENES{
+    SceneEntry{BootScene::NAME, &BootScene::Register},
+    SceneEntry{SplashScene::NAME, &SplashScene::Register},
+    SceneEntry{StartScene::NAME, &StartScene::Register},
+};
+}  // namespace
+
+std::span<const SceneEntry> SceneTable() { return SCENES; }
+
+const SceneEntry* FindScene(std::string_view name) {
+    const auto found = std::ranges::find(SCENES, name, &SceneEntry::name);
+    return found == SCENES.end() ? nullptr : &*found;
+}
+
+}  // namespace game

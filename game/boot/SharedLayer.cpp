@@ -1,0 +1,71 @@
+#include "game/boot/SharedLayer.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "game/boot/CanvasDontDestroy.h"
+#include "game/boot/SharedControlsView.h"
+#include "game/character/BGMAudioPlayer.h"
+#include "game/character/MenuAudioPlayer.h"
+#include "game/character/SceneAudioPlayer.h"
+#include "game/economy/FirstSessionInit.h"
+#include "game/progress/DatabaseManager.h"
+#include "game/ui/LoadingPanelView.h"
+#include "game/ui/UiBuild.h"
+#include "game/ui/dialogs/DialogBoxCreator.h"
+#include "game/ui/flow/MySceneManager.h"
+#include "game/ui/panels/PanelManager.h"
+
+namespace SharedLayer {
+
+namespace {
+void Keep(engine::GameObject& object) { object.GetRuntime().GetScenes().DontDestroyOnLoad(object); }
+}  // namespace
+
+void Build(engine::Scene& scene) {
+    engine::GameObject& services = scene.CreateObject("GameServices");
+    services.AddComponent<DatabaseManager>();
+    services.AddComponent<FirstSessionInit>();
+    services.AddComponent<PanelManager>();
+    Keep(services);
+
+    engine::GameObject& sounds = scene.CreateObject("Sounds");
+    sounds.AddComponent<BGMAudioPlayer>([](BGMAudioPlayer& music) {
+        music.BGM = engine::AudioClip::Load("sounds/music/bgm.flac");
+        music.Yoga = engine::AudioClip::Load("sounds/music/yoga.flac");
+    });
+    sounds.AddComponent<MenuAudioPlayer>([](MenuAudioPlayer& menu) {
+        menu.btnClick = engine::AudioClip::Load("sounds/ui/click.wav");
+        menu.coinReward = engine::AudioClip::Load("sounds/ui/coin.wav");
+        menu.levelUp = engine::AudioClip::Load("sounds/ui/level_up.wav");
+    });
+    sounds.AddComponent<SceneAudioPlayer>();
+    Keep(sounds);
+
+    engine::GameObject& uiCanvas = UiBuild::Canvas(scene, "UICanvas", 10);
+    engine::GameObject& panelCanvas = UiBuild::Canvas(scene, "PanelCanvas", 20);
+    engine::GameObject& layers = scene.CreateObject("SharedCanvases");
+    uiCanvas.transform.SetParent(&layers.transform);
+    panelCanvas.transform.SetParent(&layers.transform);
+    layers.AddComponent<CanvasDontDestroy>([&](CanvasDontDestroy& c) {
+        c.UICanvas = &uiCanvas;
+        c.PanelCanvas = &panelCanvas;
+    });
+    SharedControlsView::Build(uiCanvas, panelCanvas);
+    engine::GameObject& dialogs = UiBuild::Fill(panelCanvas, "Dialogs").Host();
+    dialogs.AddComponent<DialogBoxCreator>();
+
+    // The loading panel covers everything, the dialogs included.
+    engine::GameObject& loadingCanvas = UiBuild::Canvas(scene, "LoadingCanvas", 100);
+    engine::GameObject& loading = UiBuild::Fill(loadingCanvas, "LoadingPanel").Host();
+    const LoadingPanelView::Parts view = LoadingPanelView::Build(loading);
+    loadingCanvas.AddComponent<MySceneManager>([&](MySceneManager& m) {
+        m.anim = view.animator;
+        m.slider = view.slider;
+    });
+    Keep(loadingCanvas);
+}
+
+}  // namespace SharedLayer

@@ -1,0 +1,14 @@
+#include "game/scenes/home/Quitter.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/platform/Platform.h"
+
+void Quitter::Quit(engine::Runtime& runtime) {
+    engine::Platform* platform = runtime.GetPlatform();
+    const bool minimised = platform && platform->Minimise();
+    runtime.GetTrace().Write("quit_action", {{"minimised", minimised}});
+    if (minimised) return;
+    engine::Log::Info("app", "the window cannot be sent to the background; quitting");
+    runtime.RequestQuit();
+}

@@ -1,0 +1,257 @@
+#include "game/scenes/home/StartScenePlayer.h"
+
+#include <algorithm>
+
+#include "engine/core/Runtime.h"
+#include "game/character/BGMAudioPlayer.h"
+#include "game/foundation/InputHelper.h"
+#include "game/scenes/home/StartSceneInput.h"
+#include "game/ui/controls/HelperManager.h"
+#include "game/ui/flow/MySceneManager.h"
+#include "game/ui/panels/LinkSlot.h"
+#include "game/world/PlayerInput.h"
+
+namespace {
+constexpr const char* TRIGGERS[] = {"Chair", "Chest", "LeftHand", "RightHand", "LeftLeg", "RightLeg", "Head"};
+}
+
+void StartScenePlayer::OnCreate() {
+    BasePlayer::OnCreate();
+    LinkSlot<IHomeCharacterControl>::Set(this);
+}
+
+void StartScenePlayer::OnStart() {
+    BasePlayer::OnStart();
+    if (PlayerInput* input = PlayerInput::Instance()) input->ScreenTouchDown.Subscribe(this, &StartScenePlayer::OnScreenTouchDown);
+    Interactable(true);
+    RegisterRepeater();
+}
+
+void StartScenePlayer::OnDestroy() {
+    BasePlayer::OnDestroy();
+    UnRegisterRepeater();
+    if (PlayerInput* input = PlayerInput::Instance()) input->ScreenTouchDown.Unsubscribe(this, &StartScenePlayer::OnScreenTouchDown);
+    LinkSlot<IHomeCharacterControl>::Clear(this);
+}
+
+void StartScenePlayer::SetBackPress() { Host().AddComponent<StartSceneInput>(); }
+
+void StartScenePlayer::PlayBGM() {
+    // The room has no music: the child's voice is the sound here.
+    if (BGMAudioPlayer* music = BGMAudioPlayer::Instance()) music->PlayBGM(nullptr, BGM_VOLUME);
+}
+
+bool StartScenePlayer::Interactable() const {
+    const engine::Animator* animator = PlayerAnimator.Get();
+    return animator && animator->GetBool("Interactable");
+}
+
+void StartScenePlayer::Interactable(bool value) {
+    engine::Animator* animator = PlayerAnimator.Get();
+    if (animator) animator->SetBool("Interactable", value);
+    if (value) {
+        uninteractableTimer = maxUninteractableTime;
+        handDelay = -1.0f;
+        delayRepeater = maxDelayRepeater;
+        if (HelperManager* helper = HelperManager::Instance()) helper->HideHelper();
+        return;
+    }
+    uninteractableTimer = -1.0f;
+    if (animator) {
+        animator->SetBool("IsLooking", false);
+        animator->SetBool("IsTalking", false);
+        animator->SetBool("IsListening", false);
+    }
+    if (repeater) repeater->Disable();
+    handDelay = HAND_DELAY;
+}
+
+void StartScenePlayer::ActivateAnimator(bool value) {
+    engine::Animator* animator = PlayerAnimator.Get();
+    if (!animator) return;
+    animator->Enabled(value);
+    if (!value) return;
+    const MySceneManager* scenes = MySceneManager::Instance();
+    const bool greet = !(scenes && scenes->OpenedForFirstTimeInCurrentSession());
+    animator->SetBool("SayHello", greet);
+    Interactable(true);
+    if (greet && helloClip) PlayAudio(helloClip);
+}
+
+void StartScenePlayer::ResetAllTriggers() {
+    if (engine::Animator* animator = PlayerAnimator.Get())
+        for (const char* trigger : TRIGGERS) animator->ResetTrigger(trigger);
+}
+
+void StartScenePlayer::React(const char* trigger) {
+    if (!Interactable()) {
+        Interactable(true);
+        return;
+    }
+    ResetAllTriggers();
+    if (engine::Animator* animator = PlayerAnimator.Get()) animator->SetTrigger(trigger);
+    RestartIdleCountdown();
+    if (auto sound = reactionSounds.find(trigger); sound != reactionSounds.end() && sound->second) PlayAudio(sound->second);
+}
+
+void StartScenePlayer::OnHeadClicked() { React("Head"); }
+void StartScenePlayer::OnChestClicked() { React("Chest"); }
+void StartScenePlayer::OnRightArmClicked() { React("RightHand"); }
+void StartScenePlayer::OnLeftArmClicked() { React("LeftHand"); }
+void StartScenePlayer::OnRightLegClicked() { React("RightLeg"); }
+void StartScenePlayer::OnLeftLegClicked() { React("LeftLeg"); }
+
+void StartScenePlayer::OnChairClicked() {
+    // The chair wakes him and still bounces him.
+    if (!Interactable()) Interactable(true);
+    React("Chair");
+}
+
+void StartScenePlayer::OnScreenTouchDown(glm::vec3 position, WorldObject*) {
+    if (!Interactable()) return;
+    if (engine::Animator* animator = PlayerAnimator.Get()) animator->SetBool("IsLooking", true);
+    destinationCoordinates = InputHelper::GetCoordinatesInThroughScreenPoint(position);
+    TraceLook();
+    RestartIdleCountdown();
+}
+
+void StartScenePlayer::TraceLook() {
+    // One line per noticeable move of the look target, not one per frame of a held finger.
+    if (glm::length(destinationCoordinates - tracedLook_) < LOOK_TRACE_STEP) return;
+    tracedLook_ = destinationCoordinates;
+    GetRuntime().GetTrace().Write("look_target", {{"x", destinationCoordinates.x}, {"y", destinationCoordinates.y}});
+}
+
+void StartScenePlayer::UpdateLook(float dt) {
+    engine::Animator* animator = PlayerAnimator.Get();
+    if (!animator->GetBool("IsLooking")) return;
+    lookCoordinates = {animator->GetFloat("MouseX"), animator->GetFloat("MouseY")};
+    const bool toFinger = destinationCoordinates != glm::vec2(0.0f);
+    const float step = dt * lookResetSpeed * (toFinger ? 2.0f : 1.0f);
+    const glm::vec2 towards = destinationCoordinates - lookCoordinates;
+    const float distance = glm::length(towards);
+    lookCoordinates = distance <= step ? destinationCoordinates : lookCoordinates + towards / distance * step;
+    animator->SetFloat("MouseX", lookCoordinates.x);
+    animator->SetFloat("MouseY", lookCoordinates.y);
+    if (lookCoordinates != destinationCoordinates) return;
+    if (toFinger) destinationCoordinates = {0.0f, 0.0f};
+    else animator->SetBool("IsLooking", false);
+}
+
+void StartScenePlayer::OnUpdate() {
+    const engine::Animator* animator = PlayerAnimator.Get();
+    if (!animator || !animator->Enabled()) return;
+    const float dt = static_cast<float>(GetRuntime().GetTime().DeltaTime());
+    UpdateLook(dt);
+    if (uninteractableTimer > 0.0f) {
+        uninteractableTimer -= dt;
+        if (uninteractableTimer <= 0.0f) {
+            Interactable(false);
+            if (yawnClip) PlayAudio(yawnClip);
+        }
+    }
+    if (delayRepeater > 0.0f) {
+        delayRepeater -= dt;
+        if (delayRepeater <= 0.0f) {
+            delayRepeater = -1.0f;
+            if (Interactable() && repeater && !repeater->IsStarted()) repeater->Enable();
+        }
+    }
+    if (handDelay > 0.0f) {
+        handDelay -= dt;
+        if (handDelay <= 0.0f) {
+            handDelay = -1.0f;
+            if (!Interactable())
+                if (HelperManager* helper = HelperManager::Instance(); helper && body) {
+                    helper->ShowHelper(body->HostTransform());
+                    GetRuntime().GetTrace().Write("helper_hand", {{"target", body->Host().Name()}});
+                }
+        }
+    }
+}
+
+void StartScenePlayer::SetForceUninteractable() {
+    const engine::Animator* animator = PlayerAnimator.Get();
+    if (animator && animator->Enabled()) StartRoutine(ForceUninteractable());
+}
+
+engine::Routine StartScenePlayer::ForceUninteractable() {
+    co_await engine::Seconds(FORCE_UNINTERACTABLE_DELAY);
+    Interactable(false);
+    ResetAllTriggers();
+    PlayAnim("Work");
+}
+
+void StartScenePlayer::TraceSound(const engine::AudioClip* clip) {
+    if (clip) GetRuntime().GetTrace().Write("sound_played", {{"clip", clip->Name()}, {"player", Host().Name()}});
+}
+
+void StartScenePlayer::PlayAudio(std::shared_ptr<engine::AudioClip> clip) {
+    DisableRepeaterTemporarily(clip.get(), 0.1f);
+    TraceSound(clip.get());
+    BasePlayer::PlayAudio(std::move(clip));
+}
+
+void StartScenePlayer::PlayAudio(std::shared_ptr<engine::AudioClip> clip, float delay) {
+    DisableRepeaterTemporarily(clip.get(), delay);
+    TraceSound(clip.get());
+    BasePlayer::PlayAudio(std::move(clip));
+}
+
+void StartScenePlayer::DisableRepeaterTemporarily(const engine::AudioClip* clip, float delay) {
+    if (talkControl) talkControl->Enabled(false);
+    if (!Interactable()) return;
+    if (repeater && repeater->IsStarted()) repeater->Disable();
+    delayRepeater = clip ? std::max(maxDelayRepeater, static_cast<float>(clip->Length())) + delay : maxDelayRepeater;
+}
+
+void StartScenePlayer::RegisterRepeater() {
+    VoiceRepeater* r = repeater.Get();
+    if (!r) return;
+    r->RegisterStartListen(this, &StartScenePlayer::OnStartListen);
+    r->RegisterListening(this, &StartScenePlayer::OnListening);
+    r->RegisterStartTalking(this, &StartScenePlayer::OnStartTalking);
+    r->RegisterEndTalking(this, &StartScenePlayer::OnEndTalking);
+    r->RegisterTalking(this, &StartScenePlayer::OnTalking);
+    r->RegisterTalkingLevelMute(this, &StartScenePlayer::OnTalkingLevelMute);
+}
+
+void StartScenePlayer::UnRegisterRepeater() {
+    VoiceRepeater* r = repeater.Get();
+    if (!r) return;
+    r->UnRegisterStartListen(this, &StartScenePlayer::OnStartListen);
+    r->UnRegisterListening(this, &StartScenePlayer::OnListening);
+    r->UnRegisterStartTalking(this, &StartScenePlayer::OnStartTalking);
+    r->UnRegisterEndTalking(this, &StartScenePlayer::OnEndTalking);
+    r->UnRegisterTalking(this, &StartScenePlayer::OnTalking);
+    r->UnRegisterTalkingLevelMute(this, &StartScenePlayer::OnTalkingLevelMute);
+}
+
+void StartScenePlayer::OnStartListen() {
+    ResetAllTriggers();
+    if (engine::Animator* animator = PlayerAnimator.Get()) {
+        animator->SetBool("IsTalking", false);
+        animator->SetBool("IsListening", true);
+    }
+    RestartIdleCountdown();
+}
+
+void StartScenePlayer::OnStartTalking() {
+    ResetAllTriggers();
+    if (engine::Animator* animator = PlayerAnimator.Get()) {
+        animator->SetBool("IsListening", false);
+        animator->SetBool("IsTalking", true);
+    }
+    RestartIdleCountdown();
+    if (talkControl) talkControl->Enabled(true);
+}
+
+void StartScenePlayer::OnEndTalking() {
+    ResetAllTriggers();
+    if (engine::Animator* animator = PlayerAnimator.Get()) {
+        animator->SetBool("IsTalking", false);
+        animator->SetBool("IsListening", false);
+    }
+    RestartIdleCountdown();
+    if (talkControl) talkControl->Enabled(false);
+}

@@ -1,0 +1,98 @@
+#pragma once
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "engine/routines/Routine.h"
+#include "game/character/BasePlayer.h"
+#include "game/character/MenuAudioPlayer.h"
+#include "game/character/TalkControl.h"
+#include "game/character/VoiceRepeater.h"
+#include "game/ui/panels/IHomeCharacterControl.h"
+#include "game/world/WorldObject.h"
+
+/// Bimbly in his room: follows the finger with his eyes, reacts to touches on each body part
+/// and on his chair, listens and talks back through the voice repeater, turns drowsy when left
+/// alone (the helper hand then invites the child back) and while a panel is open.
+class StartScenePlayer : public BasePlayer<StartScenePlayer>, public IHomeCharacterControl, public IRepeaterPause {
+public:
+    /// The helper hand shows this long after he turns drowsy.
+    static constexpr float HAND_DELAY = 2.0f;
+    /// A panel makes him drowsy this long after it opens.
+    static constexpr double FORCE_UNINTERACTABLE_DELAY = 0.3;
+
+    engine::Ref<VoiceRepeater> repeater;
+    engine::Ref<TalkControl> talkControl;
+    /// The helper hand points here.
+    engine::Ref<WorldObject> body;
+    float maxUninteractableTime = 10.0f;
+    float uninteractableTimer = -1.0f;
+    float lookResetSpeed = 3.0f;
+    glm::vec2 lookCoordinates{0.0f};
+    glm::vec2 destinationCoordinates{0.0f};
+    float maxDelayRepeater = 1.0f;
+    float delayRepeater = -1.0f;
+    float handDelay = -1.0f;
+    /// His own sounds: a hello when he greets, a yawn when he drops off.
+    std::shared_ptr<engine::AudioClip> helloClip;
+    std::shared_ptr<engine::AudioClip> yawnClip;
+    /// A little sound of his own for each touch reaction, by trigger ("Head", "Chair"...).
+    std::map<std::string, std::shared_ptr<engine::AudioClip>> reactionSounds;
+
+    StartScenePlayer() { Initialize(this); }
+
+    bool Interactable() const;
+    void Interactable(bool value);
+    void ActivateAnimator(bool value);
+
+    void OnHeadClicked();
+    void OnChestClicked();
+    void OnRightArmClicked();
+    void OnLeftArmClicked();
+    void OnRightLegClicked();
+    void OnLeftLegClicked();
+    void OnChairClicked();
+    void ResetAllTriggers();
+
+    void OnScreenTouchDown(glm::vec3 position, WorldObject* dragged);
+    void SetForceUninteractable() override;
+
+    void PlayAudio(std::shared_ptr<engine::AudioClip> clip) override;
+    void PlayAudio(std::shared_ptr<engine::AudioClip> clip, float delay) override;
+    void DisableRepeaterTemporarily(const engine::AudioClip* clip, float delay);
+    void DisableRepeaterTemporarily(std::shared_ptr<engine::AudioClip> clip, float delay) override {
+        DisableRepeaterTemporarily(clip.get(), delay);
+    }
+
+    void RegisterRepeater();
+    void UnRegisterRepeater();
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnUpdate() override;
+    void OnDestroy() override;
+    void SetBackPress() override;
+    void PlayBGM() override;
+
+private:
+    void React(const char* trigger);
+    void RestartIdleCountdown() { uninteractableTimer = maxUninteractableTime; }
+    void UpdateLook(float dt);
+    void TraceLook();
+    void TraceSound(const engine::AudioClip* clip);
+    engine::Routine ForceUninteractable();
+
+    static constexpr float LOOK_TRACE_STEP = 0.1f;
+    glm::vec2 tracedLook_{0.0f};
+
+    void OnStartListen();
+    void OnListening() { RestartIdleCountdown(); }
+    void OnStartTalking();
+    void OnEndTalking();
+    void OnTalking(float) { RestartIdleCountdown(); }
+    void OnTalkingLevelMute(float) { RestartIdleCountdown(); }
+};
