@@ -40,21 +40,23 @@ std::optional<PartLayout> ReadPart(const nlohmann::json& p, std::string& wrong) 
         wrong = "name";
         return std::nullopt;
     }
-    const auto fits = [&](const char* key, bool (*test)(const nlohmann::json&)) {
-        const bool ok = !p.contains(key) || test(p[key]);
-        if (!ok && wrong.empty()) wrong = key;
-        return ok && p.contains(key);
+    // True when the field is there and of its type; a field of another type is noted in `wrong`.
+    const auto present = [&](const char* key, bool (*isRight)(const nlohmann::json&)) {
+        if (!p.contains(key)) return false;
+        if (isRight(p[key])) return true;
+        if (wrong.empty()) wrong = key;
+        return false;
     };
     const auto isText = [](const nlohmann::json& j) { return j.is_string(); };
     const auto isNumber = [](const nlohmann::json& j) { return j.is_number(); };
     PartLayout part;
     part.name = p["name"].get<std::string>();
-    if (fits("parent", isText)) part.parent = p["parent"].get<std::string>();
-    if (fits("sprite", isText)) part.sprite = p["sprite"].get<std::string>();
-    if (fits("size", IsPair)) part.size = glm::max(ReadPair(p["size"], MAX_PIXELS, part.size), glm::vec2(0.0f));
-    if (fits("pivot", IsPair)) part.pivot = ReadPair(p["pivot"], 100.0f, part.pivot);
-    if (fits("position", IsPair)) part.position = ReadPair(p["position"], MAX_PIXELS, part.position);
-    if (fits("z", isNumber)) part.z = engine::ClampToRange(p["z"].get<double>(), -1000, 1000, 0);
+    if (present("parent", isText)) part.parent = p["parent"].get<std::string>();
+    if (present("sprite", isText)) part.sprite = p["sprite"].get<std::string>();
+    if (present("size", IsPair)) part.size = glm::max(ReadPair(p["size"], MAX_PIXELS, part.size), glm::vec2(0.0f));
+    if (present("pivot", IsPair)) part.pivot = ReadPair(p["pivot"], 100.0f, part.pivot);
+    if (present("position", IsPair)) part.position = ReadPair(p["position"], MAX_PIXELS, part.position);
+    if (present("z", isNumber)) part.z = engine::ClampToRange(p["z"].get<double>(), -1000, 1000, 0);
     if (!wrong.empty()) return std::nullopt;
     return part;
 }

@@ -17,20 +17,24 @@ constexpr double MAX_POSITION = 1000.0;
 // About eleven days of game time; a later entry would never be reached.
 constexpr double MAX_SECONDS = 1e6;
 
-/// A number of the entry held by `key`, when it is one within ±limit.
+/// The value when it is a finite number within ±limit.
+std::optional<double> Bounded(const nlohmann::json& value, double limit) {
+    if (!value.is_number()) return std::nullopt;
+    const double number = value.get<double>();
+    if (!std::isfinite(number) || std::abs(number) > limit) return std::nullopt;
+    return number;
+}
+
 std::optional<double> Number(const nlohmann::json& entry, const char* key, double limit) {
     const auto it = entry.find(key);
-    if (it == entry.end() || !it->is_number()) return std::nullopt;
-    const double value = it->get<double>();
-    if (!std::isfinite(value) || std::abs(value) > limit) return std::nullopt;
-    return value;
+    return it == entry.end() ? std::nullopt : Bounded(*it, limit);
 }
 
 bool ReadPair(const nlohmann::json& pair, glm::vec2& at) {
-    if (!pair.is_array() || pair.size() != 2 || !pair[0].is_number() || !pair[1].is_number()) return false;
-    const double x = pair[0].get<double>(), y = pair[1].get<double>();
-    if (!std::isfinite(x) || !std::isfinite(y) || std::abs(x) > MAX_POSITION || std::abs(y) > MAX_POSITION) return false;
-    at = {static_cast<float>(x), static_cast<float>(y)};
+    if (!pair.is_array() || pair.size() != 2) return false;
+    const std::optional<double> x = Bounded(pair[0], MAX_POSITION), y = Bounded(pair[1], MAX_POSITION);
+    if (!x || !y) return false;
+    at = {static_cast<float>(*x), static_cast<float>(*y)};
     return true;
 }
 
