@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "engine/i18n/Localization.h"
+
 namespace app {
 
 namespace {
@@ -53,7 +55,7 @@ std::string Usage() {
            "  --audio-out FILE.wav    headless: write the mixed sound output\n"
            "  --script FILE           headless: timed input as a JSON list\n"
            "  --scene NAME            start in this scene\n"
-           "  --lang CODE             language of the texts (default from LANG)\n"
+           "  --lang CODE             language of the texts, e.g. es or pt-BR (default from LANG)\n"
            "  --no-render             skip drawing (headless)\n"
 
            "  --help, --version\n";
@@ -86,7 +88,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         else if (a == "--trace") ok = value(v) && !v.empty(), o.trace = v;
         else if (a == "--audio-out") ok = value(v) && !v.empty(), o.audioOut = v;
         else if (a == "--script") ok = value(v) && !v.empty(), o.script = v;
-        else if (a == "--lang") ok = value(v) && !v.empty(), o.lang = v;
+        else if (a == "--lang") ok = value(v) && engine::Localization::IsLanguageCode(v), o.lang = v;
         else if (a == "--scene") ok = value(v) && !v.empty(), o.scene = v;
         else if (a == "--size") ok = value(v) && ParseSize(v, o.size);
         else if (a == "--mic") ok = value(v) && ParseMic(v, o);

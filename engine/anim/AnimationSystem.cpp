@@ -1,7 +1,5 @@
 #include "engine/anim/AnimationSystem.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Runtime.h"
@@ -25,8 +23,7 @@ void AnimationSystem::Update(double dt) {
 
 std::shared_ptr<const AnimatorController> AnimationSystem::LoadController(std::string_view assetPath) {
     if (const auto it = controllers_.find(assetPath); it != controllers_.end()) return it->second;
-    const auto file = runtime_.GetAssets().Resolve(assetPath);
-    auto controller = file ? AnimatorController::Load(*file) : AnimatorController::FromJson(nlohmann::json::object(), assetPath);
+    auto controller = AnimatorController::Load(runtime_.GetAssets(), assetPath);
     controllers_.emplace(std::string(assetPath), controller);
     return controller;
 }

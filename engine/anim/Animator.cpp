@@ -16,14 +16,15 @@ namespace engine {
 namespace {
 // A frame long enough to pass more loops than this is a hitch; its events are not worth replaying.
 constexpr long MAX_LOOPS_PER_STEP = 64;
+// Loop numbers up to here are whole numbers a double and a long both hold exactly.
+constexpr double MAX_LOOP_INDEX = 0x1p40;
 }
 
 void Animator::OnCreate() {
     AnimationSystem* system = GetRuntime().FindSystem<AnimationSystem>();
     if (!controller_ && !controllerPath.empty()) {
         if (system) Controller(system->LoadController(controllerPath));
-        else if (const auto file = GetRuntime().GetAssets().Resolve(controllerPath)) Controller(AnimatorController::Load(*file));
-        else Log::Warning("anim", "'" + Host().Name() + "': controller " + controllerPath + " not found");
+        else Controller(AnimatorController::Load(GetRuntime().GetAssets(), controllerPath));
     }
     if (system) system->Register(*this);
     else Log::Warning("anim", "no animation system is installed; the animator on '" + Host().Name() + "' stands still");
@@ -268,9 +269,14 @@ void Animator::CollectEvents(double from, double to) {
             if (passed(e.time, lo, hi)) pending_.push_back({&e});
         return;
     }
-    long first = static_cast<long>(std::floor(from / length));
-    const long last = static_cast<long>(std::floor(to / length));
-    first = std::max(first, last - MAX_LOOPS_PER_STEP);
+    const double lastLoop = std::floor(to / length);
+    if (!(lastLoop < MAX_LOOP_INDEX)) {
+        // So short a clip that its loops cannot be counted, let alone timed: each event once a step.
+        for (const AnimationEvent& e : clip.events) pending_.push_back({&e});
+        return;
+    }
+    const long last = static_cast<long>(lastLoop);
+    const long first = std::max(static_cast<long>(std::floor(from / length)), last - MAX_LOOPS_PER_STEP);
     for (long k = first; k <= last; ++k)
         for (const AnimationEvent& e : clip.events)
             if (passed(static_cast<double>(k) * length + e.time, from, to)) pending_.push_back({&e});

@@ -1,11 +1,12 @@
 #include "engine/anim/AnimatorController.h"
 
 #include <algorithm>
-#include <fstream>
+#include <cmath>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "engine/core/Assets.h"
+#include "engine/core/DataLimits.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -35,10 +36,22 @@ std::string Str(const json& object, const char* key, std::string fallback = {}) 
     return it != object.end() && it->is_string() ? it->get<std::string>() : fallback;
 }
 
-float Num(const json& object, const char* key, float fallback) {
+// Far beyond any value an animation needs, and well inside what a float and an int hold.
+constexpr float MAX_VALUE = 1e6f;
+// An hour of clip time: keys, events and lengths beyond it are data faults.
+constexpr float MAX_SECONDS = 3600.0f;
+// A loop shorter than a millisecond would pass thousands of loops a frame; such a clip counts as no length.
+constexpr float MIN_LOOP_SECONDS = 1e-3f;
+// Ours have a dozen keys; a curve of thousands only costs memory and time.
+constexpr std::size_t MAX_KEYS = 1024;
+constexpr float MAX_SPEED = 100.0f;
+
+float Num(const json& object, const char* key, float fallback, float lo = -MAX_VALUE, float hi = MAX_VALUE) {
     const auto it = object.find(key);
-    return it != object.end() && it->is_number() ? it->get<float>() : fallback;
+    return it != object.end() && it->is_number() ? ClampToRange(it->get<double>(), lo, hi, fallback) : fallback;
 }
+
+float Seconds(const json& number) { return ClampToRange(number.get<double>(), 0.0f, MAX_SECONDS, 0.0f); }
 
 bool Flag(const json& object, const char* key, bool fallback) {
     const auto it = object.find(key);
@@ -97,7 +110,7 @@ private:
             }
             param.defaultBool = Flag(p, "default", false);
             param.defaultFloat = Num(p, "default", 0.0f);
-            param.defaultInt = static_cast<int>(Num(p, "default", 0.0f));
+            param.defaultInt = static_cast<int>(std::lround(Num(p, "default", 0.0f)));
             c_.parameterIndex_.emplace(name, static_cast<int>(c_.parameters.size()));
             c_.parameters.push_back(std::move(param));
         }
@@ -144,15 +157,20 @@ private:
                     Bad("clip '" + name + "': an event without a time or a name: skipped");
                     continue;
                 }
-                AnimationEvent e{std::max(0.0f, ej["time"].get<float>()), Str(ej, "name"), std::nullopt};
-                if (const auto a = ej.find("arg"); a != ej.end() && a->is_number_integer()) e.arg = a->get<int>();
+                AnimationEvent e{Seconds(ej["time"]), Str(ej, "name"), std::nullopt};
+                if (const auto a = ej.find("arg"); a != ej.end() && a->is_number_integer())
+                    e.arg = static_cast<int>(Num(ej, "arg", 0.0f));
                 last = std::max(last, e.time);
                 clip.events.push_back(std::move(e));
             }
             std::stable_sort(clip.events.begin(), clip.events.end(),
                              [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
-            clip.length = Num(j, "length", last);
+            clip.length = Num(j, "length", last, -1.0f, MAX_SECONDS);
             if (clip.length < 0.0f) clip.length = last;
+            if (clip.length > 0.0f && clip.length < MIN_LOOP_SECONDS) {
+                Bad("clip '" + name + "' is shorter than a millisecond; it counts as no length");
+                clip.length = 0.0f;
+            }
             c_.clips.push_back(std::move(clip));
         }
         SortChannels();
@@ -163,7 +181,11 @@ private:
         std::vector<float> values;
         std::vector<std::string> sprites;
         for (const json& k : keys) {
-            if (!k.is_array() || k.size() != 2 || !k[0].is_number() || k[0].get<float>() < 0.0f) {
+            if (order.size() == MAX_KEYS) {
+                Bad("clip '" + clip + "': a curve of more than " + std::to_string(MAX_KEYS) + " keys; the rest are skipped");
+                break;
+            }
+            if (!k.is_array() || k.size() != 2 || !k[0].is_number() || k[0].get<double>() < 0.0) {
                 Bad("clip '" + clip + "': a key that is not [time, value]: skipped");
                 continue;
             }
@@ -177,12 +199,12 @@ private:
             } else if (property == AnimProperty::Active && v.is_boolean()) {
                 values.push_back(v.get<bool>() ? 1.0f : 0.0f);
             } else if (v.is_number()) {
-                values.push_back(v.get<float>());
+                values.push_back(ClampToRange(v.get<double>(), -MAX_VALUE, MAX_VALUE, 0.0f));
             } else {
                 Bad("clip '" + clip + "': a key whose value is not a number: skipped");
                 continue;
             }
-            order.emplace_back(k[0].get<float>(), order.size());
+            order.emplace_back(Seconds(k[0]), order.size());
         }
         std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         for (const auto& [t, i] : order) {
@@ -226,7 +248,7 @@ private:
                 s.clip = c_.FindClip(clip);
                 if (s.clip < 0) Bad("state '" + name + "' names a missing clip '" + clip + "'; it plays nothing");
             }
-            s.speed = Num(j, "speed", 1.0f);
+            s.speed = Num(j, "speed", 1.0f, -MAX_SPEED, MAX_SPEED);
             s.loop = Flag(j, "loop", false);
             if (const std::string sp = Str(j, "speedParameter"); !sp.empty()) {
                 const int p = c_.FindParameter(sp);
@@ -282,8 +304,8 @@ private:
                 if (!c) ok = false;
                 else t.conditions.push_back(*c);
             }
-            if (const auto e = j.find("exitTime"); e != j.end() && e->is_number()) t.exitTime = std::max(0.0f, e->get<float>());
-            t.duration = std::max(0.0f, Num(j, "duration", 0.0f));
+            if (const auto e = j.find("exitTime"); e != j.end() && e->is_number()) t.exitTime = Num(j, "exitTime", 0.0f, 0.0f, MAX_VALUE);
+            t.duration = Num(j, "duration", 0.0f, 0.0f, MAX_SECONDS);
             t.canTransitionToSelf = Flag(j, "canTransitionToSelf", false);
             if (!ok || (t.conditions.empty() && !t.exitTime)) {
                 Bad(where + (ok ? ": neither conditions nor an exit time; skipped" : ": skipped"));
@@ -333,15 +355,9 @@ std::shared_ptr<const AnimatorController> AnimatorController::Parse(std::string_
     return FromJson(document, source);
 }
 
-std::shared_ptr<const AnimatorController> AnimatorController::Load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        Log::Error("anim", "cannot read " + file.string() + "; no animation");
-        return FromJson(json::object(), file.string());
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), file.string());
+std::shared_ptr<const AnimatorController> AnimatorController::Load(const Assets& assets, std::string_view assetPath) {
+    const std::optional<json> document = assets.ReadJson(assetPath);
+    return FromJson(document ? *document : json::object(), assetPath);
 }
 
 }  // namespace engine

@@ -1,5 +1,4 @@
 #pragma once
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
@@ -12,6 +11,8 @@
 #include "engine/anim/AnimationClip.h"
 
 namespace engine {
+
+class Assets;
 
 enum class AnimatorParameterType { Bool, Float, Int, Trigger };
 
@@ -92,6 +93,7 @@ struct AnimationChannel {
 /// Any-state transitions are checked before the current state's own, each list in file order; the
 /// first whose conditions hold fires and consumes the triggers it tested. A bad entry (unknown
 /// state, parameter or property, malformed key) is logged and skipped; the rest still loads.
+/// Numbers are held to sane ranges, and a curve keeps at most its first thousand keys.
 class AnimatorController {
 public:
     std::string source;  // file or label, for log lines
@@ -110,8 +112,8 @@ public:
     static std::shared_ptr<const AnimatorController> FromJson(const nlohmann::json& document, std::string_view source);
     /// Parses JSON text; a syntax error is logged and gives an empty controller.
     static std::shared_ptr<const AnimatorController> Parse(std::string_view text, std::string_view source);
-    /// Reads a file; a missing or broken file is logged and gives an empty controller.
-    static std::shared_ptr<const AnimatorController> Load(const std::filesystem::path& file);
+    /// Reads an asset; a missing or broken file is logged and gives an empty controller.
+    static std::shared_ptr<const AnimatorController> Load(const Assets& assets, std::string_view assetPath);
 
 private:
     struct NameHash {

@@ -1,8 +1,10 @@
 #include "engine/i18n/Localization.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
@@ -15,8 +17,27 @@ Localization::Localization(const Assets& assets, std::string language) : assets_
         const char* env = std::getenv("LANG");
         language = LanguageFromLocale(env ? env : "");
     }
-    language_ = language.empty() ? "en" : language;
+    language_ = Admitted(std::move(language));
     Load();
+}
+
+bool Localization::IsLanguageCode(std::string_view code) {
+    const auto lower = [](char c) { return c >= 'a' && c <= 'z'; };
+    const auto alnum = [&](char c) { return lower(c) || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); };
+    std::size_t i = 0;
+    while (i < code.size() && lower(code[i])) ++i;
+    if (i < 2 || i > 3) return false;
+    if (i == code.size()) return true;
+    if (code[i] != '-') return false;
+    const std::string_view region = code.substr(i + 1);
+    return region.size() >= 2 && region.size() <= 8 && std::all_of(region.begin(), region.end(), alnum);
+}
+
+std::string Localization::Admitted(std::string language) {
+    if (language.empty()) return "en";
+    if (IsLanguageCode(language)) return language;
+    Log::Warning("i18n", "'" + language + "' is not a language code; showing English");
+    return "en";
 }
 
 Localization* Localization::Find() {
@@ -25,7 +46,7 @@ Localization* Localization::Find() {
 }
 
 void Localization::SetLanguage(std::string language) {
-    language_ = language.empty() ? "en" : std::move(language);
+    language_ = Admitted(std::move(language));
     Load();
 }
 
@@ -33,18 +54,20 @@ void Localization::Load() {
     english_ = PhraseTable();
     phrases_ = PhraseTable();
     const std::string englishPath = "i18n/en.json";
-    if (assets_.Exists(englishPath)) {
-        if (auto file = assets_.Resolve(englishPath)) english_.LoadFile(*file);
-    } else {
-        Log::Warning("i18n", "no English phrase table");
-    }
+    if (!assets_.Exists(englishPath)) Log::Warning("i18n", "no English phrase table");
+    else LoadTable(englishPath, english_);
     if (language_ != "en") {
         const std::string path = "i18n/" + language_ + ".json";
         if (!assets_.Exists(path)) Log::Info("i18n", "no phrases for '" + language_ + "', showing English");
-        else if (auto file = assets_.Resolve(path)) phrases_.LoadFile(*file);
+        else LoadTable(path, phrases_);
     }
     reportedMissing_.clear();
     ++generation_;
+}
+
+void Localization::LoadTable(const std::string& path, PhraseTable& table) const {
+    const std::optional<nlohmann::json> document = assets_.ReadJson(path);
+    if (document && !table.Load(*document)) Log::Error("i18n", "phrase file is not a JSON object of texts: " + path);
 }
 
 bool Localization::HasKey(std::string_view key) const { return phrases_.Find(key) || english_.Find(key); }

@@ -19,7 +19,8 @@ class Assets;
 /// everywhere shows as the key itself (logged once).
 class Localization : public System {
 public:
-    /// `language` empty takes the LANG environment variable, then "en".
+    /// `language` empty takes the LANG environment variable, then "en"; one that is not a
+    /// language code is refused (a log line) for "en".
     Localization(const Assets& assets, std::string language);
 
     void Step(FramePhase) override {}
@@ -41,11 +42,16 @@ public:
 
     /// "es_ES.UTF-8" -> "es"; "C", "POSIX" or empty -> "".
     static std::string LanguageFromLocale(std::string_view locale);
+    /// "es", "pt-BR", "ast": two or three small letters, then maybe a dash and 2 to 8 letters or
+    /// digits. Nothing else may name a phrase file.
+    static bool IsLanguageCode(std::string_view code);
     /// Replaces {0}, {1}… in `pattern`; unknown indices stay as written.
     static std::string Format(std::string_view pattern, const std::vector<std::string>& args);
 
 private:
+    static std::string Admitted(std::string language);
     void Load();
+    void LoadTable(const std::string& path, PhraseTable& table) const;
 
     const Assets& assets_;
     std::string language_;

@@ -1,33 +1,25 @@
 #include "engine/i18n/PhraseTable.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "engine/core/DataLimits.h"
 #include "engine/core/Log.h"
 
 namespace engine {
 
-bool PhraseTable::LoadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        Log::Warning("i18n", "no phrase file " + file.string());
-        return false;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    if (!LoadJson(text.str())) {
-        Log::Error("i18n", "phrase file is not a JSON object of texts: " + file.string());
-        return false;
-    }
-    return true;
+bool PhraseTable::LoadJson(std::string_view json) {
+    return Load(nlohmann::json::parse(json, nullptr, /*allow_exceptions=*/false));
 }
 
-bool PhraseTable::LoadJson(std::string_view json) {
-    const nlohmann::json doc = nlohmann::json::parse(json, nullptr, /*allow_exceptions=*/false);
-    if (!doc.is_object()) return false;
-    for (const auto& [key, value] : doc.items())
-        if (value.is_string()) phrases_[key] = value.get<std::string>();
+bool PhraseTable::Load(const nlohmann::json& document) {
+    if (!document.is_object()) return false;
+    for (const auto& [key, value] : document.items()) {
+        if (!value.is_string()) continue;
+        const std::string& text = value.get_ref<const std::string&>();
+        if (text.size() > MAX_PHRASE_BYTES)
+            Log::Warning("i18n", "phrase '" + key + "' is longer than " + std::to_string(MAX_PHRASE_BYTES) + " bytes; cut short");
+        phrases_[key] = std::string(TruncateUtf8(text, MAX_PHRASE_BYTES));
+    }
     return true;
 }
 

@@ -15,6 +15,7 @@ std::optional<RaycastHit> BoxCollider::Intersect(const Ray& ray) const {
     const glm::mat4 toLocal = t.WorldToLocal();
     const glm::vec3 o = glm::vec3(toLocal * glm::vec4(ray.origin, 1.0f));
     const glm::vec3 d = glm::vec3(toLocal * glm::vec4(ray.direction, 0.0f));
+    if (!Usable({o, d})) return std::nullopt;
     const glm::vec3 lo = center - size * 0.5f;
     const glm::vec3 hi = center + size * 0.5f;
 

@@ -18,6 +18,11 @@ GameObject& RaycastHit::Object() const { return collider->Host(); }
 
 const std::vector<Collider*>& Collider::All() { return Registry(); }
 
+bool Collider::Usable(const Ray& ray) {
+    const auto finite = [](const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); };
+    return finite(ray.origin) && finite(ray.direction);
+}
+
 void Collider::OnEnable() { Registry().push_back(this); }
 
 void Collider::OnDisable() {

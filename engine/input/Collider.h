@@ -41,6 +41,8 @@ public:
     static const std::vector<Collider*>& All();
 
 protected:
+    /// False for a ray with a NaN or infinite part: it hits nothing, though NaN passes every "not outside" test.
+    static bool Usable(const Ray& ray);
     void OnEnable() override;
     void OnDisable() override;
 };

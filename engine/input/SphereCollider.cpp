@@ -12,6 +12,7 @@ float SphereCollider::WorldRadius() const {
 }
 
 std::optional<RaycastHit> SphereCollider::Intersect(const Ray& ray) const {
+    if (!Usable(ray)) return std::nullopt;
     const glm::vec3 c = HostTransform().TransformPoint(center);
     const float r = WorldRadius();
     const float len = glm::length(ray.direction);

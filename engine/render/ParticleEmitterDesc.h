@@ -1,17 +1,20 @@
 #pragma once
-#include <filesystem>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
+#include <string_view>
 
 namespace engine {
+
+class Assets;
 
 /// How an emitter makes its particles, as written in assets/particles/*.json:
 /// {"rate": 10, "burst": 0, "lifetime": 1.2, "speed": [1.5, 3], "spread": 60, "gravity": 2,
 ///  "size": [0.25, 0.05], "color": [[1,1,0.6,1], [1,0.7,0.2,0]], "sprite": "art/ui/sparkle.svg",
 ///  "spin": 180, "maxParticles": 200}
-/// Units: world units, seconds, degrees. Missing fields keep their defaults.
+/// Units: world units, seconds, degrees. Missing or wrong-typed fields keep their defaults;
+/// numbers are held to sane ranges (counts to 2000 at most).
 struct ParticleEmitterDesc {
     /// Particles a second while playing.
     float rate = 10.0f;
@@ -38,8 +41,8 @@ struct ParticleEmitterDesc {
 
     /// The description in a JSON object (missing fields keep defaults).
     static ParticleEmitterDesc FromJson(const nlohmann::json& json);
-    /// The description in a file; the defaults, with a log line, when it is missing or broken.
-    static ParticleEmitterDesc Load(const std::filesystem::path& file);
+    /// The description in an asset; the defaults, with a log line, when it is missing or broken.
+    static ParticleEmitterDesc Load(const Assets& assets, std::string_view assetPath);
 };
 
 }  // namespace engine

@@ -13,9 +13,7 @@
 namespace engine {
 
 void ParticleSystem::OnCreate() {
-    if (!descPath.empty()) {
-        if (auto file = GetRuntime().GetAssets().Resolve(descPath)) desc = ParticleEmitterDesc::Load(*file);
-    }
+    if (!descPath.empty()) desc = ParticleEmitterDesc::Load(GetRuntime().GetAssets(), descPath);
     if (playOnAwake) Play(false);
 }
 

@@ -5,7 +5,11 @@
 
 #include <atomic>
 #include <cmath>
+#include <functional>
 
+#include "engine/core/DataLimits.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/ui/FontCache.h"
 
 namespace engine {
@@ -49,13 +53,39 @@ std::shared_ptr<Texture> Render(SDL_Renderer* renderer, TTF_Font* font, const st
     return Texture::Adopt(renderer, t, w, h);
 }
 
+/// True when measuring alone shows the text cannot fit the box, so it need not be drawn to find out.
+/// Wrapped, it takes at least its unbroken width over the wrap width in lines (halved, for the
+/// spaces a line break swallows).
+bool SurelyTooBig(TTF_Font* font, const std::string& text, int wrap, int boxW, int boxH) {
+    int w = 0, h = 0;
+    if (TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return false;
+    if (wrap <= 0) return w > boxW + 1 || h > boxH + 1;
+    const long lines = w / (2L * wrap);
+    return (lines - 1) * TTF_FontLineSkip(font) > boxH + 1;
+}
+
+/// The text at the largest size from pixelSize down to half of it that fits the box (or at half
+/// when none does). Halving the range each try keeps long texts to a few rasterisations.
+int FitSize(int pixelSize, const std::function<bool(int)>& fits) {
+    if (fits(pixelSize)) return pixelSize;
+    int lo = pixelSize / 2, hi = pixelSize - 1;  // the answer is in [lo, hi]; lo is taken when nothing fits
+    if (lo >= hi || !fits(lo)) return lo;
+    while (lo < hi) {
+        const int mid = (lo + hi + 1) / 2;
+        if (fits(mid)) lo = mid;
+        else hi = mid - 1;
+    }
+    return lo;
+}
+
 int HorizontalOf(TextAnchor a) { return static_cast<int>(a) % 3; }  // 0 left, 1 centre, 2 right
 int VerticalOf(TextAnchor a) { return static_cast<int>(a) / 3; }    // 0 upper, 1 middle, 2 lower
 
 }  // namespace
 
 void Text::DrawGraphic(Painter& painter, const UiDrawState& state) {
-    const std::string& shown = Shown();
+    const std::string& full = Shown();
+    const std::string_view shown = TruncateUtf8(full, MAX_SHOWN_BYTES);
     if (shown.empty() || !painter.Renderer()) return;
     const glm::vec4 tint = color * state.tint;
     if (tint.a <= 0.0f) return;
@@ -75,20 +105,26 @@ void Text::DrawGraphic(Painter& painter, const UiDrawState& state) {
                        raster_->align != align || raster_->shrink != shrinkToFit || raster_->renderer != painter.Renderer() ||
                        (shrinkToFit && (raster_->boxW != boxW || raster_->boxH != boxH));
     if (stale) {
+        if (shown.size() < full.size())
+            Log::Warning("ui", "'" + Host().Name() + "': a text longer than " + std::to_string(MAX_SHOWN_BYTES) + " bytes is cut short");
         auto r = std::make_shared<Raster>();
-        *r = Raster{shown, pixelSize, bold, wrapPixels, outlinePixels, align, shrinkToFit, boxW, boxH, painter.Renderer(), {}, {}, 0};
-        int size = pixelSize;
-        for (;;) {
+        *r = Raster{std::string(shown), pixelSize, bold, wrapPixels, outlinePixels, align, shrinkToFit, boxW, boxH, painter.Renderer(), {}, {}, 0};
+        int rendered = 0;
+        const auto renderAt = [&](int size) {
             TTF_Font* font = FontCache::Get(bold, size);
-            if (!font) break;
-            r->main = Render(painter.Renderer(), font, shown, wrapPixels, align);
-            const bool fits = !r->main || (r->main->Width() <= boxW + 1 && r->main->Height() <= boxH + 1);
-            if (!shrinkToFit || fits || size <= pixelSize / 2) break;
-            size = std::max(pixelSize / 2, static_cast<int>(size * 0.9f));
-        }
+            r->main = font ? Render(painter.Renderer(), font, r->text, wrapPixels, align) : nullptr;
+            rendered = size;
+            return !r->main || (r->main->Width() <= boxW + 1 && r->main->Height() <= boxH + 1);
+        };
+        const auto fits = [&](int size) {
+            TTF_Font* font = FontCache::Get(bold, size);
+            return !font || (!SurelyTooBig(font, r->text, wrapPixels, boxW, boxH) && renderAt(size));
+        };
+        const int size = shrinkToFit ? FitSize(pixelSize, fits) : pixelSize;
+        if (rendered != size) renderAt(size);
         if (r->main && outlinePixels > 0)
             if (TTF_Font* outlined = FontCache::Get(bold, size, outlinePixels)) {
-                r->outline = Render(painter.Renderer(), outlined, shown, wrapPixels + 2 * outlinePixels, align);
+                r->outline = Render(painter.Renderer(), outlined, r->text, wrapPixels + 2 * outlinePixels, align);
                 r->outlineOffset = outlinePixels;
             }
         raster_ = std::move(r);

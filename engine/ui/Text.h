@@ -15,6 +15,9 @@ enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCe
 /// size, style or wrap width changes; colour changes only tint it.
 class Text : public Graphic {
 public:
+    /// Longer texts are cut short (with a log line): a raster of more would take tens of megabytes.
+    static constexpr std::size_t MAX_SHOWN_BYTES = 4096;
+
     std::string text;
     /// Canvas units (line height is about 1.25 of it).
     float fontSize = 40.0f;

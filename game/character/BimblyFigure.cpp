@@ -1,10 +1,11 @@
 #include "game/character/BimblyFigure.h"
 
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/DataLimits.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/BoxCollider.h"
@@ -21,36 +22,64 @@ struct PartLayout {
     int z = 0;
 };
 
+// Pixels of the drawing: far beyond any figure, well inside a float's and an int's range.
+constexpr float MAX_PIXELS = 1e5f;
+// Ours have about twenty parts.
+constexpr std::size_t MAX_PARTS = 256;
+
+bool IsPair(const nlohmann::json& j) { return j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number(); }
+
+glm::vec2 ReadPair(const nlohmann::json& j, float limit, glm::vec2 fallback) {
+    return {engine::ClampToRange(j[0].get<double>(), -limit, limit, fallback.x),
+            engine::ClampToRange(j[1].get<double>(), -limit, limit, fallback.y)};
+}
+
+/// The part, or nothing with `wrong` naming the field of the wrong type. Absent fields keep their defaults.
+std::optional<PartLayout> ReadPart(const nlohmann::json& p, std::string& wrong) {
+    if (!p.is_object() || !p.contains("name") || !p["name"].is_string()) {
+        wrong = "name";
+        return std::nullopt;
+    }
+    // True when the field is there and of its type; a field of another type is noted in `wrong`.
+    const auto present = [&](const char* key, bool (*isRight)(const nlohmann::json&)) {
+        if (!p.contains(key)) return false;
+        if (isRight(p[key])) return true;
+        if (wrong.empty()) wrong = key;
+        return false;
+    };
+    const auto isText = [](const nlohmann::json& j) { return j.is_string(); };
+    const auto isNumber = [](const nlohmann::json& j) { return j.is_number(); };
+    PartLayout part;
+    part.name = p["name"].get<std::string>();
+    if (present("parent", isText)) part.parent = p["parent"].get<std::string>();
+    if (present("sprite", isText)) part.sprite = p["sprite"].get<std::string>();
+    if (present("size", IsPair)) part.size = glm::max(ReadPair(p["size"], MAX_PIXELS, part.size), glm::vec2(0.0f));
+    if (present("pivot", IsPair)) part.pivot = ReadPair(p["pivot"], 100.0f, part.pivot);
+    if (present("position", IsPair)) part.position = ReadPair(p["position"], MAX_PIXELS, part.position);
+    if (present("z", isNumber)) part.z = engine::ClampToRange(p["z"].get<double>(), -1000, 1000, 0);
+    if (!wrong.empty()) return std::nullopt;
+    return part;
+}
+
 std::vector<PartLayout> ReadLayout(engine::Runtime& runtime, const std::string& path, float& pixelsPerUnit) {
     std::vector<PartLayout> parts;
-    const auto file = runtime.GetAssets().Resolve(path);
-    if (!file) return parts;
-    std::ifstream in(*file);
-    const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object() || !doc.contains("parts") || !doc["parts"].is_array()) {
+    const std::optional<nlohmann::json> doc = runtime.GetAssets().ReadJson(path);
+    if (!doc) return parts;
+    if (!doc->is_object() || !doc->contains("parts") || !(*doc)["parts"].is_array()) {
         engine::Log::Warning("figure", path + " is not a figure layout; nothing built");
         return parts;
     }
-    pixelsPerUnit = doc.value("pixelsPerUnit", 100.0f);
-    if (pixelsPerUnit <= 0.0f) pixelsPerUnit = 100.0f;
-    auto pair = [](const nlohmann::json& j, const char* key, glm::vec2 fallback) {
-        if (!j.contains(key) || !j[key].is_array() || j[key].size() != 2) return fallback;
-        return glm::vec2(j[key][0].get<float>(), j[key][1].get<float>());
-    };
-    for (const nlohmann::json& p : doc["parts"]) {
-        if (!p.is_object() || !p.contains("name") || !p["name"].is_string()) {
-            engine::Log::Warning("figure", path + ": a part without a name is skipped");
-            continue;
+    const auto ppu = doc->find("pixelsPerUnit");
+    pixelsPerUnit = ppu != doc->end() && ppu->is_number() ? engine::ClampToRange(ppu->get<double>(), 0.0f, 1e4f, 100.0f) : 100.0f;
+    if (pixelsPerUnit < 1.0f) pixelsPerUnit = 100.0f;
+    for (const nlohmann::json& p : (*doc)["parts"]) {
+        if (parts.size() == MAX_PARTS) {
+            engine::Log::Warning("figure", path + ": more than " + std::to_string(MAX_PARTS) + " parts; the rest are skipped");
+            break;
         }
-        PartLayout part;
-        part.name = p["name"].get<std::string>();
-        part.parent = p.value("parent", std::string());
-        part.sprite = p.value("sprite", std::string());
-        part.size = pair(p, "size", part.size);
-        part.pivot = pair(p, "pivot", part.pivot);
-        part.position = pair(p, "position", part.position);
-        part.z = p.value("z", 0);
-        parts.push_back(std::move(part));
+        std::string wrong;
+        if (std::optional<PartLayout> part = ReadPart(p, wrong)) parts.push_back(std::move(*part));
+        else engine::Log::Warning("figure", path + ": a part whose '" + wrong + "' is missing or of the wrong type is skipped");
     }
     return parts;
 }

@@ -1,50 +1,33 @@
 #include "game/foundation/FileUtils.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
-#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 
 namespace {
-std::optional<std::filesystem::path> Find(std::string_view filePath) {
-    engine::Runtime* runtime = engine::Runtime::TryCurrent();
-    if (!runtime) return std::nullopt;
-    const engine::Assets& assets = runtime->GetAssets();
-    if (std::filesystem::path(filePath).has_extension()) return assets.Resolve(filePath);
+/// The asset name `filePath` stands for: itself, or the first of "<path>.json" and "<path>.txt" that exists.
+std::string Name(const engine::Assets& assets, std::string_view filePath) {
+    if (std::filesystem::path(filePath).has_extension()) return std::string(filePath);
     for (const char* ext : {".json", ".txt"}) {
         const std::string candidate = std::string(filePath) + ext;
-        if (assets.Exists(candidate)) return assets.Resolve(candidate);
+        if (assets.Exists(candidate)) return candidate;
     }
-    return assets.Resolve(filePath);
+    return std::string(filePath);
 }
 }  // namespace
 
 template <>
 std::optional<std::string> FileUtils::GetAsset<std::string>(std::string_view filePath) {
-    const auto file = Find(filePath);
-    if (!file) return std::nullopt;
-    std::ifstream in(*file, std::ios::binary);
-    if (!in) {
-        engine::Log::Warning("assets", "cannot read " + file->string());
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    const engine::Runtime* runtime = engine::Runtime::TryCurrent();
+    if (!runtime) return std::nullopt;
+    return runtime->GetAssets().ReadText(Name(runtime->GetAssets(), filePath));
 }
 
 template <>
 std::optional<nlohmann::json> FileUtils::GetAsset<nlohmann::json>(std::string_view filePath) {
-    const auto text = GetAsset<std::string>(filePath);
-    if (!text) return std::nullopt;
-    nlohmann::json value = nlohmann::json::parse(*text, nullptr, false);
-    if (value.is_discarded()) {
-        engine::Log::Warning("assets", std::string(filePath) + " is not valid JSON");
-        return std::nullopt;
-    }
-    return value;
+    const engine::Runtime* runtime = engine::Runtime::TryCurrent();
+    if (!runtime) return std::nullopt;
+    return runtime->GetAssets().ReadJson(Name(runtime->GetAssets(), filePath));
 }
 
 template <>

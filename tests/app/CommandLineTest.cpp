@@ -21,6 +21,7 @@ TEST(CommandLine, RefusesWhatItCannotUnderstand) {
     const std::vector<std::vector<std::string>> bad = {
         {"--bogus"}, {"--frames"}, {"--frames", "ten"}, {"--fps", "0"}, {"--screenshot", "12"}, {"--screenshot", "x:a.png"},
         {"--mic", "a.wav@-1"}, {"--size", "10x10"}, {"--data-dir", ""},
+        {"--lang", "../config/links"}, {"--lang", "/etc/passwd"}, {"--lang", "english"},
     };
     for (const auto& args : bad) {
         SCOPED_TRACE(args[0] + (args.size() > 1 ? " " + args[1] : ""));

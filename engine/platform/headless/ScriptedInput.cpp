@@ -1,6 +1,7 @@
 #include "engine/platform/headless/ScriptedInput.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <glm/vec2.hpp>
 #include <nlohmann/json.hpp>
@@ -11,25 +12,53 @@ namespace engine {
 namespace {
 using Kind = PlatformEvent::Kind;
 
+// Screens away from the window: a position beyond it is a typing slip, not a touch.
+constexpr double MAX_POSITION = 1000.0;
+// About eleven days of game time; a later entry would never be reached.
+constexpr double MAX_SECONDS = 1e6;
+
+/// The value when it is a finite number within ±limit.
+std::optional<double> Bounded(const nlohmann::json& value, double limit) {
+    if (!value.is_number()) return std::nullopt;
+    const double number = value.get<double>();
+    if (!std::isfinite(number) || std::abs(number) > limit) return std::nullopt;
+    return number;
+}
+
+std::optional<double> Number(const nlohmann::json& entry, const char* key, double limit) {
+    const auto it = entry.find(key);
+    return it == entry.end() ? std::nullopt : Bounded(*it, limit);
+}
+
+bool ReadPair(const nlohmann::json& pair, glm::vec2& at) {
+    if (!pair.is_array() || pair.size() != 2) return false;
+    const std::optional<double> x = Bounded(pair[0], MAX_POSITION), y = Bounded(pair[1], MAX_POSITION);
+    if (!x || !y) return false;
+    at = {static_cast<float>(*x), static_cast<float>(*y)};
+    return true;
+}
+
 ScriptedInput::TimedEvent Pointer(double t, Kind kind, glm::vec2 at) {
     return {t, PlatformEvent{.kind = kind, .position = at}, true};
 }
 
 bool ReadPoint(const nlohmann::json& entry, glm::vec2& at, std::string& error) {
-    if (!entry.contains("x") || !entry.contains("y") || !entry["x"].is_number() || !entry["y"].is_number()) {
-        error = "a touch needs numbers \"x\" and \"y\" (fractions of the screen)";
+    const std::optional<double> x = Number(entry, "x", MAX_POSITION), y = Number(entry, "y", MAX_POSITION);
+    if (!x || !y) {
+        error = "a touch needs numbers \"x\" and \"y\" (fractions of the screen, within 1000 screens)";
         return false;
     }
-    at = {entry["x"].get<float>(), entry["y"].get<float>()};
+    at = {static_cast<float>(*x), static_cast<float>(*y)};
     return true;
 }
 
 bool AddEntry(const nlohmann::json& entry, std::vector<ScriptedInput::TimedEvent>& out, std::string& error) {
-    if (!entry.is_object() || !entry.contains("t") || !entry["t"].is_number()) {
-        error = "every entry needs a number \"t\" (seconds)";
+    const std::optional<double> time = entry.is_object() ? Number(entry, "t", MAX_SECONDS) : std::nullopt;
+    if (!time) {
+        error = "every entry needs a number \"t\" (seconds, at most 1000000)";
         return false;
     }
-    const double t = entry["t"].get<double>();
+    const double t = *time;
     if (entry.contains("touch")) {
         const std::string touch = entry["touch"].is_string() ? entry["touch"].get<std::string>() : "";
         glm::vec2 at;
@@ -38,20 +67,19 @@ bool AddEntry(const nlohmann::json& entry, std::vector<ScriptedInput::TimedEvent
         else if (touch == "up") out.push_back(Pointer(t, Kind::PointerUp, at));
         else if (touch == "move") out.push_back(Pointer(t, Kind::PointerMove, at));
         else if (touch == "drag") {
-            const auto& to = entry.value("to", nlohmann::json::array());
-            const double duration = entry.value("duration", 0.5);
-            if (!to.is_array() || to.size() != 2 || !to[0].is_number() || !to[1].is_number() || duration <= 0) {
-                error = "a drag needs \"to\": [x, y] and a positive \"duration\"";
+            const std::optional<double> duration = entry.contains("duration") ? Number(entry, "duration", MAX_SECONDS) : 0.5;
+            glm::vec2 end;
+            if (!entry.contains("to") || !ReadPair(entry["to"], end) || !duration || *duration <= 0) {
+                error = "a drag needs \"to\": [x, y] and a positive number \"duration\"";
                 return false;
             }
-            const glm::vec2 end{to[0].get<float>(), to[1].get<float>()};
             out.push_back(Pointer(t, Kind::PointerDown, at));
             constexpr int steps = 30;
             for (int i = 1; i <= steps; ++i) {
                 const float k = static_cast<float>(i) / steps;
-                out.push_back(Pointer(t + duration * k, Kind::PointerMove, at + (end - at) * k));
+                out.push_back(Pointer(t + *duration * k, Kind::PointerMove, at + (end - at) * k));
             }
-            out.push_back(Pointer(t + duration, Kind::PointerUp, end));
+            out.push_back(Pointer(t + *duration, Kind::PointerUp, end));
         } else {
             error = "\"touch\" must be \"down\", \"up\", \"move\" or \"drag\"";
             return false;

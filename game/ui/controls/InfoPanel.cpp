@@ -1,6 +1,6 @@
 #include "game/ui/controls/InfoPanel.h"
 
-#include <fstream>
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -16,21 +16,33 @@ void InfoPanel::OnCreate() {
 
 void InfoPanel::SetPanel() { panelControl = std::make_unique<DeactivatePanelControl>(Panel.Get(), image.Get()); }
 
+namespace {
+// Ours are under a hundred characters; a longer one is damage, not an address.
+constexpr std::size_t MAX_ADDRESS_BYTES = 2048;
+
+bool IsAddress(const nlohmann::json& value) {
+    if (!value.is_string()) return false;
+    const std::string& text = value.get_ref<const std::string&>();
+    return !text.empty() && text.size() <= MAX_ADDRESS_BYTES &&
+           std::none_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
+}
+}  // namespace
+
 void InfoPanel::LoadLinks() {
-    nlohmann::json links = nlohmann::json::object();
-    if (auto file = GetRuntime().GetAssets().Resolve(LINKS_FILE)) {
-        std::ifstream in(*file);
-        links = nlohmann::json::parse(in, nullptr, false);
-        if (!links.is_object()) {
-            engine::Log::Warning("info", std::string(LINKS_FILE) + " is not readable; using the built-in addresses");
-            links = nlohmann::json::object();
-        }
+    nlohmann::json links = GetRuntime().GetAssets().ReadJson(LINKS_FILE).value_or(nlohmann::json::object());
+    if (!links.is_object()) {
+        engine::Log::Warning("info", std::string(LINKS_FILE) + " is not a JSON object; using the built-in addresses");
+        links = nlohmann::json::object();
     }
     auto fill = [&](std::string& field, const char* key, const char* fallback) {
         if (!field.empty()) return;
-        auto it = links.find(key);
-        field = it != links.end() && it->is_string() && !it->get<std::string>().empty() ? it->get<std::string>()
-                                                                                       : std::string(fallback);
+        const auto it = links.find(key);
+        if (it != links.end() && IsAddress(*it)) {
+            field = it->get<std::string>();
+            return;
+        }
+        if (it != links.end()) engine::Log::Warning("info", std::string(LINKS_FILE) + ": '" + key + "' is not an address; using the built-in one");
+        field = fallback;
     };
     fill(howToPlayUrl, "howToPlayUrl", DEFAULT_HOW_TO_PLAY);
     fill(faqUrl, "faqUrl", DEFAULT_FAQ);

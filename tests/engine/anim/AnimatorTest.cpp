@@ -130,7 +130,7 @@ TEST(AnimatorController, BadEntriesAreSkippedAndTheRestLoads) {
         const auto empty = engine::AnimatorController::Parse(broken, "broken-test");
         EXPECT_TRUE(empty->states.empty()) << broken;
     }
-    EXPECT_TRUE(engine::AnimatorController::Load("/nonexistent/anim.json")->states.empty());
+    EXPECT_TRUE(engine::AnimatorController::Load(engine::Assets("/nonexistent"), "anim.json")->states.empty());
 }
 
 TEST_F(AnimatorFixture, StartsInTheDefaultStateAndAnEmptyControllerDoesNothing) {

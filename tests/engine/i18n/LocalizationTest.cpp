@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Assets.h"
 #include "engine/i18n/Localization.h"
@@ -75,6 +76,47 @@ TEST(Localization, FormatsPlaceholdersAndArgumentsOfAnyKind) {
     EXPECT_EQ(engine::PhraseArg("x"), "x");
     // Without an installed table the key shows, arguments filled in.
     EXPECT_EQ(engine::Translate("Level {0}", 3), "Level 3");
+}
+
+TEST(Localization, TakesOnlyLanguageCodesSoNoOtherFileIsRead) {
+    PhraseFolder folder;
+    std::filesystem::create_directories(folder.root / "config");
+    std::ofstream(folder.root / "config/links.json") << R"({"OK": "from outside the phrase folder"})";
+    engine::Assets assets(folder.root);
+    for (const char* code : {"es", "pt-BR", "ast", "zh-Hant", "sr-Latn"}) EXPECT_TRUE(engine::Localization::IsLanguageCode(code)) << code;
+    for (const char* bad : {"../config/links", "/etc/passwd", "e", "english", "ES", "es-", "es_ES", "es-a", "es-abcdefghi", "es/x", ""}) {
+        SCOPED_TRACE(bad);
+        EXPECT_FALSE(engine::Localization::IsLanguageCode(bad));
+        engine::Localization table(assets, "es");
+        table.SetLanguage(bad);
+        EXPECT_EQ(table.Language(), "en");
+        EXPECT_EQ(table.Translate("OK"), "OK");
+    }
+    engine::Localization given(assets, "../config/links");
+    EXPECT_EQ(given.Language(), "en");
+    EXPECT_EQ(given.Translate("OK"), "OK");
+
+    const char* saved = std::getenv("LANG");
+    const std::string keep = saved ? saved : "";
+    ::setenv("LANG", "abcdefgh_XX.UTF-8", 1);
+    engine::Localization fromEnv(assets, "");
+    if (saved) ::setenv("LANG", keep.c_str(), 1);
+    else ::unsetenv("LANG");
+    EXPECT_EQ(fromEnv.Language(), "en");
+}
+
+TEST(PhraseTable, CutsAPhraseTooLongForAScreenAtAWholeCharacter) {
+    std::string accents;
+    for (int i = 0; i < 10000; ++i) accents += "\u00e9";
+    engine::PhraseTable table;
+    ASSERT_TRUE(table.Load(nlohmann::json{{"Long", "x" + accents}, {"Short", "fine"}}));
+    const std::string* cut = table.Find("Long");
+    ASSERT_NE(cut, nullptr);
+    EXPECT_LE(cut->size(), engine::PhraseTable::MAX_PHRASE_BYTES);
+    EXPECT_GE(cut->size(), engine::PhraseTable::MAX_PHRASE_BYTES - 1);
+    EXPECT_EQ(*cut, ("x" + accents).substr(0, cut->size()));
+    EXPECT_EQ(cut->size() % 2, 1u) << "the cut falls between two accented letters";
+    EXPECT_EQ(*table.Find("Short"), "fine");
 }
 
 }  // namespace

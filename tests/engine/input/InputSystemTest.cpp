@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "TestRuntime.h"
 #include "engine/input/BoxCollider.h"
 #include "engine/input/InputSystem.h"
@@ -138,3 +140,17 @@ TEST_F(RaycastFixture, SphereDisabledInactiveAndMaskedCollidersAreSkipped) {
 }
 
 }  // namespace
+
+TEST_F(RaycastFixture, ARayWithANanOrInfinitePartHitsNothing) {
+    Box("box", {0, 0, 0}, glm::vec3(2));
+    t.Create("ball").AddComponent<engine::SphereCollider>([](engine::SphereCollider& s) { s.radius = 1.0f; });
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    const engine::Ray rays[] = {{{nan, nan, -10}, {0, 0, 1}}, {{0, 0, -10}, {nan, 0, 1}}, {{inf, 0, -10}, {0, 0, 1}},
+                                {{0, 0, -10}, {0, inf, 1}}};
+    for (const engine::Ray& ray : rays) {
+        SCOPED_TRACE(testing::PrintToString(ray.origin.x) + " " + testing::PrintToString(ray.direction.x));
+        EXPECT_FALSE(engine::Raycast(ray));
+        EXPECT_TRUE(engine::RaycastAll(ray).empty());
+    }
+    EXPECT_TRUE(engine::Raycast(Forward(0, 0))) << "a finite ray still hits";
+}

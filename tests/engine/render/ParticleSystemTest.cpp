@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "TestRuntime.h"
 #include "engine/render/ParticleSystem.h"
 
@@ -42,8 +44,40 @@ TEST(ParticleSystem, EmitsAtItsRateWithChildrenUntilStoppedAndKeepsItsCap) {
 }
 
 TEST(ParticleEmitterDesc, BrokenFileGivesTheDefaults) {
-    const engine::ParticleEmitterDesc d = engine::ParticleEmitterDesc::Load("/nonexistent/emitter.json");
+    const engine::ParticleEmitterDesc d = engine::ParticleEmitterDesc::Load(engine::Assets("/nonexistent"), "emitter.json");
     EXPECT_FLOAT_EQ(d.rate, engine::ParticleEmitterDesc{}.rate);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ParticleEmitterDesc, NumbersFromTheFileAreHeldToSaneRanges) {
+    struct Case {
+        const char* json;
+        int burst, maxParticles;
+    };
+    const engine::ParticleEmitterDesc defaults;
+    const Case cases[] = {
+        {R"({"burst": 1e300, "maxParticles": 1e300})", 2000, 2000},
+        {R"({"burst": -1e300, "maxParticles": -1e300})", 0, 0},
+        {R"({"burst": 3000000000, "maxParticles": 3000000000})", 2000, 2000},
+        {R"({"burst": "many", "maxParticles": [5]})", defaults.burst, defaults.maxParticles},
+        {R"({"burst": 7.9, "maxParticles": 12})", 7, 12},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.json);
+        const auto d = engine::ParticleEmitterDesc::FromJson(nlohmann::json::parse(row.json));
+        EXPECT_EQ(d.burst, row.burst);
+        EXPECT_EQ(d.maxParticles, row.maxParticles);
+    }
+    const auto wild = engine::ParticleEmitterDesc::FromJson(nlohmann::json::parse(
+        R"({"rate": 1e300, "lifetime": -1e300, "speed": [1e300, -1e300], "size": 1e300, "spin": 1e39, "gravity": "down",
+            "color": [1e300, -5, "red"], "sortingOrder": 1e300})"));
+    for (float v : {wild.rate, wild.lifetime, wild.speed.x, wild.speed.y, wild.size.x, wild.spin, wild.gravity})
+        EXPECT_TRUE(std::isfinite(v) && std::abs(v) <= 1e4f) << v;
+    EXPECT_EQ(wild.colorStart, glm::vec4(1.0f, 0.0f, 1.0f, 1.0f));
+    EXPECT_LE(wild.sortingOrder, 30000);
 }
 
 }  // namespace

@@ -42,6 +42,34 @@ TEST(TextRaster, IsMadeAgainOnlyWhenTheTextOrItsSizeChanges) {
     EXPECT_EQ(engine::Text::RasterisationCount() - before, 3u);
 }
 
+TEST(TextRaster, ShrinkToFitFindsTheLargestSizeThatFitsInAFewRasters) {
+    struct Case {
+        const char* what;
+        std::string text;
+        std::uint64_t maxRasters;
+    };
+    std::string huge;
+    while (huge.size() < 20000) huge += "a phrase far too long for any button ";
+    const Case cases[] = {
+        {"fits at once", "Hi", 1},
+        {"a little too long", "Collect twenty five coins today", 8},
+        {"twenty thousand characters", huge, 1},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.what);
+        DrawingScene ui;
+        engine::GameObject& o = ui.Element(*ui.canvasObject, "Label", {0.5f, 0.5f}, {300, 100}, {0, 0}, false).Host();
+        o.AddComponent<engine::Text>([&](engine::Text& t) {
+            t.text = row.text;
+            t.shrinkToFit = true;
+        });
+        const auto before = engine::Text::RasterisationCount();
+        ui.Step(2);
+        EXPECT_GE(engine::Text::RasterisationCount() - before, 1u);
+        EXPECT_LE(engine::Text::RasterisationCount() - before, row.maxRasters);
+    }
+}
+
 TEST(TextRaster, LocalizedTextShowsThePhraseAndFollowsItsArguments) {
     DrawingScene ui;
     auto* table = ui.runtime.FindSystem<engine::Localization>();

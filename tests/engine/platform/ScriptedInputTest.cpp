@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/platform/headless/ScriptedInput.h"
+
+namespace {
+
+std::string Drag(const std::string& extra) {
+    return R"([{"t": 1, "touch": "drag", "x": 0.1, "y": 0.5, "to": [0.9, 0.5])" + extra + "}]";
+}
+
+TEST(ScriptedInput, AnyBadEntryIsAnErrorThatNamesIt) {
+    const std::string bad[] = {
+        Drag(R"(, "duration": "long")"),
+        Drag(R"(, "duration": null)"),
+        Drag(R"(, "duration": -1)"),
+        Drag(R"(, "duration": 1e300)"),
+        R"([{"t": 1, "touch": "drag", "x": 0.1, "y": 0.5, "to": [0.9, "far"]}])",
+        R"([{"t": 1, "touch": "drag", "x": 0.1, "y": 0.5, "to": [1e300, 0.5]}])",
+        R"([{"t": 1, "touch": "down", "x": 1e300, "y": 0.5}])",
+        R"([{"t": 1, "touch": "down", "x": 0.5, "y": -1e300}])",
+        R"([{"t": 1, "touch": "down", "x": "mid", "y": 0.5}])",
+        R"([{"t": 1e300, "touch": "down", "x": 0.5, "y": 0.5}])",
+        R"([{"t": "soon", "touch": "down", "x": 0.5, "y": 0.5}])",
+        R"([{"t": 1, "touch": 3, "x": 0.5, "y": 0.5}])",
+        R"([{"t": 1, "key": null}])",
+        R"([{"t": 1, "app": ["pause"]}])",
+        R"([{"t": 1}])",
+        R"([7])",
+        R"({"t": 1})",
+        R"([{"t": 1, "touch": "down", "x": 0.5, "y": 0.5})",
+        "",
+    };
+    for (const std::string& script : bad) {
+        SCOPED_TRACE(script);
+        std::string error;
+        engine::ScriptedInput::Parse(script, error);
+        EXPECT_FALSE(error.empty());
+    }
+    std::string error;
+    engine::ScriptedInput::Parse(R"([{"t": 1, "key": "back"}, {"t": 2, "touch": "down", "x": 1e300, "y": 0}])", error);
+    EXPECT_NE(error.find("entry 2"), std::string::npos) << error;
+}
+
+TEST(ScriptedInput, GoodEntriesBecomeTimedEventsInPixels) {
+    std::string error;
+    engine::ScriptedInput script = engine::ScriptedInput::Parse(
+        R"([{"t": 0.5, "touch": "down", "x": 0.25, "y": 0.5}, )"
+        R"({"t": 1, "touch": "drag", "x": -0.5, "y": 1.5, "to": [0.5, 0.5], "duration": 0.5}, {"t": 2, "key": "back"}])",
+        error);
+    ASSERT_TRUE(error.empty()) << error;
+    std::vector<engine::PlatformEvent> out;
+    script.Deliver(0.5, {800, 600}, out);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].position, glm::vec2(200, 300));
+    out.clear();
+    script.Deliver(1.5, {800, 600}, out);
+    ASSERT_EQ(out.size(), 32u);  // down, thirty moves, up
+    EXPECT_EQ(out.front().position, glm::vec2(-400, 900)) << "positions off the screen are still touches";
+    EXPECT_EQ(out.back().kind, engine::PlatformEvent::Kind::PointerUp);
+}
+
+}  // namespace
