@@ -31,7 +31,7 @@ struct Kill {
     double delay = 0.0;
     bool roomReached = false;
     double roomAt = 0.0;    // game time of the room's load
-    double aliveAt = 0.0;   // the last game time the run was seen at
+    double aliveAt = 0.0;   // game time the run reached at least
     int setAside = 0;
     Counters before;
     Counters after;
@@ -70,6 +70,9 @@ std::optional<double> RoomLoadedAt(const fs::path& trace) {
     return std::nullopt;
 }
 
+// Game time lags the wall clock by at most a slow frame in a --realtime run; this much more is allowed.
+constexpr double PACING_SLACK_SECONDS = 0.75;
+
 // The last game time written to the trace: the run was alive at least until then.
 double LastTraceTime(const fs::path& trace) {
     double last = 0.0;
@@ -100,7 +103,7 @@ pid_t Start(const fs::path& data, const fs::path& trace) {
 // Kills the game at a seeded random moment after its room is up, again and again on one save.
 std::vector<Kill> KillChain(const fs::path& dir, unsigned seed, int kills) {
     std::mt19937 random(seed);
-    std::uniform_real_distribution<double> delay(0.0, 4.0);
+    std::uniform_real_distribution<double> delay(0.0, 4.5);
     const fs::path data = dir / "data";
     fs::create_directories(data);
     std::vector<Kill> done;
@@ -120,7 +123,7 @@ std::vector<Kill> KillChain(const fs::path& dir, unsigned seed, int kills) {
         ::waitpid(pid, nullptr, 0);
         k.roomReached = room.has_value();
         k.roomAt = room.value_or(0.0);
-        k.aliveAt = LastTraceTime(trace);
+        k.aliveAt = std::max(LastTraceTime(trace), k.roomAt + k.delay - PACING_SLACK_SECONDS);
         k.setAside = SetAsideCount(data);
         k.after = saved = Read(data);
         done.push_back(k);
@@ -130,8 +133,8 @@ std::vector<Kill> KillChain(const fs::path& dir, unsigned seed, int kills) {
 }  // namespace
 
 TEST(KillE2E, KillsInTheRoomLoseNothingSavedTwoSecondsBefore) {
-    constexpr int CHAINS = 4;
-    constexpr int KILLS_EACH = 6;
+    constexpr int CHAINS = 5;
+    constexpr int KILLS_EACH = 5;
     const fs::path dir = e2e::ProgramRun::FreshDir("kill");
     std::vector<std::vector<Kill>> chains(CHAINS);
     std::vector<std::thread> threads;
@@ -152,7 +155,7 @@ TEST(KillE2E, KillsInTheRoomLoseNothingSavedTwoSecondsBefore) {
             EXPECT_GE(k.after.roomOpened, k.before.roomOpened);
             EXPECT_GE(k.after.roomSeconds, k.before.roomSeconds);
             EXPECT_LE(k.after.sessions, k.before.sessions + 1);
-            // The trace proves how long the run lived; what it saved two seconds before that is on disk.
+            // What the run saved two seconds before it was killed is on disk.
             const double inRoom = k.aliveAt - k.roomAt;
             if (inRoom <= 2.0) continue;
             ++checkedAfterTwoSeconds;
