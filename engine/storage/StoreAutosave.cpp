@@ -1,5 +1,6 @@
 #include "engine/storage/StoreAutosave.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/core/Runtime.h"
@@ -31,14 +32,14 @@ void StoreAutosave::Step(FramePhase phase) {
         return;
     }
     if (!changedAt_) changedAt_ = time_.TimeSinceStart();
-    if (time_.TimeSinceStart() - *changedAt_ >= DELAY_SECONDS) Commit();
+    if (time_.TimeSinceStart() - *changedAt_ >= wait_) Commit();
 }
 
 void StoreAutosave::Commit() {
     sceneJustLoaded_ = false;
-    // A failed commit keeps its changes; they are tried again a second later.
+    // A failed commit keeps its changes for the next try.
     changedAt_.reset();
-    store_.Save();
+    wait_ = store_.Save() ? DELAY_SECONDS : std::min(wait_ * 2.0, MAX_RETRY_SECONDS);
 }
 
 }  // namespace engine

@@ -18,6 +18,9 @@ class StoreAutosave : public System {
 public:
     /// Seconds of game time a change waits, gathering the changes that follow it.
     static constexpr double DELAY_SECONDS = 1.0;
+    /// After a failed commit (a full disk) the next waits twice as long, up to this, so the
+    /// failure is neither retried nor logged every second.
+    static constexpr double MAX_RETRY_SECONDS = 60.0;
 
     StoreAutosave(KeyValueStore& store, const Time& time, SceneManager& scenes);
     ~StoreAutosave() override;
@@ -38,6 +41,7 @@ private:
     Subscription sceneLoaded_;
     bool sceneJustLoaded_ = false;
     std::optional<double> changedAt_;
+    double wait_ = DELAY_SECONDS;
 };
 
 }  // namespace engine

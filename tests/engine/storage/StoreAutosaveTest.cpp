@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TestRuntime.h"
+#include "engine/storage/Database.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/StoreAutosave.h"
 
@@ -51,4 +52,27 @@ TEST(StoreAutosave, EverySceneLoadCommitsInItsFrame) {
         EXPECT_FALSE(a.Store().HasUnsavedChanges());
         EXPECT_EQ(a.saves.size(), static_cast<std::size_t>(load)) << "a load with nothing new still commits";
     }
+}
+
+TEST(StoreAutosave, AFailingSaveIsTriedLessAndLessOftenUntilItWorksAgain) {
+    Autosaved a;
+    int attempts = 0;
+    a.Store().Saving.Subscribe([&] { ++attempts; });
+    engine::Database& database = a.t.runtime.GetDatabase();
+    ASSERT_TRUE(database.Exec("DROP TABLE kv"));  // every commit fails, as on a full disk
+    int frame = 0;
+    while (a.t.runtime.GetTime().TimeSinceStart() < 60.0) {
+        a.Store().SetInt("ActivityProgress_Brushing", ++frame);
+        a.t.Step();
+    }
+    EXPECT_GE(attempts, 4);
+    EXPECT_LE(attempts, 6) << "tries after 1, 2, 4, 8, 16 and 32 seconds, not every second";
+    EXPECT_TRUE(a.saves.empty());
+
+    ASSERT_TRUE(database.Exec("CREATE TABLE kv (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)"));
+    a.t.StepSeconds(40.0);
+    ASSERT_EQ(a.saves.size(), 1u);
+    a.Store().SetInt("ActivityProgress_Brushing", 0);
+    a.t.StepSeconds(1.1);
+    EXPECT_EQ(a.saves.size(), 2u) << "once a save works again, changes wait a second as before";
 }
