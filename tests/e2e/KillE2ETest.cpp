@@ -19,6 +19,12 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
+/// Removes the folder when the test ends, however it ends.
+struct RemovedAtEnd {
+    fs::path dir;
+    ~RemovedAtEnd() { fs::remove_all(dir); }
+};
+
 /// What the save holds of the counters that only ever grow.
 struct Counters {
     int sessions = 0;
@@ -136,6 +142,7 @@ TEST(KillE2E, KillsInTheRoomLoseNothingSavedTwoSecondsBefore) {
     constexpr int CHAINS = 5;
     constexpr int KILLS_EACH = 5;
     const fs::path dir = e2e::ProgramRun::FreshDir("kill");
+    const RemovedAtEnd cleanup{dir};
     std::vector<std::vector<Kill>> chains(CHAINS);
     std::vector<std::thread> threads;
     for (int c = 0; c < CHAINS; ++c)
@@ -165,5 +172,4 @@ TEST(KillE2E, KillsInTheRoomLoseNothingSavedTwoSecondsBefore) {
         }
     }
     EXPECT_GE(checkedAfterTwoSeconds, 5) << "too few runs lived long enough to check";
-    fs::remove_all(dir);
 }
