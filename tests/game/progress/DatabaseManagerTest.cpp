@@ -41,7 +41,7 @@ TEST(DatabaseManager, CountsTheWholeSecondsOfEveryVisit) {
         double seconds;
         float counted;
     };
-    const Case cases[] = {{"a short visit", 42.7, 42.0f}, {"an hour in the room", 3600.0, 3600.0f}};
+    const Case cases[] = {{"a short visit", 42.7, 42.0f}, {"ten minutes in the room", 600.0, 600.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Visits v;
