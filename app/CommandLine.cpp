@@ -57,6 +57,7 @@ std::string Usage() {
            "  --scene NAME            start in this scene\n"
            "  --lang CODE             language of the texts, e.g. es or pt-BR (default from LANG)\n"
            "  --no-render             skip drawing (headless)\n"
+           "  --realtime              headless: game time passes with the wall clock\n"
 
            "  --help, --version\n";
 }
@@ -76,6 +77,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         if (a == "--headless") o.headless = true;
         else if (a == "--fullscreen") o.fullscreen = true;
         else if (a == "--no-render") o.render = false;
+        else if (a == "--realtime") o.realTime = true;
         else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--version") o.version = true;
         else if (a == "--fps") ok = value(v) && ParseNumber(v, o.fps) && o.fps >= 1 && o.fps <= 1000;

@@ -33,6 +33,7 @@ struct Options {
     std::string lang;
     std::string scene;
     bool render = true;
+    bool realTime = false;
     bool help = false;
     bool version = false;
 };

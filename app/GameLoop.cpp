@@ -19,6 +19,7 @@ namespace {
 std::unique_ptr<engine::Platform> MakePlatform(const Options& o, std::string& error) {
     if (o.headless) {
         auto headless = std::make_unique<engine::HeadlessPlatform>(o.size, o.fps);
+        headless->SetRealTime(o.realTime);
         if (!o.script.empty()) {
             auto script = engine::ScriptedInput::Load(o.script, error);
             if (!script) return nullptr;

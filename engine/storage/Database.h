@@ -12,9 +12,16 @@ namespace engine {
 /// The SQLite save file that the key-value store and the wallet share.
 class Database {
 public:
-    /// Opens or creates the file. A file that cannot be opened or read is moved aside as
-    /// "<name>.corrupt-<UTC time>" (never deleted) and a fresh one is started.
-    static std::unique_ptr<Database> Open(const std::filesystem::path& file);
+    /// Milliseconds a save held by another program is waited for before the game plays without it.
+    static constexpr int BUSY_TIMEOUT_MS = 3000;
+
+    /// Opens or creates the file. Only a file that SQLite reports as damaged, or whose tables
+    /// cannot be read or mended, is moved aside as "<name>.corrupt-<UTC time>" (a number added
+    /// when that name is taken; never deleted) and a fresh one is started. A save that is busy,
+    /// locked by another copy of the game or cannot be opened is left as it is: the run plays on
+    /// a copy in memory (or a fresh one when even reading fails) and says so once in the log.
+    /// `busyTimeoutMs`: how long a lock held by another program is waited for.
+    static std::unique_ptr<Database> Open(const std::filesystem::path& file, int busyTimeoutMs = BUSY_TIMEOUT_MS);
     static std::unique_ptr<Database> OpenInMemory();
     ~Database();
     Database(const Database&) = delete;
@@ -25,14 +32,17 @@ public:
     bool Exec(const std::string& sql);
     /// Where a damaged save was moved this run, if one was.
     const std::optional<std::filesystem::path>& SetAsideFile() const { return setAside_; }
+    /// True when nothing of this run reaches the disk.
     bool InMemory() const { return inMemory_; }
 
 private:
     Database(sqlite3* db, bool inMemory) : db_(db), inMemory_(inMemory) {}
-    static sqlite3* TryOpen(const std::filesystem::path& file);
+    static std::unique_ptr<Database> OpenFile(const std::filesystem::path& file, int busyTimeoutMs, int& lockFd);
+    static std::unique_ptr<Database> CopyIntoMemory(const std::filesystem::path& file, int busyTimeoutMs);
 
     sqlite3* db_;
     bool inMemory_;
+    int lockFd_ = -1;
     std::optional<std::filesystem::path> setAside_;
 };
 

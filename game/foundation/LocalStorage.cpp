@@ -1,8 +1,14 @@
 #include "game/foundation/LocalStorage.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <set>
+
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/storage/StoreAutosave.h"
 #include "game/foundation/CurrentSessionStats.h"
 
 namespace {
@@ -12,16 +18,43 @@ constexpr const char* DAYS_SINCE_INSTALLED = "DaysSinceInstalled";
 // The daily bonus's time stamp: set on the first run so the first bonus comes a day later.
 constexpr const char* LAST_BONUS_TIME = "_LastBonusTime";
 constexpr int SECONDS_PER_DAY = 86400;
+// A value found damaged is copied under its key + this before the key is written again.
+constexpr const char* DAMAGED_SUFFIX = "_damaged";
 
 std::uint64_t startedRun = 0;
+// Keys reported damaged in this run: each is said once.
+std::set<std::string> reported;
 
 engine::KeyValueStore& Store() { return engine::Runtime::Current().GetStore(); }
+
+void ReportDamaged(const std::string& key, const std::string& what) {
+    if (!reported.insert(key).second) return;
+    Store().CopyValue(key, key + DAMAGED_SUFFIX);
+    engine::Log::Warning("storage", "'" + key + "' holds " + what + "; kept as '" + key + DAMAGED_SUFFIX + "' and read as the default");
+}
+
+// A count: never negative, at most the 32-bit maximum; a count written as text is read when it is one.
+std::int64_t ReadCount(const std::string& key) {
+    if (const auto value = Store().GetInt64(key)) {
+        if (*value >= 0) return std::min<std::int64_t>(*value, INT32_MAX);
+        ReportDamaged(key, "a negative count");
+        return 0;
+    }
+    if (!Store().HasKey(key)) return 0;
+    ReportDamaged(key, "a value that is not a whole number");
+    const std::string text = Store().GetString(key).value_or("");
+    std::int64_t count = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
+    return error == std::errc() && end == text.data() + text.size() && count >= 0 ? std::min<std::int64_t>(count, INT32_MAX) : 0;
+}
 }  // namespace
 
 void LocalStorage::EnsureRunStarted() {
-    const std::uint64_t run = engine::Runtime::Current().RunId();
-    if (startedRun == run) return;
-    startedRun = run;
+    engine::Runtime& runtime = engine::Runtime::Current();
+    if (startedRun == runtime.RunId()) return;
+    startedRun = runtime.RunId();
+    reported.clear();
+    engine::StoreAutosave::For(runtime);
     UpdateSessionCount();
     UpdateDaysSinceInstalled();
 }
@@ -33,7 +66,9 @@ void LocalStorage::SetInt(const std::string& key, int value) {
 
 int LocalStorage::GetInt(const std::string& key, int defaultAmount) {
     EnsureRunStarted();
-    return Store().GetInt(key).value_or(defaultAmount);
+    if (const auto value = Store().GetInt(key)) return *value;
+    if (Store().HasKey(key)) ReportDamaged(key, "a value that is not a whole number");
+    return defaultAmount;
 }
 
 void LocalStorage::SetFloat(const std::string& key, float value) {
@@ -43,7 +78,9 @@ void LocalStorage::SetFloat(const std::string& key, float value) {
 
 float LocalStorage::GetFloat(const std::string& key, float defaultAmount) {
     EnsureRunStarted();
-    return Store().GetFloat(key).value_or(defaultAmount);
+    if (const auto value = Store().GetFloat(key)) return *value;
+    if (Store().HasKey(key)) ReportDamaged(key, "a value that is not a number");
+    return defaultAmount;
 }
 
 void LocalStorage::SetString(const std::string& key, const std::string& val) {
@@ -84,7 +121,9 @@ bool LocalStorage::GetIsExternalURLRewardGranted(const std::string& val) { retur
 
 int LocalStorage::GetSessionCount() { return GetInt(SESSION_COUNTER, 0); }
 
-void LocalStorage::UpdateSessionCount() { Store().SetInt(SESSION_COUNTER, Store().GetInt(SESSION_COUNTER).value_or(0) + 1); }
+void LocalStorage::UpdateSessionCount() {
+    Store().SetInt(SESSION_COUNTER, std::min<std::int64_t>(ReadCount(SESSION_COUNTER) + 1, INT32_MAX));
+}
 
 void LocalStorage::UpdateDaysSinceInstalled() {
     const UtcTime now = DateUtils::UtcNow();

@@ -5,8 +5,9 @@
 #include "game/foundation/DateUtils.h"
 
 /// The game's one facade over the key-value store. Booleans are 0/1 under key + "_bool",
-/// dates are ISO 8601 UTC text under key + "_date". The first use in a run counts the session
-/// and the whole days since install.
+/// dates are ISO 8601 UTC text under key + "_date". The first use in a run starts the store's
+/// autosave and counts the session and the whole days since install. A stored value of the
+/// wrong kind is said once in the log and kept under its key + "_damaged".
 class LocalStorage {
 public:
     static void SetInt(const std::string& key, int value);

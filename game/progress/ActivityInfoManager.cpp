@@ -1,6 +1,7 @@
 #include "game/progress/ActivityInfoManager.h"
 
 #include <algorithm>
+#include <cstdint>
 
 ActivityInfoData* ActivityInfoManager::Find(const std::string& activityName) {
     auto it = std::find_if(activityInfoData.begin(), activityInfoData.end(),
@@ -10,7 +11,7 @@ ActivityInfoData* ActivityInfoManager::Find(const std::string& activityName) {
 
 void ActivityInfoManager::UpdateOpened(const std::string& activityName) {
     if (ActivityInfoData* data = Find(activityName))
-        ++data->timesOpened;
+        data->timesOpened += data->timesOpened < INT32_MAX;  // a count at its maximum stays there
     else
         activityInfoData.push_back({activityName, 1, 0.0f});
 }

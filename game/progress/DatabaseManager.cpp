@@ -1,20 +1,64 @@
 #include "game/progress/DatabaseManager.h"
 
+#include <cmath>
+
+#include "engine/core/Runtime.h"
+#include "engine/storage/KeyValueStore.h"
 #include "game/foundation/AppStateManager.h"
 #include "game/progress/PlayerInfoData.h"
 
 void DatabaseManager::OnCreate() {
     AppStateManager::OnAppPause.Subscribe(this, &DatabaseManager::OnAppPause);
     AppStateManager::OnAppQuit.Subscribe(this, &DatabaseManager::OnAppQuit);
+    engine::Runtime& runtime = GetRuntime();
+    sceneLoaded_ = runtime.GetScenes().SceneLoaded.Subscribe(this, [this](const std::string& name) { OnSceneLoaded(name); });
+    saving_ = runtime.GetStore().Saving.Subscribe(this, [this] { Write(); });
+    lastWrite_ = Now();
 }
 
 void DatabaseManager::OnDestroy() {
     AppStateManager::OnAppPause.Unsubscribe(this, &DatabaseManager::OnAppPause);
     AppStateManager::OnAppQuit.Unsubscribe(this, &DatabaseManager::OnAppQuit);
+    GetRuntime().GetScenes().SceneLoaded.Unsubscribe(sceneLoaded_);
+    GetRuntime().GetStore().Saving.Unsubscribe(saving_);
+}
+
+void DatabaseManager::OnUpdate() {
+    // At each new whole second of the visit too, so the time spent is not a second late on top.
+    if (Now() - lastWrite_ >= WRITE_EVERY_SECONDS || VisitSeconds() > countedSeconds_) Write();
 }
 
 void DatabaseManager::OnAppPause(bool paused) {
-    if (paused) PlayerInfoData::Instance().SaveToStorage();
+    if (paused) Write();
 }
 
-void DatabaseManager::OnAppQuit() { PlayerInfoData::Instance().SaveToStorage(); }
+void DatabaseManager::OnAppQuit() { Write(); }
+
+void DatabaseManager::OnSceneLoaded(const std::string& name) {
+    // The scene left is counted up to the moment the next one replaces it.
+    CountTimeSpent();
+    scene_ = name;
+    enteredAt_ = Now();
+    countedSeconds_ = 0;
+}
+
+void DatabaseManager::CountTimeSpent() {
+    if (scene_.empty()) return;
+    // Whole seconds of the visit so far, so a visit of 42.7 s adds 42 however often it is counted.
+    const int whole = VisitSeconds();
+    if (whole <= countedSeconds_) return;
+    PlayerInfoData::Instance().ActivityInfoManager.UpdateTimeSpent(scene_, static_cast<float>(whole - countedSeconds_));
+    countedSeconds_ = whole;
+}
+
+void DatabaseManager::Write() {
+    CountTimeSpent();
+    PlayerInfoData::Instance().SaveToStorage();
+    lastWrite_ = Now();
+}
+
+int DatabaseManager::VisitSeconds() const {
+    return scene_.empty() ? 0 : static_cast<int>(std::trunc(Now() - enteredAt_));
+}
+
+double DatabaseManager::Now() const { return GetRuntime().GetTime().TimeSinceStart(); }

@@ -43,6 +43,19 @@ struct Reader {
         ++dropped;
         return 0;
     }
+    // A number of times or of seconds: never negative.
+    std::int32_t Count(const json& entry, const char* field) {
+        const std::int32_t value = Int(entry, field);
+        if (value >= 0) return value;
+        ++dropped;
+        return 0;
+    }
+    float Seconds(const json& entry, const char* field) {
+        const float value = Float(entry, field);
+        if (value >= 0.0f) return value;
+        ++dropped;
+        return 0.0f;
+    }
     float Float(const json& entry, const char* field) {
         auto it = entry.find(field);
         if (it != entry.end() && it->is_number()) {
@@ -82,7 +95,7 @@ void ReadItems(Reader& reader, const json* manager, const char* field, std::vect
     reader.Entries(manager, field, [&](const json& entry) {
         std::optional<std::string> id = reader.Text(entry, "itemId");
         if (!id) return;  // without its id an entry counts nothing
-        out.push_back({std::move(*id), reader.Int(entry, "times")});
+        out.push_back({std::move(*id), reader.Count(entry, "times")});
     });
 }
 
@@ -147,13 +160,13 @@ PlayerInfoData PlayerInfoData::FromJson(const std::string& text) {
     reader.Entries(reader.Object(parsed, "ActivityInfoManager"), "activityInfoData", [&](const json& entry) {
         std::optional<std::string> name = reader.Text(entry, "name");
         if (!name) return;
-        const std::int32_t opened = reader.Int(entry, "timesOpened");
-        data.ActivityInfoManager.activityInfoData.push_back({std::move(*name), opened, reader.Float(entry, "timeSpent")});
+        const std::int32_t opened = reader.Count(entry, "timesOpened");
+        data.ActivityInfoManager.activityInfoData.push_back({std::move(*name), opened, reader.Seconds(entry, "timeSpent")});
     });
     reader.Entries(reader.Object(parsed, "LevelInfoManager"), "levelInfoDatas", [&](const json& entry) {
         LevelInfoData level;
         level.level = reader.Int(entry, "level");
-        level.timeToReach = reader.Int(entry, "timeToReach");
+        level.timeToReach = reader.Count(entry, "timeToReach");
         data.LevelInfoManager.levelInfoDatas.push_back(level);
     });
     const json* items = reader.Object(parsed, "ItemInfoManager");

@@ -4,7 +4,8 @@
 
 TEST(CommandLine, ReadsTheHeadlessRunFlags) {
     const app::ParseResult r = app::ParseCommandLine({"--headless", "--frames", "300", "--fps", "30", "--screenshot", "12:/tmp/a.png",
-                                                      "--screenshot", "40:b.png", "--mic", "speech.wav@2.5", "--size", "1920x1080"});
+                                                      "--screenshot", "40:b.png", "--mic", "speech.wav@2.5", "--size", "1920x1080",
+                                                      "--realtime"});
     ASSERT_EQ(r.error, "");
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.frames, 300u);
@@ -15,6 +16,7 @@ TEST(CommandLine, ReadsTheHeadlessRunFlags) {
     EXPECT_EQ(r.options.mic, "speech.wav");
     EXPECT_EQ(r.options.micStart, 2.5);
     EXPECT_EQ(r.options.size, glm::ivec2(1920, 1080));
+    EXPECT_TRUE(r.options.realTime);
 }
 
 TEST(CommandLine, RefusesWhatItCannotUnderstand) {

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <thread>
+
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -25,6 +27,14 @@ void HeadlessPlatform::PollEvents(std::vector<PlatformEvent>& out) {
 }
 
 double HeadlessPlatform::NextFrameDelta() {
+    if (realTime_) {
+        // Sleep until the frame is due; a frame that runs late is followed at once, so game
+        // time never runs ahead of the wall clock and falls behind by at most a slow frame.
+        const auto now = std::chrono::steady_clock::now();
+        if (!wallStart_) wallStart_ = now;
+        std::this_thread::sleep_until(*wallStart_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                        std::chrono::duration<double>(clock_)));
+    }
     clock_ += frameDelta_;
     return frameDelta_;
 }

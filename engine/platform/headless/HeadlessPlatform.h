@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <optional>
 
 #include "engine/platform/Platform.h"
@@ -15,6 +16,9 @@ public:
     ~HeadlessPlatform() override;
 
     void SetScript(ScriptedInput script) { script_ = std::move(script); }
+    /// When on, each frame waits until the wall clock has caught up with the game clock, so
+    /// game time passes as real time does (runs that are killed or watched from outside).
+    void SetRealTime(bool on) { realTime_ = on; }
     /// Queues an event for the next frame (tests).
     void Push(PlatformEvent event) { queued_.push_back(event); }
 
@@ -32,6 +36,8 @@ private:
     glm::ivec2 size_;
     double frameDelta_;
     double clock_ = 0.0;
+    bool realTime_ = false;
+    std::optional<std::chrono::steady_clock::time_point> wallStart_;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::optional<ScriptedInput> script_;

@@ -1,7 +1,6 @@
 #include "game/ui/flow/MySceneManager.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -46,8 +45,6 @@ void MySceneManager::LoadScene(const std::string& name, ActivityType type, bool 
         return;
     }
     AnalyticsManager::SendEvent("Rooms", ActivityTypeName(type), name);
-    const double spent = std::trunc(runtime.GetTime().TimeSinceLevelLoad());
-    PlayerInfoData::Instance().ActivityInfoManager.UpdateTimeSpent(activitySceneName, static_cast<float>(spent));
     CurrentSessionStats::AddScene(activitySceneName);
     isLoading = true;
     showLoading = withLoading;

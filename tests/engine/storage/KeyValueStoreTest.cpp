@@ -13,10 +13,17 @@ std::filesystem::path FreshDir(const std::string& name) {
     std::filesystem::create_directories(dir);
     return dir;
 }
+
+/// Removes the folder when the test ends, however it ends.
+struct RemovedAtEnd {
+    std::filesystem::path dir;
+    ~RemovedAtEnd() { std::filesystem::remove_all(dir); }
+};
 }  // namespace
 
 TEST(KeyValueStore, WritesReachTheDiskOnlyOnSave) {
     const auto dir = FreshDir("save");
+    const RemovedAtEnd cleanup{dir};
     {
         auto db = engine::Database::Open(dir / "save.db");
         engine::KeyValueStore store(*db);
@@ -41,6 +48,7 @@ TEST(KeyValueStore, WritesReachTheDiskOnlyOnSave) {
 
 TEST(KeyValueStore, DamagedSaveIsMovedAsideNeverDeletedAndTheGameStartsFresh) {
     const auto dir = FreshDir("corrupt");
+    const RemovedAtEnd cleanup{dir};
     {
         std::ofstream junk(dir / "save.db", std::ios::binary);
         junk << "this is not a database, just crayon scribbles";

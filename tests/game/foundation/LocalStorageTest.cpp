@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
+
 #include "TestRuntime.h"
+#include "engine/core/Log.h"
+#include "engine/storage/Database.h"
 #include "engine/storage/KeyValueStore.h"
 #include "game/foundation/AppStateManager.h"
 #include "game/foundation/DateUtils.h"
@@ -15,7 +20,10 @@ const UtcTime INSTALL = std::chrono::sys_days(std::chrono::year(2026) / 12 / 1) 
 struct Runs {
     std::filesystem::path dir = std::filesystem::temp_directory_path() / ("bimbly-ls-" + std::to_string(::getpid()));
     Runs() { std::filesystem::remove_all(dir); }
-    ~Runs() { DateUtils::SetClock({}); }
+    ~Runs() {
+        DateUtils::SetClock({});
+        std::filesystem::remove_all(dir);
+    }
 
     template <class F>
     void Run(UtcTime now, F&& during) {
@@ -95,4 +103,52 @@ TEST(AppStateManager, ListenersRunBeforeTheFlushAndResumeDoesNotFlush) {
     EXPECT_FALSE(t.runtime.GetStore().HasUnsavedChanges());
     AppStateManager::OnAppPause.Unsubscribe(pause);
     AppStateManager::OnAppQuit.Unsubscribe(quit);
+}
+
+TEST(LocalStorage, ASessionCounterOutOfRangeOrOfTheWrongKindIsNeverLostUnseen) {
+    struct Case {
+        const char* name;
+        std::function<void(engine::KeyValueStore&)> store;
+        int sessions;
+        bool keptAside;
+    };
+    const Case cases[] = {
+        {"at the 32-bit maximum", [](engine::KeyValueStore& s) { s.SetInt("SessionCounter", INT32_MAX); }, INT32_MAX, false},
+        {"beyond 32 bits", [](engine::KeyValueStore& s) { s.SetInt("SessionCounter", 5'000'000'000LL); }, INT32_MAX, false},
+        {"negative", [](engine::KeyValueStore& s) { s.SetInt("SessionCounter", -5); }, 1, true},
+        {"a number written as text", [](engine::KeyValueStore& s) { s.SetString("SessionCounter", "41"); }, 42, true},
+        {"words", [](engine::KeyValueStore& s) { s.SetString("SessionCounter", "many"); }, 1, true},
+        {"a fraction", [](engine::KeyValueStore& s) { s.SetFloat("SessionCounter", 2.5f); }, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Runs runs;
+        {
+            auto db = engine::Database::Open(runs.dir / "save.db");
+            engine::KeyValueStore store(*db);
+            c.store(store);
+            ASSERT_TRUE(store.Save());
+        }
+        runs.Run(INSTALL, [&](test::TestRuntime& t) {
+            EXPECT_EQ(LocalStorage::GetSessionCount(), c.sessions);
+            EXPECT_EQ(t.runtime.GetStore().HasKey("SessionCounter_damaged"), c.keptAside);
+        });
+    }
+}
+
+TEST(LocalStorage, AValueOfTheWrongKindIsLoggedOnceAndKeptAside) {
+    Runs runs;
+    const std::filesystem::path log = runs.dir.string() + ".log";
+    engine::Log::OpenFile(log);
+    runs.Run(INSTALL, [](test::TestRuntime& t) {
+        t.runtime.GetStore().SetString("Level", "three");
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(LocalStorage::GetInt("Level", 0), 0);
+        EXPECT_EQ(t.runtime.GetStore().GetString("Level_damaged"), "three");
+    });
+    engine::Log::CloseFile();
+    std::ifstream in(log);
+    int lines = 0;
+    for (std::string line; std::getline(in, line);) lines += line.find("'Level'") != std::string::npos;
+    EXPECT_EQ(lines, 1);
+    std::filesystem::remove(log);
 }

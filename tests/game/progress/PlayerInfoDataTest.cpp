@@ -107,6 +107,10 @@ TEST_F(PlayerInfoFixture, DamagedTextGivesAFreshRecordKeepingWhatIsSound) {
         {"out-of-range numbers", R"({"ActivityInfoManager": {"activityInfoData": [{"name": "S", "timesOpened": 99999999999, "timeSpent": 1e300}]},
              "LevelInfoManager": {"levelInfoDatas": [{"level": 3.5, "timeToReach": -4}]}})",
          {{"S", 0, 0.0f}}, {}, 1},
+        {"negative counts and seconds read as zero",
+         R"({"ActivityInfoManager": {"activityInfoData": [{"name": "S", "timesOpened": -3, "timeSpent": -10.5}]},
+             "ItemInfoManager": {"itemsPurchased": [{"itemId": "A", "times": -2}]}})",
+         {{"S", 0, 0.0f}}, {{"A", 0}}, 0},
         {"missing managers keep the others", R"({"ItemInfoManager": {"itemsPurchased": [{"itemId": "B", "times": 1}]}})",
          {}, {{"B", 1}}, 0},
     };
@@ -118,6 +122,16 @@ TEST_F(PlayerInfoFixture, DamagedTextGivesAFreshRecordKeepingWhatIsSound) {
         EXPECT_EQ(record.LevelInfoManager.levelInfoDatas.size(), c.levels);
         EXPECT_TRUE(record.ItemInfoManager.itemConsumed.empty());
     }
+}
+
+TEST_F(PlayerInfoFixture, CountsAtTheirMaximumStayThere) {
+    PlayerInfoData record = PlayerInfoData::FromJson(
+        R"({"ActivityInfoManager": {"activityInfoData": [{"name": "Start", "timesOpened": 2147483647, "timeSpent": 0}]},
+            "ItemInfoManager": {"itemsPurchased": [{"itemId": "A", "times": 2147483647}]}})");
+    record.ActivityInfoManager.UpdateOpened("Start");
+    record.ItemInfoManager.ItemPurchased("A");
+    EXPECT_EQ(record.ActivityInfoManager.activityInfoData[0].timesOpened, INT32_MAX);
+    EXPECT_EQ(record.ItemInfoManager.itemsPurchased[0].times, INT32_MAX);
 }
 
 TEST_F(PlayerInfoFixture, InstanceReadsTheStoredRecordOnceAndSurvivesGarbage) {

@@ -1,0 +1,175 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <cmath>
+#include <random>
+#include <thread>
+
+#include "e2e/ProgramRun.h"
+#include "engine/storage/Database.h"
+#include "engine/storage/KeyValueStore.h"
+
+extern char** environ;
+
+namespace {
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+/// Removes the folder when the test ends, however it ends.
+struct RemovedAtEnd {
+    fs::path dir;
+    ~RemovedAtEnd() { fs::remove_all(dir); }
+};
+
+/// What the save holds of the counters that only ever grow.
+struct Counters {
+    int sessions = 0;
+    int roomOpened = 0;
+    float roomSeconds = 0.0f;
+};
+
+/// One run of the game killed in the room.
+struct Kill {
+    double delay = 0.0;
+    bool roomReached = false;
+    double roomAt = 0.0;    // game time of the room's load
+    double aliveAt = 0.0;   // game time the run reached at least
+    int setAside = 0;
+    Counters before;
+    Counters after;
+};
+
+int SetAsideCount(const fs::path& data) {
+    int count = 0;
+    for (const auto& entry : fs::directory_iterator(data))
+        count += entry.path().filename().string().find(".corrupt-") != std::string::npos;
+    return count;
+}
+
+Counters Read(const fs::path& data) {
+    Counters c;
+    auto db = engine::Database::Open(data / "save.db");
+    engine::KeyValueStore store(*db);
+    c.sessions = store.GetInt("SessionCounter").value_or(0);
+    nlohmann::json record = nlohmann::json::parse(store.GetString("PlayerInfoJsonData").value_or(""), nullptr, false);
+    if (!record.is_object()) return c;
+    for (const auto& entry : record["ActivityInfoManager"]["activityInfoData"]) {
+        if (entry.value("name", "") != "Start") continue;
+        c.roomOpened = entry.value("timesOpened", 0);
+        c.roomSeconds = entry.value("timeSpent", 0.0f);
+    }
+    return c;
+}
+
+// The game time of the room's load, once the run's trace shows it.
+std::optional<double> RoomLoadedAt(const fs::path& trace) {
+    std::ifstream in(trace);
+    for (std::string line; std::getline(in, line);) {
+        if (line.find("\"scene_loaded\"") == std::string::npos || line.find("\"name\":\"Start\"") == std::string::npos) continue;
+        const nlohmann::json event = nlohmann::json::parse(line, nullptr, false);
+        if (event.is_object()) return event.value("t", 0.0);
+    }
+    return std::nullopt;
+}
+
+// Game time lags the wall clock by at most a slow frame in a --realtime run; this much more is allowed.
+constexpr double PACING_SLACK_SECONDS = 0.75;
+
+// The last game time written to the trace: the run was alive at least until then.
+double LastTraceTime(const fs::path& trace) {
+    double last = 0.0;
+    std::ifstream in(trace);
+    for (std::string line; std::getline(in, line);) {
+        const nlohmann::json event = nlohmann::json::parse(line, nullptr, false);
+        if (event.is_object()) last = std::max(last, event.value("t", 0.0));
+    }
+    return last;
+}
+
+pid_t Start(const fs::path& data, const fs::path& trace) {
+    std::vector<std::string> args = {BIMBLY_PROGRAM, "--headless", "--realtime", "--no-render",
+                                     "--data-dir", data.string(), "--trace", trace.string()};
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = -1;
+    if (posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), environ) != 0) pid = -1;
+    posix_spawn_file_actions_destroy(&quiet);
+    return pid;
+}
+
+// Kills the game at a seeded random moment after its room is up, again and again on one save.
+std::vector<Kill> KillChain(const fs::path& dir, unsigned seed, int kills) {
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<double> delay(0.0, 4.5);
+    const fs::path data = dir / "data";
+    fs::create_directories(data);
+    std::vector<Kill> done;
+    Counters saved;
+    for (int i = 0; i < kills; ++i) {
+        Kill k;
+        k.before = saved;
+        k.delay = delay(random);
+        const fs::path trace = dir / ("trace" + std::to_string(i) + ".jsonl");
+        const pid_t pid = Start(data, trace);
+        if (pid < 0) break;
+        const auto giveUp = std::chrono::steady_clock::now() + 20s;
+        std::optional<double> room;
+        while (!(room = RoomLoadedAt(trace)) && std::chrono::steady_clock::now() < giveUp) std::this_thread::sleep_for(2ms);
+        if (room) std::this_thread::sleep_for(std::chrono::duration<double>(k.delay));
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+        k.roomReached = room.has_value();
+        k.roomAt = room.value_or(0.0);
+        k.aliveAt = std::max(LastTraceTime(trace), k.roomAt + k.delay - PACING_SLACK_SECONDS);
+        k.setAside = SetAsideCount(data);
+        k.after = saved = Read(data);
+        done.push_back(k);
+    }
+    return done;
+}
+}  // namespace
+
+TEST(KillE2E, KillsInTheRoomLoseNothingSavedTwoSecondsBefore) {
+    constexpr int CHAINS = 5;
+    constexpr int KILLS_EACH = 5;
+    const fs::path dir = e2e::ProgramRun::FreshDir("kill");
+    const RemovedAtEnd cleanup{dir};
+    std::vector<std::vector<Kill>> chains(CHAINS);
+    std::vector<std::thread> threads;
+    for (int c = 0; c < CHAINS; ++c)
+        threads.emplace_back([&, c] { chains[c] = KillChain(dir / std::to_string(c), 20261224u + c, KILLS_EACH); });
+    for (std::thread& t : threads) t.join();
+
+    int checkedAfterTwoSeconds = 0;
+    for (int c = 0; c < CHAINS; ++c) {
+        ASSERT_EQ(chains[c].size(), static_cast<std::size_t>(KILLS_EACH));
+        for (std::size_t i = 0; i < chains[c].size(); ++i) {
+            const Kill& k = chains[c][i];
+            SCOPED_TRACE("chain " + std::to_string(c) + ", kill " + std::to_string(i) + ", " + std::to_string(k.delay) +
+                         " s after the room");
+            ASSERT_TRUE(k.roomReached);
+            EXPECT_EQ(k.setAside, 0);
+            EXPECT_GE(k.after.sessions, k.before.sessions);
+            EXPECT_GE(k.after.roomOpened, k.before.roomOpened);
+            EXPECT_GE(k.after.roomSeconds, k.before.roomSeconds);
+            EXPECT_LE(k.after.sessions, k.before.sessions + 1);
+            // What the run saved two seconds before it was killed is on disk.
+            const double inRoom = k.aliveAt - k.roomAt;
+            if (inRoom <= 2.0) continue;
+            ++checkedAfterTwoSeconds;
+            EXPECT_EQ(k.after.sessions, k.before.sessions + 1);
+            EXPECT_EQ(k.after.roomOpened, k.before.roomOpened + 1);
+            EXPECT_GE(k.after.roomSeconds, k.before.roomSeconds + std::floor(inRoom - 2.0));
+        }
+    }
+    EXPECT_GE(checkedAfterTwoSeconds, 5) << "too few runs lived long enough to check";
+}
