@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "TempDir.h"
 #include "TestRuntime.h"
 #include "engine/storage/KeyValueStore.h"
 #include "game/foundation/AppStateManager.h"
@@ -13,8 +14,7 @@ const UtcTime INSTALL = std::chrono::sys_days(std::chrono::year(2026) / 12 / 1) 
 
 /// Each run is a fresh runtime over the same save folder, with the clock set to `now`.
 struct Runs {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("bimbly-ls-" + std::to_string(::getpid()));
-    Runs() { std::filesystem::remove_all(dir); }
+    test::TempDir dir{"ls"};
     ~Runs() { DateUtils::SetClock({}); }
 
     template <class F>
