@@ -1,11 +1,12 @@
 #include "engine/platform/sdl/SdlPlatform.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/platform/PngFile.h"
+#include "engine/platform/QuitSignals.h"
 
 namespace engine {
 
@@ -114,6 +115,7 @@ void SdlPlatform::PollEvents(std::vector<PlatformEvent>& out) {
             default: break;
         }
     }
+    if (QuitSignals::Received()) out.push_back({.kind = Kind::Quit});
 }
 
 double SdlPlatform::NextFrameDelta() {
@@ -137,10 +139,11 @@ void SdlPlatform::Present() {
 bool SdlPlatform::SaveScreenshot(const std::filesystem::path& file) {
     const glm::ivec2 size = ScreenSize();
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888);
+    std::string why = "cannot read the frame back";
     const bool ok = shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0 &&
-                    IMG_SavePNG(shot, file.c_str()) == 0;
+                    WritePngFile(shot, file, why);
     if (shot) SDL_FreeSurface(shot);
-    if (!ok) Log::Error("window", "cannot write screenshot " + file.string());
+    if (!ok) Log::Error("window", "cannot write screenshot " + file.string() + ": " + why);
     return ok;
 }
 
