@@ -99,6 +99,7 @@ int RunGame(const Options& o, const std::filesystem::path& programDir) {
         writesFailed = true;
     }
     engine::Log::Info("app", "bye");
+    engine::Log::CloseFile();
     return writesFailed ? 1 : 0;
 }
 
