@@ -48,7 +48,9 @@ SdlPlatform::SdlPlatform(const Desc& desc) {
 SdlPlatform::~SdlPlatform() {
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    // The display stays open until the process ends: closing it unloads the GL driver, which
+    // takes with it the only record of memory the driver still holds, and leak checks then
+    // report that memory as lost in an unnamed library.
 }
 
 glm::ivec2 SdlPlatform::ScreenSize() const {
