@@ -58,6 +58,8 @@ int RunGame(const Options& o, const std::filesystem::path& programDir) {
         return 2;
     }
 
+    // Quit signals end the run like the window's close button: quit listeners, then the save.
+    const engine::QuitSignals quitSignals;
     engine::Runtime runtime(engine::RuntimeOptions{.dataDir = dataDir,
                                                    .assetDir = engine::Assets::Locate(o.assetDir, programDir),
                                                    .render = o.render},
@@ -73,8 +75,6 @@ int RunGame(const Options& o, const std::filesystem::path& programDir) {
                                                               .lang = o.lang});
     game::InstallGame(runtime, game::GameConfig{.startScene = o.scene});
 
-    // Quit signals end the run like the window's close button: quit listeners, then the save.
-    const engine::QuitSignals quitSignals;
     bool writesFailed = false;
     std::size_t nextShot = 0;
     std::vector<Screenshot> shots = o.screenshots;

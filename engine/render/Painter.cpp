@@ -42,10 +42,6 @@ SDL_Color ToSdl(glm::vec4 c) {
             static_cast<Uint8>(c.b * 255.0f + 0.5f), static_cast<Uint8>(c.a * 255.0f + 0.5f)};
 }
 
-}  // namespace
-
-namespace {
-
 // SDL 2.26's software renderer maps texels with 32-bit sums that overflow once a textured
 // triangle's box (in pixels) times its texture's longest side passes about 2^29, and then reads
 // outside the texture. Such triangles are split in halves (exact: colours and uvs are affine over
