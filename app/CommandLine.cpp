@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/i18n/Localization.h"
+#include "game/boot/SceneTable.h"
 
 namespace app {
 
@@ -37,6 +38,11 @@ bool ParseSize(const std::string& value, glm::ivec2& size) {
     return x != std::string::npos && ParseNumber(value.substr(0, x), size.x) && ParseNumber(value.substr(x + 1), size.y) &&
            size.x >= 160 && size.y >= 120 && size.x <= 8192 && size.y <= 8192;
 }
+std::string SceneNames() {
+    std::string names;
+    for (const game::SceneEntry& entry : game::SceneTable()) names += (names.empty() ? "" : ", ") + std::string(entry.name);
+    return names;
+}
 }  // namespace
 
 std::string Usage() {
@@ -54,7 +60,7 @@ std::string Usage() {
            "  --mic FILE.wav[@S]      headless: feed the microphone from a WAV file from S seconds\n"
            "  --audio-out FILE.wav    headless: write the mixed sound output\n"
            "  --script FILE           headless: timed input as a JSON list\n"
-           "  --scene NAME            start in this scene\n"
+           "  --scene NAME            start in this scene (" + SceneNames() + ")\n"
            "  --lang CODE             language of the texts, e.g. es or pt-BR (default from LANG)\n"
            "  --no-render             skip drawing (headless)\n"
            "  --realtime              headless: game time passes with the wall clock\n"
@@ -91,7 +97,15 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         else if (a == "--audio-out") ok = value(v) && !v.empty(), o.audioOut = v;
         else if (a == "--script") ok = value(v) && !v.empty(), o.script = v;
         else if (a == "--lang") ok = value(v) && engine::Localization::IsLanguageCode(v), o.lang = v;
-        else if (a == "--scene") ok = value(v) && !v.empty(), o.scene = v;
+        else if (a == "--scene") {
+            ok = value(v);
+            // An unknown name would boot twice (a direct start, then the fallback boot).
+            if (ok && !game::FindScene(v)) {
+                result.error = "there is no scene called '" + v + "'; the scenes are " + SceneNames();
+                return result;
+            }
+            o.scene = v;
+        }
         else if (a == "--size") ok = value(v) && ParseSize(v, o.size);
         else if (a == "--mic") ok = value(v) && ParseMic(v, o);
         else if (a == "--screenshot") {

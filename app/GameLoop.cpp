@@ -9,6 +9,7 @@
 #include "engine/EngineSetup.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/platform/QuitSignals.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "game/boot/GameSetup.h"
@@ -58,6 +59,8 @@ int RunGame(const Options& o, const std::filesystem::path& programDir) {
         return 2;
     }
 
+    // Quit signals end the run like the window's close button: quit listeners, then the save.
+    const engine::QuitSignals quitSignals;
     engine::Runtime runtime(engine::RuntimeOptions{.dataDir = dataDir,
                                                    .assetDir = engine::Assets::Locate(o.assetDir, programDir),
                                                    .render = o.render},
@@ -73,19 +76,32 @@ int RunGame(const Options& o, const std::filesystem::path& programDir) {
                                                               .lang = o.lang});
     game::InstallGame(runtime, game::GameConfig{.startScene = o.scene});
 
+    bool writesFailed = false;
     std::size_t nextShot = 0;
     std::vector<Screenshot> shots = o.screenshots;
     std::sort(shots.begin(), shots.end(), [](const Screenshot& a, const Screenshot& b) { return a.frame < b.frame; });
     while (!runtime.QuitRequested()) {
         runtime.Frame(platform->NextFrameDelta());
         const std::uint64_t frame = runtime.GetTime().FrameCount();
-        while (nextShot < shots.size() && shots[nextShot].frame <= frame) platform->SaveScreenshot(shots[nextShot++].file);
+        for (; nextShot < shots.size() && shots[nextShot].frame <= frame; ++nextShot)
+            if (!platform->SaveScreenshot(shots[nextShot].file)) {
+                std::cerr << "bimbly: cannot write the screenshot " << shots[nextShot].file << "\n";
+                writesFailed = true;
+            }
         platform->Present();
         if (o.frames && frame >= *o.frames) break;
     }
     runtime.NotifyQuit();
+    for (; nextShot < shots.size(); ++nextShot)
+        std::cerr << "bimbly: no screenshot " << shots[nextShot].file << ": the run ended at frame "
+                  << runtime.GetTime().FrameCount() << ", before frame " << shots[nextShot].frame << "\n";
+    if (runtime.GetTrace().Failed()) {
+        std::cerr << "bimbly: the trace " << o.trace << " is cut short: it could not be written\n";
+        writesFailed = true;
+    }
     engine::Log::Info("app", "bye");
-    return 0;
+    engine::Log::CloseFile();
+    return writesFailed ? 1 : 0;
 }
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioClip.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/SoundFile.h"
@@ -16,6 +17,9 @@ AudioClip::AudioClip(std::string name, int lengthSamples, int channels, int freq
       frequency_(frequency),
       data_(static_cast<std::size_t>(lengthSamples) * static_cast<std::size_t>(channels), 0.0f) {}
 
+AudioClip::AudioClip(FromFile, std::string name, std::filesystem::path file, int lengthSamples, int channels, int frequency)
+    : name_(std::move(name)), samples_(lengthSamples), channels_(channels), frequency_(frequency), streamFile_(std::move(file)) {}
+
 std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int lengthSamples, int channels, int frequency) {
     if (lengthSamples <= 0 || channels <= 0 || channels > 8 || frequency <= 0) {
         Log::Warning("audio", "cannot make clip '" + name + "' of " + std::to_string(lengthSamples) + " samples, " +
@@ -26,6 +30,15 @@ std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int lengthSamples
 }
 
 std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::filesystem::path& file) {
+    SoundFileReader reader;
+    if (!reader.Open(file)) return nullptr;
+    if (reader.Frames() > std::numeric_limits<int>::max() || reader.Channels() > 8) {
+        Log::Warning("audio", "sound file " + file.string() + " is too long or has too many channels to play");
+        return nullptr;
+    }
+    if (static_cast<double>(reader.Frames()) > STREAM_AFTER_SECONDS * reader.Frequency())
+        return std::shared_ptr<AudioClip>(new AudioClip(FromFile{}, file.stem().string(), file, static_cast<int>(reader.Frames()),
+                                                        reader.Channels(), reader.Frequency()));
     std::optional<DecodedSound> sound = ReadSoundFile(file);
     if (!sound) return nullptr;
     const int frames = static_cast<int>(sound->Frames());
@@ -69,7 +82,7 @@ void Wrapped(std::size_t total, std::size_t at, std::size_t count, Copy copy) {
 }  // namespace
 
 bool AudioClip::SetData(std::span<const float> data, int offsetSamples) {
-    if (data_.empty() || offsetSamples < 0) return false;
+    if (data_.empty() || offsetSamples < 0) return false;  // also refuses a clip played from its file
     const std::size_t at = (static_cast<std::size_t>(offsetSamples) * static_cast<std::size_t>(channels_)) % data_.size();
     Wrapped(data_.size(), at, data.size(),
             [&](std::size_t from, std::size_t to, std::size_t n) { std::copy_n(data.data() + from, n, data_.data() + to); });
@@ -77,7 +90,7 @@ bool AudioClip::SetData(std::span<const float> data, int offsetSamples) {
 }
 
 bool AudioClip::GetData(std::span<float> data, int offsetSamples) const {
-    if (data_.empty() || offsetSamples < 0) return false;
+    if (data_.empty() || offsetSamples < 0) return false;  // also refuses a clip played from its file
     const std::size_t at = (static_cast<std::size_t>(offsetSamples) * static_cast<std::size_t>(channels_)) % data_.size();
     Wrapped(data_.size(), at, data.size(),
             [&](std::size_t to, std::size_t from, std::size_t n) { std::copy_n(data_.data() + from, n, data.data() + to); });

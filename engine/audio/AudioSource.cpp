@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/audio/AudioMixer.h"
+#include "engine/audio/ClipStream.h"
 #include "engine/audio/MixerGroup.h"
 #include "engine/audio/PitchStream.h"
 #include "engine/core/Runtime.h"
@@ -35,6 +36,7 @@ void AudioSource::OnDestroy() {
 void AudioSource::Clip(std::shared_ptr<AudioClip> clip) {
     if (clip == clip_) return;
     Stop();
+    stream_.reset();
     clip_ = std::move(clip);
 }
 
@@ -88,6 +90,19 @@ std::int64_t AudioSource::ClipIndex(std::int64_t virtualIndex) const {
     return ((at % length) + length) % length;
 }
 
+float AudioSource::FrameSample(std::int64_t index, int channel) {
+    if (stream_) return stream_->Sample(index, channel);
+    return clip_->Data()[static_cast<std::size_t>(index * clip_->Channels() + channel)];
+}
+
+bool AudioSource::ReadyToRead() {
+    if (!clip_->Streamed() || (stream_ && stream_->Clip() == clip_.get())) return true;
+    stream_ = std::make_unique<ClipStream>();
+    if (stream_->Open(*clip_)) return true;
+    stream_.reset();
+    return false;
+}
+
 int AudioSource::TimeSamples() const {
     if (!clip_) return 0;
     const std::int64_t at = ClipIndex(static_cast<std::int64_t>(Cursor()));
@@ -115,6 +130,10 @@ void AudioSource::Record(float left, float right) {
 
 void AudioSource::Render(float* mix, int frames, const MixerGroup* group) {
     if (!playing_ || paused_ || !clip_) return;
+    if (!ReadyToRead()) {
+        Stop();
+        return;
+    }
     const AudioClip& clip = *clip_;
     const std::int64_t length = clip.Samples();
     const double step = static_cast<double>(clip.Frequency()) / AudioMixer::OUTPUT_FREQUENCY;
@@ -141,8 +160,7 @@ void AudioSource::Render(float* mix, int frames, const MixerGroup* group) {
             for (int i = 0; i < n; ++i) {
                 const std::int64_t at = ClipIndex(from + i);
                 const bool inside = at >= 0 && at < length;
-                for (int c = 0; c < channels; ++c)
-                    out[i * channels + c] = inside ? clip_->Data()[static_cast<std::size_t>(at * channels + c)] : 0.0f;
+                for (int c = 0; c < channels; ++c) out[i * channels + c] = inside ? FrameSample(at, c) : 0.0f;
             }
         });
     } else {
@@ -155,8 +173,6 @@ void AudioSource::Render(float* mix, int frames, const MixerGroup* group) {
     i += static_cast<int>(wait);
     // The cursor steps locally within the block; advanced_ keeps the exact count across blocks.
     double cursor = Cursor();
-    const float* data = clip.Data().data();
-    const std::size_t ch = static_cast<std::size_t>(channels);
     const int right = channels > 1 ? 1 : 0;
     for (; i < frames; ++i, cursor += step) {
         const std::int64_t v = static_cast<std::int64_t>(cursor);
@@ -180,10 +196,14 @@ void AudioSource::Render(float* mix, int frames, const MixerGroup* group) {
             const std::int64_t a = loop_ ? ClipIndex(v) : origin_ + v;
             std::int64_t b = a + 1;
             if (b >= length) b = loop_ ? 0 : a;  // past the end: hold the last sample
-            const float* fa = data + static_cast<std::size_t>(a) * ch;
-            const float* fb = data + static_cast<std::size_t>(b) * ch;
-            l = fa[0] + (fb[0] - fa[0]) * frac;
-            r = right ? fa[1] + (fb[1] - fa[1]) * frac : l;
+            const float la = FrameSample(a, 0), lb = FrameSample(b, 0);
+            l = la + (lb - la) * frac;
+            if (right) {
+                const float ra = FrameSample(a, 1), rb = FrameSample(b, 1);
+                r = ra + (rb - ra) * frac;
+            } else {
+                r = l;
+            }
         }
         mix[2 * i] += l * gain;
         mix[2 * i + 1] += r * gain;

@@ -12,6 +12,7 @@
 namespace engine {
 
 class AudioMixer;
+class ClipStream;
 struct MixerGroup;
 class PitchStream;
 
@@ -76,6 +77,10 @@ private:
     /// Adds `frames` stereo frames of output, scaled by `groupGain`, into `mix`.
     void Render(float* mix, int frames, const MixerGroup* group);
     std::int64_t ClipIndex(std::int64_t virtualIndex) const;
+    /// Sample `channel` of clip frame `index`, from memory or from the clip's file.
+    float FrameSample(std::int64_t index, int channel);
+    /// False when the clip plays from a file that cannot be read.
+    bool ReadyToRead();
     void Rewind(std::int64_t origin);
     void Record(float left, float right);
 
@@ -97,6 +102,7 @@ private:
     double cursorBase_ = 0.0;
     std::int64_t advanced_ = 0;  // output frames since origin_ was set (exact, no drift)
     double Cursor() const;
+    std::unique_ptr<ClipStream> stream_;
     std::unique_ptr<PitchStream> pitch_;
     bool pitchStale_ = true;
     std::unique_ptr<std::array<float, 2 * HISTORY>> history_;

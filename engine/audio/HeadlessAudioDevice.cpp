@@ -11,14 +11,22 @@ namespace engine {
 HeadlessAudioDevice::HeadlessAudioDevice(const std::filesystem::path& micFile, double micStart,
                                          const std::filesystem::path& audioOut)
     : NullAudioDevice("headless"), micFile_(micFile), micStart_(micStart), audioOut_(audioOut) {
-    if (!micFile.empty()) {
-        micSound_ = ReadSoundFile(micFile);
-        if (micSound_) {
-            micSound_->samples = DownmixToMono(micSound_->samples, micSound_->channels);
-            micSound_->channels = 1;
-        }
-    }
+    if (!micFile.empty()) ReadMicFile();
     if (!audioOut.empty()) writer_.Open(audioOut, 2, AudioMixer::OUTPUT_FREQUENCY);
+}
+
+void HeadlessAudioDevice::ReadMicFile() {
+    SoundFileReader header;
+    if (!header.Open(micFile_)) return;
+    const auto allowed = static_cast<std::int64_t>(MAX_MIC_FILE_SECONDS * header.Frequency());
+    if (header.Frames() > allowed)
+        Log::Warning("audio", "microphone file " + micFile_.string() + " lasts " +
+                                  std::to_string(header.Frames() / header.Frequency()) + " s; only its first " +
+                                  std::to_string(static_cast<int>(MAX_MIC_FILE_SECONDS)) + " s are heard");
+    micSound_ = ReadSoundFile(micFile_, static_cast<std::size_t>(allowed));
+    if (!micSound_) return;
+    micSound_->samples = DownmixToMono(micSound_->samples, micSound_->channels);
+    micSound_->channels = 1;
 }
 
 std::string HeadlessAudioDevice::Describe() const {

@@ -13,6 +13,8 @@ namespace engine {
 /// WAV file; the microphone plays a WAV file (or a signal a test gives) from a set game time.
 class HeadlessAudioDevice : public NullAudioDevice {
 public:
+    /// A microphone file plays at most this long (the rest is not read): a few minutes of speech.
+    static constexpr double MAX_MIC_FILE_SECONDS = 180.0;
     /// Microphone signal: sample number g is heard at game time g / frequency.
     using Signal = std::function<float(std::int64_t g)>;
 
@@ -34,6 +36,8 @@ public:
     void ReadCapture(double now, std::vector<float>& out) override;
 
 private:
+    void ReadMicFile();
+
     std::filesystem::path micFile_;
     double micStart_ = 0.0;
     std::optional<DecodedSound> micSound_;  // mono

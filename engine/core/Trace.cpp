@@ -20,7 +20,13 @@ void Trace::Write(std::string_view event, nlohmann::json fields) {
     if (fields.is_object())
         for (auto& [key, value] : fields.items()) line[key] = value;
     for (const auto& listener : listeners_) listener(line);
-    if (file_.is_open()) file_ << line.dump() << '\n' << std::flush;
+    if (!file_.is_open()) return;
+    file_ << line.dump() << '\n' << std::flush;
+    if (file_) return;
+    // A full disk: said once, then the trace stops (the run reports it at the end).
+    Log::Error("trace", "cannot write the trace any more; it is cut short at frame " + std::to_string(time_.FrameCount()));
+    failed_ = true;
+    file_.close();
 }
 
 }  // namespace engine

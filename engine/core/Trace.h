@@ -18,6 +18,8 @@ public:
     explicit Trace(const Time& time) : time_(time) {}
     bool Open(const std::filesystem::path& file);
     bool Enabled() const { return file_.is_open() || !listeners_.empty(); }
+    /// A line could not be written: the file is cut short.
+    bool Failed() const { return failed_; }
     void Write(std::string_view event, nlohmann::json fields = nlohmann::json::object());
     /// Every written line also goes to this callback (used by tests).
     void Listen(std::function<void(const nlohmann::json&)> listener) { listeners_.push_back(std::move(listener)); }
@@ -25,6 +27,7 @@ public:
 private:
     const Time& time_;
     std::ofstream file_;
+    bool failed_ = false;
     std::vector<std::function<void(const nlohmann::json&)>> listeners_;
 };
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
@@ -41,6 +42,64 @@ SDL_Color ToSdl(glm::vec4 c) {
             static_cast<Uint8>(c.b * 255.0f + 0.5f), static_cast<Uint8>(c.a * 255.0f + 0.5f)};
 }
 
+// SDL 2.26's software renderer maps texels with 32-bit sums that overflow once a textured
+// triangle's box (in pixels) times its texture's longest side passes about 2^29, and then reads
+// outside the texture. Such triangles are split in halves (exact: colours and uvs are affine over
+// a triangle) until each piece stays well under that.
+constexpr double MAX_TEXTURED_SPAN = 1 << 27;
+constexpr int MAX_SPLIT_DEPTH = 32;
+
+bool OffScreen(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, glm::vec2 screen) {
+    const float minX = std::min({a.position.x, b.position.x, c.position.x}), maxX = std::max({a.position.x, b.position.x, c.position.x});
+    const float minY = std::min({a.position.y, b.position.y, c.position.y}), maxY = std::max({a.position.y, b.position.y, c.position.y});
+    return maxX < 0.0f || maxY < 0.0f || minX > screen.x || minY > screen.y;
+}
+
+double BoxArea(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
+    const double w = std::max({a.position.x, b.position.x, c.position.x}) - std::min({a.position.x, b.position.x, c.position.x});
+    const double h = std::max({a.position.y, b.position.y, c.position.y}) - std::min({a.position.y, b.position.y, c.position.y});
+    return (w + 1.0) * (h + 1.0);
+}
+
+SDL_Vertex Midpoint(const SDL_Vertex& a, const SDL_Vertex& b) {
+    auto mid = [](Uint8 x, Uint8 y) { return static_cast<Uint8>((x + y + 1) / 2); };
+    return {{(a.position.x + b.position.x) * 0.5f, (a.position.y + b.position.y) * 0.5f},
+            {mid(a.color.r, b.color.r), mid(a.color.g, b.color.g), mid(a.color.b, b.color.b), mid(a.color.a, b.color.a)},
+            {(a.tex_coord.x + b.tex_coord.x) * 0.5f, (a.tex_coord.y + b.tex_coord.y) * 0.5f}};
+}
+
+float SquaredLength(const SDL_Vertex& a, const SDL_Vertex& b) {
+    const float dx = a.position.x - b.position.x, dy = a.position.y - b.position.y;
+    return dx * dx + dy * dy;
+}
+
+/// Appends the triangle, split at its longest edge while it is too large for the texture.
+void AppendSafe(std::vector<SDL_Vertex>& out, const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,
+                double maxBoxArea, glm::vec2 screen, int depth) {
+    // Pieces still too large this deep come from absurd coordinates: dropped, never drawn unsafe.
+    if (OffScreen(a, b, c, screen) || depth > MAX_SPLIT_DEPTH) return;
+    if (BoxArea(a, b, c) <= maxBoxArea) {
+        out.insert(out.end(), {a, b, c});
+        return;
+    }
+    const float ab = SquaredLength(a, b), bc = SquaredLength(b, c), ca = SquaredLength(c, a);
+    if (ab >= bc && ab >= ca) {
+        const SDL_Vertex m = Midpoint(a, b);
+        AppendSafe(out, a, m, c, maxBoxArea, screen, depth + 1);
+        AppendSafe(out, m, b, c, maxBoxArea, screen, depth + 1);
+    } else if (bc >= ca) {
+        const SDL_Vertex m = Midpoint(b, c);
+        AppendSafe(out, a, b, m, maxBoxArea, screen, depth + 1);
+        AppendSafe(out, a, m, c, maxBoxArea, screen, depth + 1);
+    } else {
+        const SDL_Vertex m = Midpoint(c, a);
+        AppendSafe(out, a, b, m, maxBoxArea, screen, depth + 1);
+        AppendSafe(out, m, b, c, maxBoxArea, screen, depth + 1);
+    }
+}
+
+bool Finite(const Vertex2D& v) { return std::isfinite(v.position.x) && std::isfinite(v.position.y); }
+
 }  // namespace
 
 void Painter::DrawTriangles(Texture* texture, const std::vector<Vertex2D>& vertices, const std::vector<int>& indices) {
@@ -48,13 +107,27 @@ void Painter::DrawTriangles(Texture* texture, const std::vector<Vertex2D>& verti
     SDL_Texture* sdlTexture = texture ? texture->Upload(renderer_) : nullptr;
     if (texture && !sdlTexture) return;
     thread_local std::vector<SDL_Vertex> converted;
+    thread_local std::vector<SDL_Vertex> triangles;
     converted.clear();
+    triangles.clear();
     converted.reserve(vertices.size());
     const float height = static_cast<float>(screen_.y);
     for (const Vertex2D& v : vertices)
         converted.push_back({{v.position.x, height - v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}});
-    SDL_RenderGeometry(renderer_, sdlTexture, converted.data(), static_cast<int>(converted.size()),
-                       indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
+    const double maxBoxArea = texture ? MAX_TEXTURED_SPAN / std::max({texture->Width(), texture->Height(), 1})
+                                      : std::numeric_limits<double>::infinity();
+    const glm::vec2 screen(screen_);
+    const std::size_t count = indices.empty() ? vertices.size() : indices.size();
+    const int total = static_cast<int>(vertices.size());
+    auto at = [&](std::size_t i) { return indices.empty() ? static_cast<int>(i) : indices[i]; };
+    for (std::size_t i = 0; i + 2 < count; i += 3) {
+        const int a = at(i), b = at(i + 1), c = at(i + 2);
+        if (a < 0 || b < 0 || c < 0 || a >= total || b >= total || c >= total) continue;
+        if (!Finite(vertices[a]) || !Finite(vertices[b]) || !Finite(vertices[c])) continue;
+        AppendSafe(triangles, converted[a], converted[b], converted[c], maxBoxArea, screen, 0);
+    }
+    if (triangles.empty()) return;
+    SDL_RenderGeometry(renderer_, sdlTexture, triangles.data(), static_cast<int>(triangles.size()), nullptr, 0);
     ++drawCalls_;
 }
 

@@ -30,3 +30,21 @@ TEST(CommandLine, RefusesWhatItCannotUnderstand) {
         EXPECT_NE(app::ParseCommandLine(args).error, "");
     }
 }
+
+TEST(CommandLine, StartsOnlyInASceneOfTheTable) {
+    struct Case {
+        std::string name;
+        bool known;
+    };
+    const Case cases[] = {{"Start", true}, {"Splash", true}, {"Boot", true}, {"start", false}, {"Nowhere", false}, {"", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const app::ParseResult r = app::ParseCommandLine({"--headless", "--scene", c.name});
+        if (c.known) {
+            EXPECT_EQ(r.error, "");
+            EXPECT_EQ(r.options.scene, c.name);
+        } else {
+            EXPECT_NE(r.error.find("Boot, Splash, Start"), std::string::npos) << r.error;
+        }
+    }
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "TempDir.h"
 #include "e2e/ProgramRun.h"
 #include "engine/storage/Database.h"
 #include "engine/storage/KeyValueStore.h"
@@ -7,7 +8,7 @@
 using e2e::ProgramRun;
 
 TEST(BootE2E, TwoRunsReachTheRoomAndCountTwoSessions) {
-    const auto dir = ProgramRun::FreshDir("boot");
+    const test::TempDir dir("e2e-boot");
     for (int run = 1; run <= 2; ++run) {
         SCOPED_TRACE("run " + std::to_string(run));
         const auto trace = dir / ("trace" + std::to_string(run) + ".jsonl");
@@ -30,7 +31,7 @@ TEST(BootE2E, TwoRunsReachTheRoomAndCountTwoSessions) {
 }
 
 TEST(BootE2E, UnknownFlagPrintsUsageAndExitsWithTwo) {
-    const auto dir = ProgramRun::FreshDir("flags");
+    const test::TempDir dir("e2e-flags");
     EXPECT_EQ(ProgramRun::Run("--headless --no-such-flag", dir), 2);
     std::ifstream out(dir / "out.log");
     const std::string text((std::istreambuf_iterator<char>(out)), {});

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "TempFolder.h"
+#include "TempDir.h"
 #include "e2e/ProgramRun.h"
 
 using e2e::ProgramRun;
@@ -118,8 +118,8 @@ class DamagedAssets : public ::testing::TestWithParam<Damaged> {};
 // The game must still boot to the room, take a tap on the boy and quit cleanly, whatever the file.
 TEST_P(DamagedAssets, BootToTheRoomTakeATapAndQuit) {
     const Damaged& param = GetParam();
-    const test::TempFolder folder("damaged-assets");
-    const std::filesystem::path assets = folder.root / "assets";
+    const test::TempDir folder("damaged-assets");
+    const std::filesystem::path assets = folder.Path() / "assets";
     std::filesystem::copy(BIMBLY_SOURCE_ASSETS, assets, std::filesystem::copy_options::recursive);
     folder.Write("tap.json", R"([{"t": 1.0, "touch": "down", "x": 0.5, "y": 0.66}, {"t": 1.1, "touch": "up", "x": 0.5, "y": 0.66}])");
     const std::filesystem::path target = assets / param.file;
@@ -135,13 +135,13 @@ TEST_P(DamagedAssets, BootToTheRoomTakeATapAndQuit) {
         const std::optional<Bytes> damaged = way.damage(original);
         std::filesystem::remove(target);
         if (damaged) std::ofstream(target, std::ios::binary) << *damaged;
-        const std::filesystem::path run = folder.root / "run";
+        const std::filesystem::path run = folder.Path() / "run";
         std::filesystem::remove_all(run);
         std::filesystem::create_directories(run);
         const std::filesystem::path trace = run / "trace.jsonl";
         const int code = ProgramRun::Run("--headless --frames 120 --assets '" + assets.string() + "' --data-dir '" +
                                              (run / "data").string() + "' --trace '" + trace.string() + "' --script '" +
-                                             (folder.root / "tap.json").string() + "'",
+                                             (folder.Path() / "tap.json").string() + "'",
                                          run);
         EXPECT_EQ(code, 0) << Read(run / "out.log");
         const auto lines = ProgramRun::ReadTrace(trace);
@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(EachKindOfFile, DamagedAssets,
                          });
 
 TEST(DamagedScripts, ABadScriptOrLanguageEndsTheRunWithTwoAndSaysWhy) {
-    const test::TempFolder folder("damaged-scripts");
+    const test::TempDir folder("damaged-scripts");
     struct Case {
         const char* what;
         std::string args;
@@ -190,7 +190,7 @@ TEST(DamagedScripts, ABadScriptOrLanguageEndsTheRunWithTwoAndSaysWhy) {
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.what);
-        const std::filesystem::path run = folder.root / "run";
+        const std::filesystem::path run = folder.Path() / "run";
         std::filesystem::create_directories(run);
         EXPECT_EQ(ProgramRun::Run(row.args + " --data-dir '" + (run / "data").string() + "'", run), 2);
         EXPECT_NE(Read(run / "out.log").find(row.says), std::string::npos) << Read(run / "out.log");

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <fstream>
 
+#include "TempDir.h"
 #include "e2e/ProgramRun.h"
 #include "engine/audio/AudioTestTools.h"
 #include "engine/audio/SoundFile.h"
@@ -33,7 +34,7 @@ bool BoolSet(const std::vector<nlohmann::json>& trace, const std::string& param,
 // A whole visit: a touch on the head and one on the chair, a drag across the screen, a sentence
 // into the microphone, then nothing for a long while, then the back key twice.
 TEST(HomeVisitE2E, TouchesTalkDrowsinessAndLeaving) {
-    const auto dir = ProgramRun::FreshDir("visit");
+    const test::TempDir dir("e2e-visit");
     const auto trace = dir / "trace.jsonl";
     const auto audio = dir / "out.wav";
     const double micAt = 9.0;

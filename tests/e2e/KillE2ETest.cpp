@@ -9,6 +9,7 @@
 #include <random>
 #include <thread>
 
+#include "TempDir.h"
 #include "e2e/ProgramRun.h"
 #include "engine/storage/Database.h"
 #include "engine/storage/KeyValueStore.h"
@@ -20,11 +21,6 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 /// Removes the folder when the test ends, however it ends.
-struct RemovedAtEnd {
-    fs::path dir;
-    ~RemovedAtEnd() { fs::remove_all(dir); }
-};
-
 /// What the save holds of the counters that only ever grow.
 struct Counters {
     int sessions = 0;
@@ -141,8 +137,7 @@ std::vector<Kill> KillChain(const fs::path& dir, unsigned seed, int kills) {
 TEST(KillE2E, KillsInTheRoomLoseNothingSavedTwoSecondsBefore) {
     constexpr int CHAINS = 5;
     constexpr int KILLS_EACH = 5;
-    const fs::path dir = e2e::ProgramRun::FreshDir("kill");
-    const RemovedAtEnd cleanup{dir};
+    const test::TempDir dir("e2e-kill");
     std::vector<std::vector<Kill>> chains(CHAINS);
     std::vector<std::thread> threads;
     for (int c = 0; c < CHAINS; ++c)

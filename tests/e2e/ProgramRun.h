@@ -1,4 +1,8 @@
 #pragma once
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -10,18 +14,45 @@ namespace e2e {
 
 /// Runs the real `bimbly` program and reads back what it left behind.
 struct ProgramRun {
-    static std::filesystem::path FreshDir(const std::string& name) {
-        auto dir = std::filesystem::temp_directory_path() / ("bimbly-e2e-" + name + "-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        return dir;
-    }
-
     /// Exit code of `bimbly <args>`; output goes to `log` in `dir`.
     static int Run(const std::string& args, const std::filesystem::path& dir) {
         const std::string command = std::string("'") + BIMBLY_PROGRAM + "' " + args + " > '" + (dir / "out.log").string() + "' 2>&1";
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    /// Starts `bimbly <args>` without waiting; output goes to `out.log` in `dir`.
+    static pid_t Start(const std::string& args, const std::filesystem::path& dir) {
+        const std::string command = std::string("exec '") + BIMBLY_PROGRAM + "' " + args + " > '" + (dir / "out.log").string() + "' 2>&1";
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        return pid;
+    }
+
+    /// Exit code of a started run; -1 when a signal ended it.
+    static int Wait(pid_t pid) {
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    /// Whether the run's trace reached `event` with that "name" before the run ended (a real
+    /// process: this watches its output, with a generous limit for sanitizer builds).
+    static bool AwaitEvent(pid_t pid, const std::filesystem::path& trace, const std::string& event, const std::string& name) {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+        while (std::chrono::steady_clock::now() < limit) {
+            std::ifstream in(trace);
+            for (std::string line; std::getline(in, line);) {
+                const auto json = nlohmann::json::parse(line, nullptr, false);
+                if (!json.is_discarded() && json.value("event", "") == event && json.value("name", "") == name) return true;
+            }
+            if (::waitpid(pid, nullptr, WNOHANG) == pid) return false;
+            ::usleep(20000);
+        }
+        return false;
     }
 
     static std::vector<nlohmann::json> ReadTrace(const std::filesystem::path& file) {

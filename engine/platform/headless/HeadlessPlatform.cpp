@@ -1,11 +1,12 @@
 #include "engine/platform/headless/HeadlessPlatform.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <thread>
 
 #include "engine/core/Log.h"
+#include "engine/platform/PngFile.h"
+#include "engine/platform/QuitSignals.h"
 
 namespace engine {
 
@@ -24,6 +25,7 @@ void HeadlessPlatform::PollEvents(std::vector<PlatformEvent>& out) {
     out.insert(out.end(), queued_.begin(), queued_.end());
     queued_.clear();
     if (script_) script_->Deliver(clock_, size_, out);
+    if (QuitSignals::Received()) out.push_back(PlatformEvent{.kind = PlatformEvent::Kind::Quit});
 }
 
 double HeadlessPlatform::NextFrameDelta() {
@@ -40,8 +42,9 @@ double HeadlessPlatform::NextFrameDelta() {
 }
 
 bool HeadlessPlatform::SaveScreenshot(const std::filesystem::path& file) {
-    if (!surface_ || IMG_SavePNG(surface_, file.c_str()) != 0) {
-        Log::Error("headless", "cannot write screenshot " + file.string());
+    std::string why;
+    if (!WritePngFile(surface_, file, why)) {
+        Log::Error("headless", "cannot write screenshot " + file.string() + ": " + why);
         return false;
     }
     return true;

@@ -1,11 +1,12 @@
 #include "engine/platform/sdl/SdlPlatform.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/platform/PngFile.h"
+#include "engine/platform/QuitSignals.h"
 
 namespace engine {
 
@@ -47,7 +48,9 @@ SdlPlatform::SdlPlatform(const Desc& desc) {
 SdlPlatform::~SdlPlatform() {
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    // The display stays open until the process ends: closing it unloads the GL driver, which
+    // takes with it the only record of memory the driver still holds, and leak checks then
+    // report that memory as lost in an unnamed library.
 }
 
 glm::ivec2 SdlPlatform::ScreenSize() const {
@@ -114,6 +117,7 @@ void SdlPlatform::PollEvents(std::vector<PlatformEvent>& out) {
             default: break;
         }
     }
+    if (QuitSignals::Received()) out.push_back({.kind = Kind::Quit});
 }
 
 double SdlPlatform::NextFrameDelta() {
@@ -137,10 +141,11 @@ void SdlPlatform::Present() {
 bool SdlPlatform::SaveScreenshot(const std::filesystem::path& file) {
     const glm::ivec2 size = ScreenSize();
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888);
+    std::string why = "cannot read the frame back";
     const bool ok = shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0 &&
-                    IMG_SavePNG(shot, file.c_str()) == 0;
+                    WritePngFile(shot, file, why);
     if (shot) SDL_FreeSurface(shot);
-    if (!ok) Log::Error("window", "cannot write screenshot " + file.string());
+    if (!ok) Log::Error("window", "cannot write screenshot " + file.string() + ": " + why);
     return ok;
 }
 

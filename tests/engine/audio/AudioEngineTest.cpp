@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "TempDir.h"
 #include "TestRuntime.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -13,10 +14,6 @@
 
 namespace {
 
-std::filesystem::path TempFile(const std::string& name) {
-    return std::filesystem::temp_directory_path() /
-           (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" + name);
-}
 
 struct AudioEngine : ::testing::Test {
     test::TestRuntime rt;
@@ -34,7 +31,8 @@ struct AudioEngine : ::testing::Test {
 };
 
 TEST(AudioFile, WavRoundTripKeepsSamplesRateAndChannels) {
-    const auto file = TempFile("tone.wav");
+    const test::TempDir dir("audio-file");
+    const auto file = dir / "tone.wav";
     std::vector<float> stereo;
     for (float s : audiotest::Sine(440.0f, 0.5f, 22050, 2205)) {
         stereo.push_back(s);
@@ -48,9 +46,8 @@ TEST(AudioFile, WavRoundTripKeepsSamplesRateAndChannels) {
     ASSERT_EQ(clip->Samples(), 2205);
     EXPECT_NEAR(clip->Length(), 0.1f, 1e-6f);
     for (std::size_t i = 0; i < stereo.size(); ++i) ASSERT_NEAR(clip->Data()[i], stereo[i], 1.0f / 16384) << i;
-    std::filesystem::remove(file);
 
-    EXPECT_EQ(engine::AudioClip::LoadFile(TempFile("missing.wav")), nullptr);
+    EXPECT_EQ(engine::AudioClip::LoadFile(dir / "missing.wav"), nullptr);
 }
 
 TEST_F(AudioEngine, MissingAssetYieldsNoClipAndPlayingNothingIsHarmless) {
@@ -143,8 +140,9 @@ TEST_F(AudioEngine, SpectrumShowsASineInItsBinWithBlackmanHarris) {
 }
 
 TEST(AudioHeadless, WritesOneFrameOfOutputPerFrameAndFeedsTheMicrophoneFromAFile) {
-    const auto micFile = TempFile("mic.wav");
-    const auto outFile = TempFile("out.wav");
+    const test::TempDir dir("audio-headless");
+    const auto micFile = dir / "mic.wav";
+    const auto outFile = dir / "out.wav";
     // 22.05 kHz stereo on disk: the microphone wants 44.1 kHz mono.
     std::vector<float> stereo;
     for (int i = 0; i < 22050; ++i) {
@@ -176,8 +174,6 @@ TEST(AudioHeadless, WritesOneFrameOfOutputPerFrameAndFeedsTheMicrophoneFromAFile
     EXPECT_EQ(out->frequency, 48000);
     EXPECT_EQ(out->channels, 2);
     EXPECT_EQ(out->Frames(), 75u * 800u);
-    std::filesystem::remove(micFile);
-    std::filesystem::remove(outFile);
 }
 
 TEST(AudioHeadless, WithoutAMicrophoneStartGivesNothing) {

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "TempFolder.h"
+#include "TempDir.h"
 #include "engine/core/Assets.h"
 
 namespace {
@@ -16,8 +16,8 @@ struct AssetFolder {
         folder.Write("assets/config/truncated.json", R"({"a": [1, 2)");
         folder.Write("assets/config/text.txt", "plain words");
     }
-    test::TempFolder folder{"assets"};
-    engine::Assets assets{folder.root / "assets"};
+    test::TempDir folder{"assets"};
+    engine::Assets assets{folder.Path() / "assets"};
 };
 
 TEST(Assets, ReadJsonGivesTheDocumentOrNothing) {
@@ -33,9 +33,9 @@ TEST(Assets, ReadJsonGivesTheDocumentOrNothing) {
 
 TEST(Assets, RefusesNamesThatLeaveTheAssetFolder) {
     const AssetFolder f;
-    const std::string outside = (f.folder.root / "secret.json").string();
+    const std::string outside = (f.folder.Path() / "secret.json").string();
     const char* relativeOutside[] = {"../secret.json", "config/../../secret.json", "./../secret.json"};
-    ASSERT_TRUE(std::filesystem::exists(f.folder.root / "assets" / relativeOutside[0]));  // reachable but for the check
+    ASSERT_TRUE(std::filesystem::exists(f.folder.Path() / "assets" / relativeOutside[0]));  // reachable but for the check
     for (const std::string& name : {outside, std::string(relativeOutside[0]), std::string(relativeOutside[1]),
                                    std::string(relativeOutside[2]), std::string("/etc/passwd"), std::string()}) {
         SCOPED_TRACE(name);

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "TempDir.h"
 #include "engine/services/DesktopAddressOpener.h"
 #include "engine/services/RecordingAddressOpener.h"
 
@@ -47,8 +48,7 @@ TEST(AddressOpener, OpensOnlyWebAndStoreAddresses) {
 }
 
 TEST(AddressOpener, DesktopPassesShellCharactersAsOneArgumentWithoutAShell) {
-    const auto dir = std::filesystem::temp_directory_path() / ("opener-test-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+    const test::TempDir dir("opener");
     const auto out = dir / "args.txt";
     const auto marker = dir / "pwned";
     const auto program = dir / "fake-xdg-open";
@@ -72,7 +72,6 @@ TEST(AddressOpener, DesktopPassesShellCharactersAsOneArgumentWithoutAShell) {
     EXPECT_FALSE(std::filesystem::exists(marker)) << "the address reached a shell";
 
     EXPECT_FALSE(opener.Open("file:///etc/passwd"));
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 
+#include "TempDir.h"
 #include "engine/storage/Database.h"
 #include "engine/storage/KeyValueStore.h"
 
@@ -13,13 +14,8 @@ namespace fs = std::filesystem;
 
 /// A data folder of its own, removed with everything in it.
 struct SaveDir {
-    fs::path dir;
-    explicit SaveDir(const std::string& name)
-        : dir(fs::temp_directory_path() / ("bimbly-db-" + name + "-" + std::to_string(::getpid()))) {
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    ~SaveDir() { fs::remove_all(dir); }
+    test::TempDir dir;
+    explicit SaveDir(const std::string& name) : dir("db-" + name) {}
     fs::path File() const { return dir / "save.db"; }
     int SetAsideCount() const {
         int count = 0;

@@ -3,27 +3,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include "TempDir.h"
 #include "engine/storage/Database.h"
 #include "engine/storage/KeyValueStore.h"
 
-namespace {
-std::filesystem::path FreshDir(const std::string& name) {
-    auto dir = std::filesystem::temp_directory_path() / ("bimbly-kv-" + name + "-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
-}
-
-/// Removes the folder when the test ends, however it ends.
-struct RemovedAtEnd {
-    std::filesystem::path dir;
-    ~RemovedAtEnd() { std::filesystem::remove_all(dir); }
-};
-}  // namespace
-
 TEST(KeyValueStore, WritesReachTheDiskOnlyOnSave) {
-    const auto dir = FreshDir("save");
-    const RemovedAtEnd cleanup{dir};
+    const test::TempDir dir("kv-save");
     {
         auto db = engine::Database::Open(dir / "save.db");
         engine::KeyValueStore store(*db);
@@ -47,8 +32,7 @@ TEST(KeyValueStore, WritesReachTheDiskOnlyOnSave) {
 }
 
 TEST(KeyValueStore, DamagedSaveIsMovedAsideNeverDeletedAndTheGameStartsFresh) {
-    const auto dir = FreshDir("corrupt");
-    const RemovedAtEnd cleanup{dir};
+    const test::TempDir dir("kv-corrupt");
     {
         std::ofstream junk(dir / "save.db", std::ios::binary);
         junk << "this is not a database, just crayon scribbles";

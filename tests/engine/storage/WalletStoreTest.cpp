@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "TempDir.h"
 #include "TestRuntime.h"
 #include "engine/storage/Database.h"
 #include "engine/storage/WalletStore.h"
@@ -67,8 +68,7 @@ TEST_F(WalletFixture, ItemsAndPlayerDataKeepCountsAndKinds) {
 }
 
 TEST(WalletStore, EveryChangeIsOnDiskWithoutAnyFlush) {
-    const auto dir = std::filesystem::temp_directory_path() / ("wallet-test-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
+    const test::TempDir dir("wallet");
     {
         auto database = engine::Database::Open(dir / "save.db");
         engine::WalletStore wallet(*database, nullptr);
@@ -83,7 +83,6 @@ TEST(WalletStore, EveryChangeIsOnDiskWithoutAnyFlush) {
         EXPECT_EQ(wallet.ItemCount("Toothpaste"), 2);
         EXPECT_EQ(wallet.PlayerData("Toothpaste_selected"), nlohmann::json(1));
     }
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "TempDir.h"
 #include "UiTestScene.h"
 #include "engine/i18n/Localization.h"
 #include "engine/render/Camera.h"
@@ -206,9 +207,8 @@ TEST(UiLook, DrawsWidgetsOverTheWorld) {
     });
 
     ui.Step(2);
-    const std::string file = ::testing::TempDir() + "ui_look.png";
-    ASSERT_TRUE(ui.platform.SaveScreenshot(file));
-    std::printf("look: %s\n", file.c_str());
+    const test::TempDir shots("ui-look");
+    ASSERT_TRUE(ui.platform.SaveScreenshot(shots / "ui_look.png"));
 
     // Spot checks: the panel's cream face, the green button, the greyed-out one, the orange fill.
     // The panel spans y 140..580; buttons and bar stand on their bottom edges (pivot = anchor).

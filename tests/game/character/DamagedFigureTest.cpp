@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "TempFolder.h"
+#include "TempDir.h"
 #include "TestRuntime.h"
 #include "game/character/BimblyFigure.h"
 #include "game/world/WorldObject.h"
@@ -22,8 +22,8 @@ struct FigureFolder {
     BimblyFigure::Parts Build() {
         return BimblyFigure::Build(t.Create("Stage"), {.figure = "figures/boy.json", .chair = "", .controller = "anim/boy.json"});
     }
-    test::TempFolder folder{"figure"};
-    test::TestRuntime t{{.headless = true}, Options(folder.root)};
+    test::TempDir folder{"figure"};
+    test::TestRuntime t{{.headless = true}, Options(folder.Path())};
 };
 
 std::string Layout(const std::string& head) {

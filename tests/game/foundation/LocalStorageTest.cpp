@@ -3,6 +3,7 @@
 #include <fstream>
 #include <functional>
 
+#include "TempDir.h"
 #include "TestRuntime.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Database.h"
@@ -18,12 +19,8 @@ const UtcTime INSTALL = std::chrono::sys_days(std::chrono::year(2026) / 12 / 1) 
 
 /// Each run is a fresh runtime over the same save folder, with the clock set to `now`.
 struct Runs {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("bimbly-ls-" + std::to_string(::getpid()));
-    Runs() { std::filesystem::remove_all(dir); }
-    ~Runs() {
-        DateUtils::SetClock({});
-        std::filesystem::remove_all(dir);
-    }
+    test::TempDir dir{"ls"};
+    ~Runs() { DateUtils::SetClock({}); }
 
     template <class F>
     void Run(UtcTime now, F&& during) {
@@ -138,7 +135,7 @@ TEST(LocalStorage, ASessionCounterOutOfRangeOrOfTheWrongKindIsNeverLostUnseen) {
 
 TEST(LocalStorage, AValueOfTheWrongKindIsLoggedOnceAndKeptAside) {
     Runs runs;
-    const std::filesystem::path log = runs.dir.string() + ".log";
+    const std::filesystem::path log = runs.dir.Path().string() + ".log";
     engine::Log::OpenFile(log);
     runs.Run(INSTALL, [](test::TestRuntime& t) {
         t.runtime.GetStore().SetString("Level", "three");

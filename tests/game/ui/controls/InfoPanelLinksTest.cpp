@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "TempFolder.h"
+#include "TempDir.h"
 #include "TestRuntime.h"
 #include "engine/ui/Canvas.h"
 #include "game/ui/controls/InfoPanel.h"
@@ -30,10 +30,10 @@ TEST(InfoPanelLinks, EachDamagedAddressFallsBackToTheBuiltInOne) {
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.what);
-        test::TempFolder folder("links");
+        test::TempDir folder("links");
         if (!row.links.empty()) folder.Write(InfoPanel::LINKS_FILE, row.links);
         engine::RuntimeOptions options = test::TestRuntime::DefaultOptions();
-        options.assetDir = folder.root;
+        options.assetDir = folder.Path();
         test::TestRuntime t({.headless = true}, options);
         engine::GameObject& canvas = t.Create("SharedLayer");
         canvas.AddComponent<engine::Canvas>();

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "TempDir.h"
 #include "TestRuntime.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Canvas.h"
@@ -34,12 +35,6 @@ Rgb PixelAt(const std::filesystem::path& png, float fx, float fy) {
     return {p[0], p[1], p[2]};
 }
 
-std::filesystem::path ShotDir() {
-    auto dir = std::filesystem::temp_directory_path() / "bimbly_panels";
-    std::filesystem::create_directories(dir);
-    return dir;
-}
-
 class PanelLook : public ::testing::TestWithParam<glm::ivec2> {
 protected:
     // Ten frames a second: enough to play the animations, and few frames to draw.
@@ -66,11 +61,12 @@ protected:
         while (runtime.GetTime().TimeSinceStart() < until) runtime.Frame(platform.NextFrameDelta());
     }
     std::filesystem::path Shot(const char* name) {
-        auto file = ShotDir() / (std::string(name) + "_" + std::to_string(GetParam().y) + ".png");
+        auto file = shots / (std::string(name) + "_" + std::to_string(GetParam().y) + ".png");
         EXPECT_TRUE(platform.SaveScreenshot(file));
         return file;
     }
 
+    test::TempDir shots{"panels"};
     engine::HeadlessPlatform platform;
     engine::Runtime runtime;
     engine::GameObject* canvas = nullptr;

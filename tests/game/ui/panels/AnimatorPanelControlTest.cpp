@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "TempFolder.h"
+#include "TempDir.h"
 #include "TestRuntime.h"
 #include "engine/anim/Animator.h"
 #include "game/ui/panels/AnimatorPanelControl.h"
@@ -22,10 +22,10 @@ TEST(AnimatorPanelControl, APanelWithoutItsAnimationOpensAndClosesAtOnce) {
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.what);
-        test::TempFolder folder("panel");
+        test::TempDir folder("panel");
         if (row.controller) folder.Write("anim/panel.json", row.controller);
         engine::RuntimeOptions options = test::TestRuntime::DefaultOptions();
-        options.assetDir = folder.root;
+        options.assetDir = folder.Path();
         test::TestRuntime t({.headless = true}, options);
         engine::GameObject& panel = t.Create("Loading");
         auto& animator = panel.AddComponent<engine::Animator>([](engine::Animator& a) { a.controllerPath = "anim/panel.json"; });
