@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/core/Object.h"
-#include "engine/routines/Routine.h"
+#include "engine/core/Routine.h"
 
 namespace engine {
 

@@ -5,8 +5,8 @@
 #include <glm/geometric.hpp>
 #include <memory>
 
+#include "engine/core/Platform.h"
 #include "engine/core/Runtime.h"
-#include "engine/platform/Platform.h"
 
 namespace engine {
 

@@ -5,8 +5,8 @@
 #include <glm/vec3.hpp>
 #include <vector>
 
+#include "engine/core/PlatformEvent.h"
 #include "engine/core/System.h"
-#include "engine/platform/PlatformEvent.h"
 
 namespace engine {
 

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/storage/Storage.h"
 #include "game/foundation/CurrentSessionStats.h"
 
 namespace {
@@ -15,7 +16,7 @@ constexpr int SECONDS_PER_DAY = 86400;
 
 std::uint64_t startedRun = 0;
 
-engine::KeyValueStore& Store() { return engine::Runtime::Current().GetStore(); }
+engine::KeyValueStore& Store() { return engine::Storage::For(engine::Runtime::Current()).GetStore(); }
 }  // namespace
 
 void LocalStorage::EnsureRunStarted() {

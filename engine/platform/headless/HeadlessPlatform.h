@@ -1,7 +1,7 @@
 #pragma once
 #include <optional>
 
-#include "engine/platform/Platform.h"
+#include "engine/core/Platform.h"
 #include "engine/platform/headless/ScriptedInput.h"
 
 struct SDL_Surface;

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/platform/PlatformEvent.h"
+#include "engine/core/PlatformEvent.h"
 
 struct SDL_Renderer;
 
