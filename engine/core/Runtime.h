@@ -6,6 +6,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Event.h"
 #include "engine/core/PlatformEvent.h"
@@ -63,6 +64,7 @@ public:
     /// Adds a frame-driven system; systems step in the order they were added.
     template <class S>
     S& AddSystem(std::unique_ptr<S> system) {
+        BIMBLY_ASSERT(!FindSystem<S>(), "a second system of a kind that FindSystem would never find");
         S& ref = *system;
         systems_.push_back({std::type_index(typeid(S)), std::move(system)});
         return ref;
