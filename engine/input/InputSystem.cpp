@@ -20,7 +20,7 @@ float Spread(const std::vector<Touch>& touches, bool previous) {
 }
 }  // namespace
 
-InputSystem* InputSystem::Current() {
+InputSystem* InputSystem::Find() {
     Runtime* runtime = Runtime::TryCurrent();
     return runtime ? runtime->FindSystem<InputSystem>() : nullptr;
 }
