@@ -11,7 +11,8 @@ struct SDL_Renderer;
 
 namespace engine {
 
-/// The window (or the headless stand-in), its clock, its events and its render target.
+/// The window (or the headless stand-in), its clock, its events and its render target. The
+/// runtime runs on this interface; engine/platform/ holds the SDL window and the headless one.
 class Platform {
 public:
     virtual ~Platform() = default;
