@@ -1,17 +1,16 @@
 #include "app/GameLoop.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <iostream>
 #include <memory>
 
-#include "engine/EngineSetup.h"
+#include "app/DesktopServices.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/QuitSignals.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/platform/sdl/SdlPlatform.h"
+#include "engine/setup/EngineSetup.h"
 #include "game/boot/GameSetup.h"
 
 namespace app {
@@ -69,6 +68,7 @@ int RunGame(const Options& o, const std::filesystem::path& programDir) {
         std::cerr << "bimbly: cannot write the trace " << o.trace << "\n";
         return 1;
     }
+    if (!o.headless) InstallDesktopServices(runtime);
     engine::InstallEngineSystems(runtime, engine::EngineSetup{.headless = o.headless,
                                                               .micFile = o.mic,
                                                               .micStart = o.micStart,

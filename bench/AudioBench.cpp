@@ -3,13 +3,13 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/EngineSetup.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
+#include "engine/setup/EngineSetup.h"
 
 namespace {
 

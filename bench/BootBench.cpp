@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/EngineSetup.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
+#include "engine/setup/EngineSetup.h"
 #include "game/boot/GameSetup.h"
 #include "game/foundation/CurrentSessionStats.h"
 #include "game/scenes/home/StartScene.h"

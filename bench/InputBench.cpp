@@ -2,7 +2,6 @@
 
 #include "bench/BenchOptions.h"
 
-#include "engine/EngineSetup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -10,6 +9,7 @@
 #include "engine/input/SphereCollider.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/render/Camera.h"
+#include "engine/setup/EngineSetup.h"
 #include "game/character/BimblyFigure.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/storage/Storage.h"
 #include "game/foundation/LocalStorage.h"
 #include "game/progress/PlayerInfoData.h"
 
@@ -76,7 +77,7 @@ void BM_PlayerInfoSaveToDisk(benchmark::State& state) {
         for (auto _ : state) {
             record.ActivityInfoManager.UpdateOpened(Label("Scene", round++ % 30));
             record.SaveToStorage();
-            benchmark::DoNotOptimize(runtime.GetStore().Save());
+            benchmark::DoNotOptimize(engine::Storage::For(runtime).GetStore().Save());
         }
     }
     std::filesystem::remove_all(dir);

@@ -10,13 +10,13 @@
 #include <optional>
 #include <vector>
 
-#include "engine/EngineSetup.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/HeadlessAudioDevice.h"
 #include "engine/audio/SoundFile.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/setup/EngineSetup.h"
 #include "game/boot/GameSetup.h"
 #include "game/foundation/CurrentSessionStats.h"
 #include "game/scenes/home/StartScene.h"

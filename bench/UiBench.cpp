@@ -3,12 +3,12 @@
 
 #include "bench/BenchOptions.h"
 
-#include "engine/EngineSetup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/setup/EngineSetup.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"

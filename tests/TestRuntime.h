@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/EngineSetup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
+#include "engine/setup/EngineSetup.h"
 
 namespace test {
 

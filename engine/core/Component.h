@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/core/Object.h"
-#include "engine/routines/Routine.h"
+#include "engine/core/Routine.h"
 
 namespace engine {
 
@@ -15,6 +15,10 @@ class Transform;
 /// OnLateUpdate, OnDisable, OnDestroy; plus application pause/resume and quit.
 class Component : public Object {
 public:
+    /// A kind that an object may hold only once sets this to true (adding a second is a
+    /// programmer error).
+    static constexpr bool ONE_PER_OBJECT = false;
+
     ~Component() override;
 
     GameObject& Host() const { return *host_; }

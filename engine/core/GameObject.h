@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
@@ -38,6 +39,8 @@ public:
     template <class T, class Configure>
         requires std::invocable<Configure, T&>
     T& AddComponent(Configure&& configure) {
+        if constexpr (T::ONE_PER_OBJECT)
+            BIMBLY_ASSERT(!GetComponent<T>(), "this kind of component is added only once to an object");
         auto owned = std::make_unique<T>();
         T& component = *owned;
         Attach(std::move(owned));

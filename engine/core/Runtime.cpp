@@ -4,10 +4,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Platform.h"
 #include "engine/core/Scene.h"
-#include "engine/platform/Platform.h"
-#include "engine/storage/Database.h"
-#include "engine/storage/KeyValueStore.h"
 
 namespace engine {
 
@@ -25,9 +23,6 @@ Runtime::Runtime(RuntimeOptions options, Platform* platform)
       trace_(time_),
       assets_(options_.assetDir) {
     current = this;
-    database_ = options_.dataDir.empty() ? Database::OpenInMemory() : Database::Open(options_.dataDir / "save.db");
-    store_ = std::make_unique<KeyValueStore>(*database_);
-    store_->Saved.Subscribe([this](int keys) { trace_.Write("store_flush", {{"keys", keys}}); });
     routines_ = std::make_unique<RoutineScheduler>(time_);
     scenes_ = std::make_unique<SceneManager>(*this);
 }
@@ -35,11 +30,10 @@ Runtime::Runtime(RuntimeOptions options, Platform* platform)
 Runtime::~Runtime() {
     DestroyScene(scenes_->ActiveScene());
     DestroyScene(scenes_->PersistentScene());
-    systems_.clear();
+    // Last added first: a system may lean on one added before it (the wallet on the save).
+    while (!systems_.empty()) systems_.pop_back();
     scenes_.reset();
     routines_.reset();
-    store_.reset();
-    database_.reset();
     current = previous_;
 }
 
@@ -196,8 +190,8 @@ void Runtime::NotifyPause(bool paused) {
 void Runtime::NotifyQuit() {
     trace_.Write("app_quit");
     ForEachComponent([&](Component& c) { Guarded(c, "OnApplicationQuit", [&] { c.OnApplicationQuit(); }); });
-    // Whatever a listener wrote after the game's own flush still reaches the disk.
-    store_->Save();
+    // After the components, so whatever they wrote on the way out still reaches the disk.
+    Quitting.Raise();
 }
 
 void Runtime::LogThrow(Component& component, const char* step, const char* what) {

@@ -6,22 +6,22 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Assets.h"
+#include "engine/core/Event.h"
+#include "engine/core/PlatformEvent.h"
 #include "engine/core/Random.h"
 #include "engine/core/Ref.h"
+#include "engine/core/RoutineScheduler.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/System.h"
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
-#include "engine/platform/PlatformEvent.h"
-#include "engine/routines/RoutineScheduler.h"
 
 namespace engine {
 
 class Component;
-class Database;
 class GameObject;
-class KeyValueStore;
 class Scene;
 class Platform;
 
@@ -34,8 +34,8 @@ struct RuntimeOptions {
     bool render = true;
 };
 
-/// The whole engine of one run: clock, scenes, routines, trace, storage and the frame-driven
-/// systems. One is current at a time (static game services reach it through Current()).
+/// The whole engine of one run: clock, scenes, routines, trace and the frame-driven systems
+/// (the save among them). One is current at a time (static game services reach it through Current()).
 class Runtime {
 public:
     explicit Runtime(RuntimeOptions options = {}, Platform* platform = nullptr);
@@ -55,8 +55,6 @@ public:
     RoutineScheduler& GetRoutines() { return *routines_; }
     Trace& GetTrace() { return trace_; }
     const Assets& GetAssets() const { return assets_; }
-    Database& GetDatabase() { return *database_; }
-    KeyValueStore& GetStore() { return *store_; }
     Platform* GetPlatform() const { return platform_; }
     /// Pixels of the render target; 1280x720 without a platform (tests).
     glm::ivec2 ScreenSize() const;
@@ -66,6 +64,7 @@ public:
     /// Adds a frame-driven system; systems step in the order they were added.
     template <class S>
     S& AddSystem(std::unique_ptr<S> system) {
+        BIMBLY_ASSERT(!FindSystem<S>(), "a second system of a kind that FindSystem would never find");
         S& ref = *system;
         systems_.push_back({std::type_index(typeid(S)), std::move(system)});
         return ref;
@@ -86,8 +85,10 @@ public:
 
     /// The application went to the background (true) or came back (false).
     void NotifyPause(bool paused);
-    /// Quit path: every component's OnApplicationQuit, then a last flush of the store.
+    /// Quit path: every component's OnApplicationQuit, then Quitting.
     void NotifyQuit();
+    /// Raised last on the quit path: the per-run services flush what the game wrote.
+    Event<> Quitting;
     bool QuitRequested() const { return quitRequested_; }
     void RequestQuit() { quitRequested_ = true; }
     bool Paused() const { return paused_; }
@@ -119,8 +120,6 @@ private:
     Random random_;
     Trace trace_;
     Assets assets_;
-    std::unique_ptr<Database> database_;
-    std::unique_ptr<KeyValueStore> store_;
     std::unique_ptr<RoutineScheduler> routines_;
     std::unique_ptr<SceneManager> scenes_;
     std::vector<SystemEntry> systems_;

@@ -5,6 +5,7 @@
 #include <glm/gtx/euler_angles.hpp>
 #include <glm/gtx/matrix_decompose.hpp>
 
+#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 
 namespace engine {
@@ -91,7 +92,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     owner_.OnParentChanged();
 }
 
-Transform* Transform::GetChild(std::size_t index) const { return index < children_.size() ? children_[index] : nullptr; }
+Transform* Transform::GetChild(std::size_t index) const {
+    BIMBLY_ASSERT(index < children_.size(), "child index past the last child");
+    return index < children_.size() ? children_[index] : nullptr;
+}
 
 Transform* Transform::Find(std::string_view path) const {
     const Transform* current = this;

@@ -4,8 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/input/Box.h"
-#include "engine/render/Ray.h"
+#include "engine/core/Geometry.h"
 
 namespace engine {
 

@@ -5,8 +5,8 @@
 #include <glm/geometric.hpp>
 #include <memory>
 
+#include "engine/core/Platform.h"
 #include "engine/core/Runtime.h"
-#include "engine/platform/Platform.h"
 
 namespace engine {
 
@@ -20,7 +20,7 @@ float Spread(const std::vector<Touch>& touches, bool previous) {
 }
 }  // namespace
 
-InputSystem* InputSystem::Current() {
+InputSystem* InputSystem::Find() {
     Runtime* runtime = Runtime::TryCurrent();
     return runtime ? runtime->FindSystem<InputSystem>() : nullptr;
 }

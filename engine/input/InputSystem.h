@@ -5,8 +5,8 @@
 #include <glm/vec3.hpp>
 #include <vector>
 
+#include "engine/core/PlatformEvent.h"
 #include "engine/core/System.h"
-#include "engine/platform/PlatformEvent.h"
 
 namespace engine {
 
@@ -29,7 +29,7 @@ public:
     explicit InputSystem(Runtime& runtime) : runtime_(runtime) {}
 
     /// The system of the current runtime, or nullptr where input is not installed.
-    static InputSystem* Current();
+    static InputSystem* Find();
 
     void Step(FramePhase phase) override;
 

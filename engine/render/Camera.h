@@ -4,7 +4,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/core/Component.h"
-#include "engine/render/Ray.h"
+#include "engine/core/Geometry.h"
 
 namespace engine {
 

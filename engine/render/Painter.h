@@ -4,6 +4,7 @@
 #include <glm/vec4.hpp>
 #include <vector>
 
+#include "engine/core/Geometry.h"
 #include "engine/render/Texture.h"
 
 struct SDL_Renderer;
@@ -11,16 +12,6 @@ struct SDL_Renderer;
 namespace engine {
 
 class TextureCache;
-
-/// An axis-aligned rectangle; y up.
-struct Rect {
-    glm::vec2 min{0.0f};
-    glm::vec2 max{0.0f};
-    glm::vec2 Size() const { return max - min; }
-    glm::vec2 Center() const { return (min + max) * 0.5f; }
-    bool Contains(glm::vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
-    Rect Expanded(float margin) const { return {min - margin, max + margin}; }
-};
 
 struct Vertex2D {
     glm::vec2 position{0.0f};  // screen pixels, y up

@@ -23,16 +23,13 @@ glm::vec2 SpriteRenderer::LocalSize() const {
 
 glm::vec2 SpriteRenderer::LocalMin() const { return -pivot * LocalSize(); }
 
-engine::Bounds SpriteRenderer::Bounds() const {
+Box SpriteRenderer::Bounds() const {
     const glm::vec2 s = LocalSize();
     const glm::vec2 lo = -pivot * s;
     const glm::mat4 world = HostTransform().LocalToWorld();
-    engine::Bounds b{glm::vec3(INFINITY), glm::vec3(-INFINITY)};
-    for (glm::vec2 corner : {lo, lo + glm::vec2(s.x, 0.0f), lo + s, lo + glm::vec2(0.0f, s.y)}) {
-        const glm::vec3 p = glm::vec3(world * glm::vec4(corner, 0.0f, 1.0f));
-        b.min = glm::min(b.min, p);
-        b.max = glm::max(b.max, p);
-    }
+    const auto toWorld = [&world](glm::vec2 corner) { return glm::vec3(world * glm::vec4(corner, 0.0f, 1.0f)); };
+    Box b{toWorld(lo), glm::vec3(0.0f)};
+    for (glm::vec2 corner : {lo + glm::vec2(s.x, 0.0f), lo + s, lo + glm::vec2(0.0f, s.y)}) b.Encapsulate(toWorld(corner));
     return b;
 }
 

@@ -6,22 +6,12 @@
 
 #include "engine/core/Colored.h"
 #include "engine/core/Component.h"
+#include "engine/core/Geometry.h"
 #include "engine/core/SpriteSwappable.h"
 #include "engine/render/Material.h"
 #include "engine/render/WorldDrawable.h"
 
 namespace engine {
-
-/// World bounds: an axis-aligned box in world units.
-struct Bounds {
-    glm::vec3 min{0.0f};
-    glm::vec3 max{0.0f};
-    glm::vec3 Center() const { return (min + max) * 0.5f; }
-    glm::vec3 Size() const { return max - min; }
-    bool Contains(glm::vec3 p) const {
-        return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y && p.z >= min.z && p.z <= max.z;
-    }
-};
 
 /// A picture (SVG or PNG) in the world, drawn with its object's full transform (parents,
 /// z rotation, non-uniform scale) through the main camera.
@@ -53,7 +43,7 @@ public:
     /// Local rectangle (pivot at the origin) in world units.
     glm::vec2 LocalMin() const;
     /// Axis-aligned box around the four corners after the full world transform.
-    engine::Bounds Bounds() const;
+    Box Bounds() const;
 
     int SortingOrder() const override { return sortingOrder; }
     void DrawWorld(Painter& painter, const Camera& camera, const glm::vec4& ambient) override;

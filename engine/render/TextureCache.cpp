@@ -68,6 +68,8 @@ TextureCache::Source* TextureCache::Find(const std::string& assetPath) {
         source->svg = true;
         source->natural = {static_cast<float>(w), static_cast<float>(h)};
     } else {
+        static const bool pngReady = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
+        if (!pngReady) return fail(std::string("no PNG support (") + IMG_GetError() + ")");
         source->png = IMG_Load(file->c_str());
         if (!source->png) return fail(std::string("unreadable picture (") + IMG_GetError() + ")");
         source->natural = {static_cast<float>(source->png->w), static_cast<float>(source->png->h)};

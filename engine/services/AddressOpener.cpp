@@ -6,8 +6,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/System.h"
-#include "engine/platform/Platform.h"
-#include "engine/services/DesktopAddressOpener.h"
 #include "engine/services/RecordingAddressOpener.h"
 
 namespace engine {
@@ -70,13 +68,7 @@ bool AddressOpener::Open(const std::string& address) {
 
 AddressOpener& AddressOpener::For(Runtime& runtime) {
     if (auto* slot = runtime.FindSystem<AddressOpenerSlot>()) return *slot->opener;
-    const bool window = runtime.GetPlatform() && !runtime.GetPlatform()->IsHeadless();
-    std::unique_ptr<AddressOpener> opener;
-    if (window)
-        opener = std::make_unique<DesktopAddressOpener>();
-    else
-        opener = std::make_unique<RecordingAddressOpener>();
-    return *runtime.AddSystem(std::make_unique<AddressOpenerSlot>(std::move(opener))).opener;
+    return *runtime.AddSystem(std::make_unique<AddressOpenerSlot>(std::make_unique<RecordingAddressOpener>())).opener;
 }
 
 AddressOpener& AddressOpener::Current() { return For(Runtime::Current()); }

@@ -23,8 +23,8 @@ public:
     /// (other schemes, spaces or control characters, no host, over 2048 characters).
     static std::optional<std::string> Accept(const std::string& address);
 
-    /// The opener of this run, made on first use: the desktop one when there is a window, a
-    /// recording one (that opens nothing) in headless runs.
+    /// The opener of this run: the one installed (the program installs the desktop one with a
+    /// window), else a recording one that opens nothing, made on first use.
     static AddressOpener& For(Runtime& runtime);
     static AddressOpener& Current();
     /// Replaces the opener of this run (tests install a double).

@@ -5,6 +5,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/storage/Storage.h"
 
 namespace engine {
 
@@ -17,7 +18,7 @@ StoreAutosave::~StoreAutosave() { scenes_.SceneLoaded.Unsubscribe(sceneLoaded_);
 
 StoreAutosave& StoreAutosave::For(Runtime& runtime) {
     if (StoreAutosave* autosave = runtime.FindSystem<StoreAutosave>()) return *autosave;
-    return runtime.AddSystem(std::make_unique<StoreAutosave>(runtime.GetStore(), runtime.GetTime(), runtime.GetScenes()));
+    return runtime.AddSystem(std::make_unique<StoreAutosave>(Storage::For(runtime).GetStore(), runtime.GetTime(), runtime.GetScenes()));
 }
 
 void StoreAutosave::Step(FramePhase phase) {

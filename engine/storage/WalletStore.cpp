@@ -10,6 +10,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Trace.h"
 #include "engine/storage/Database.h"
+#include "engine/storage/Storage.h"
 
 namespace engine {
 
@@ -44,7 +45,7 @@ WalletStore::WalletStore(Database& database, Trace* trace) : database_(database)
 
 WalletStore& WalletStore::For(Runtime& runtime) {
     if (WalletStore* wallet = runtime.FindSystem<WalletStore>()) return *wallet;
-    return runtime.AddSystem(std::make_unique<WalletStore>(runtime.GetDatabase(), &runtime.GetTrace()));
+    return runtime.AddSystem(std::make_unique<WalletStore>(Storage::For(runtime).GetDatabase(), &runtime.GetTrace()));
 }
 
 WalletStore& WalletStore::Current() { return For(Runtime::Current()); }

@@ -6,7 +6,7 @@
 namespace engine {
 
 Sequence Sequence::Create() {
-    TweenSystem* system = TweenSystem::Current();
+    TweenSystem* system = TweenSystem::Find();
     if (!system) return Sequence();
     auto core = std::make_shared<SequenceCore>();
     Sequence handle{std::weak_ptr<TweenCore>(core)};

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Log.h"
 
 namespace engine {
 
 bool SequenceCore::Accept(const std::shared_ptr<TweenCore>& tween) {
     if (!tween || tween.get() == this) return false;
+    BIMBLY_ASSERT(!tween->nested && !tween->Started(), "a tween that runs or sits in a sequence was added to a sequence");
     if (tween->nested || tween->Started() || !tween->IsActive()) {
         Log::Warning("tween", "a tween that already runs or sits in a sequence cannot be added to another");
         return false;

@@ -16,7 +16,7 @@ namespace engine {
 namespace {
 
 Tween Launch(std::shared_ptr<TweenCore> core, float duration) {
-    TweenSystem* system = TweenSystem::Current();
+    TweenSystem* system = TweenSystem::Find();
     if (!system) return Tween();
     core->duration = std::max(0.0f, duration);
     Tween handle(core);
@@ -202,14 +202,14 @@ Tween Tween::DelayedCall(float delay, std::function<void()> callback) {
 }
 
 int Tween::KillTweensOf(const Object& target, bool complete) {
-    TweenSystem* system = TweenSystem::Current();
+    TweenSystem* system = TweenSystem::Find();
     return system ? system->KillTweensOf(target, complete) : 0;
 }
 
 int Tween::KillTweensOf(const Transform& target, bool complete) { return KillTweensOf(target.Owner(), complete); }
 
 bool Tween::IsTweening(const Object& target) {
-    TweenSystem* system = TweenSystem::Current();
+    TweenSystem* system = TweenSystem::Find();
     return system && system->IsTweening(target);
 }
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/routines/Routine.h"
+#include "engine/core/Routine.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/PathTween.h"
 #include "engine/tween/TweenCore.h"

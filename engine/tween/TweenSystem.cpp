@@ -72,7 +72,7 @@ std::size_t TweenSystem::ActiveCount() const {
     return n;
 }
 
-TweenSystem* TweenSystem::Current() {
+TweenSystem* TweenSystem::Find() {
     Runtime* runtime = Runtime::TryCurrent();
     TweenSystem* system = runtime ? runtime->FindSystem<TweenSystem>() : nullptr;
     if (!system) Log::Warning("tween", "no tween system is installed; the tween does not run");

@@ -30,7 +30,7 @@ public:
     std::size_t ActiveCount() const;
 
     /// The tween system of the current runtime, or nullptr (with a log line) when none is installed.
-    static TweenSystem* Current();
+    static TweenSystem* Find();
 
 private:
     Runtime& runtime_;

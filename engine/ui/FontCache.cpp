@@ -50,7 +50,11 @@ TTF_Font* FontCache::Get(bool bold, int pixelSize, int outlinePixels) {
     pixelSize = std::max(4, pixelSize);
     const auto key = std::make_tuple(bold, pixelSize, outlinePixels);
     if (auto it = fonts.find(key); it != fonts.end()) return it->second;
-    if (!TTF_WasInit() && TTF_Init() != 0) return nullptr;
+    if (!TTF_WasInit() && TTF_Init() != 0) {
+        if (!reported) Log::Error("ui", std::string("TTF_Init failed: ") + TTF_GetError());
+        reported = true;
+        return nullptr;
+    }
     const std::string file = FontFile(bold);
     TTF_Font* font = file.empty() ? nullptr : TTF_OpenFont(file.c_str(), pixelSize);
     if (!font) {

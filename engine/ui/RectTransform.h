@@ -21,6 +21,8 @@ class Canvas;
 /// element and its children.
 class RectTransform : public Component {
 public:
+    static constexpr bool ONE_PER_OBJECT = true;
+
     glm::vec2 anchorMin{0.5f, 0.5f};
     glm::vec2 anchorMax{0.5f, 0.5f};
     glm::vec2 pivot{0.5f, 0.5f};

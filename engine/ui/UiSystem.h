@@ -26,6 +26,7 @@ public:
     explicit UiSystem(Runtime& runtime);
     ~UiSystem() override;
 
+    /// The interface system of the current runtime; nullptr when none is installed.
     static UiSystem* Find();
 
     void Step(FramePhase phase) override;

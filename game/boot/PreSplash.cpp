@@ -4,8 +4,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Platform.h"
 #include "engine/core/Runtime.h"
-#include "engine/platform/Platform.h"
 
 void PreSplash::OnCreate() {
     engine::Log::SetDebugEnabled(false);

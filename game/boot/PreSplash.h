@@ -3,7 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/routines/Routine.h"
+#include "engine/core/Routine.h"
 #include "engine/ui/Slider.h"
 
 /// In the first scene: shows the boot bar while "Splash" and then the home scene load, then

@@ -6,8 +6,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Runtime.h"
-#include "engine/routines/Routine.h"
 
 namespace engine {
 class RectTransform;

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/routines/Routine.h"
+#include "engine/core/Routine.h"
 
 /// Something that runs routines for code that is not itself a scene component.
 class IRoutineService {

@@ -1,8 +1,5 @@
 #include "game/foundation/InputHelper.h"
 
-#include <algorithm>
-#include <limits>
-
 #include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
 
@@ -21,19 +18,15 @@ glm::vec2 InputHelper::GetCoordinatesInThroughScreenPoint(glm::vec3 rawData) {
 SelectionRect InputHelper::CalculateSelectionRect(const engine::Box& b) {
     const engine::Camera* camera = engine::Camera::Main();
     if (!camera) return {};
-    float minX = std::numeric_limits<float>::max(), minY = minX;
-    float maxX = std::numeric_limits<float>::lowest(), maxY = maxX;
-    for (int i = 0; i < 8; ++i) {
+    const auto onScreen = [&](int i) {
         const glm::vec3 corner = b.center + glm::vec3((i & 1) ? b.extents.x : -b.extents.x,
                                                       (i & 2) ? b.extents.y : -b.extents.y,
                                                       (i & 4) ? b.extents.z : -b.extents.z);
-        const glm::vec3 p = camera->WorldToScreenPoint(corner);
-        minX = std::min(minX, p.x);
-        maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y);
-        maxY = std::max(maxY, p.y);
-    }
-    return {minX, maxY, maxX - minX, maxY - minY};
+        return glm::vec2(camera->WorldToScreenPoint(corner));
+    };
+    engine::Rect screen = engine::Rect::At(onScreen(0));
+    for (int i = 1; i < 8; ++i) screen.Encapsulate(onScreen(i));
+    return SelectionRect::From(screen);
 }
 
 bool InputHelper::BoundsContainPos(const engine::Box& b, glm::vec3 pos) {

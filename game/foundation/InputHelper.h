@@ -2,7 +2,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include "engine/input/Box.h"
+#include "engine/core/Geometry.h"
 
 /// A screen rectangle as the selection helpers give it: x, y of its top-left corner (y up,
 /// so y is the top edge), width and height, in pixels.
@@ -11,6 +11,8 @@ struct SelectionRect {
     float y = 0.0f;
     float width = 0.0f;
     float height = 0.0f;
+
+    static SelectionRect From(const engine::Rect& r) { return {r.min.x, r.max.y, r.Size().x, r.Size().y}; }
 };
 
 /// Small coordinate conversions used by the scene controllers.

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/storage/Storage.h"
 #include "engine/storage/StoreAutosave.h"
 #include "game/foundation/CurrentSessionStats.h"
 
@@ -25,7 +26,7 @@ std::uint64_t startedRun = 0;
 // Keys reported damaged in this run: each is said once.
 std::set<std::string> reported;
 
-engine::KeyValueStore& Store() { return engine::Runtime::Current().GetStore(); }
+engine::KeyValueStore& Store() { return engine::Storage::For(engine::Runtime::Current()).GetStore(); }
 
 void ReportDamaged(const std::string& key, const std::string& what) {
     if (!reported.insert(key).second) return;

@@ -1,7 +1,7 @@
 #pragma once
 #include <string_view>
 
-#include "engine/render/Ray.h"
+#include "engine/core/Geometry.h"
 
 namespace engine {
 class Object;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/storage/Storage.h"
 #include "game/foundation/AppStateManager.h"
 #include "game/progress/PlayerInfoData.h"
 
@@ -12,7 +13,7 @@ void DatabaseManager::OnCreate() {
     AppStateManager::OnAppQuit.Subscribe(this, &DatabaseManager::OnAppQuit);
     engine::Runtime& runtime = GetRuntime();
     sceneLoaded_ = runtime.GetScenes().SceneLoaded.Subscribe(this, [this](const std::string& name) { OnSceneLoaded(name); });
-    saving_ = runtime.GetStore().Saving.Subscribe(this, [this] { Write(); });
+    saving_ = engine::Storage::For(runtime).GetStore().Saving.Subscribe(this, [this] { Write(); });
     lastWrite_ = Now();
 }
 
@@ -20,7 +21,7 @@ void DatabaseManager::OnDestroy() {
     AppStateManager::OnAppPause.Unsubscribe(this, &DatabaseManager::OnAppPause);
     AppStateManager::OnAppQuit.Unsubscribe(this, &DatabaseManager::OnAppQuit);
     GetRuntime().GetScenes().SceneLoaded.Unsubscribe(sceneLoaded_);
-    GetRuntime().GetStore().Saving.Unsubscribe(saving_);
+    engine::Storage::For(GetRuntime()).GetStore().Saving.Unsubscribe(saving_);
 }
 
 void DatabaseManager::OnUpdate() {

@@ -7,12 +7,12 @@
 #include "game/world/WorldObject.h"
 
 bool PlayerInput::IsPointerOverUIObject(glm::vec2 pos) {
-    const engine::InputSystem* input = engine::InputSystem::Current();
+    const engine::InputSystem* input = engine::InputSystem::Find();
     return input && input->IsPointerOverUi(pos);
 }
 
 void PlayerInput::OnUpdate() {
-    const engine::InputSystem* input = engine::InputSystem::Current();
+    const engine::InputSystem* input = engine::InputSystem::Find();
     if (!input) return;
     const glm::vec2 p = input->PointerPosition();
     if (input->PointerHeld() && !IsPointerOverUIObject(p)) OnScreenDown({p, 0.0f});

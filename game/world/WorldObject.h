@@ -6,9 +6,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
-#include "engine/input/Box.h"
-#include "engine/render/Ray.h"
 
 /// Something in the world the child touches: clicked, held, dragged within a box and sent back
 /// to its resting place, hidden and shown. PlayerInput finds it under the finger and calls it.

@@ -2,7 +2,7 @@
 #include <chrono>
 #include <optional>
 
-#include "engine/platform/Platform.h"
+#include "engine/core/Platform.h"
 #include "engine/platform/headless/ScriptedInput.h"
 
 struct SDL_Surface;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/PlatformEvent.h"
+#include "engine/core/PlatformEvent.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "engine/platform/Platform.h"
+#include "engine/core/Platform.h"
 
 struct SDL_Window;
 

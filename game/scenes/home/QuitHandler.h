@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Ref.h"
-#include "engine/routines/Routine.h"
+#include "engine/core/Routine.h"
 
 namespace engine {
 class Component;

@@ -1,8 +1,8 @@
 #include "game/scenes/home/Quitter.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Platform.h"
 #include "engine/core/Runtime.h"
-#include "engine/platform/Platform.h"
 
 void Quitter::Quit(engine::Runtime& runtime) {
     engine::Platform* platform = runtime.GetPlatform();

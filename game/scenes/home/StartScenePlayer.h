@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/Ref.h"
-#include "engine/routines/Routine.h"
+#include "engine/core/Routine.h"
 #include "game/character/BasePlayer.h"
 #include "game/character/MenuAudioPlayer.h"
 #include "game/character/TalkControl.h"

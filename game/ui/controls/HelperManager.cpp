@@ -87,7 +87,7 @@ glm::vec3 HelperManager::PlaceOf(engine::Transform& target, const engine::RectTr
     } else if (engine::Camera* camera = engine::Camera::Main()) {
         // Point at what the child sees: the middle of the picture, not its pivot (the boy's is at his feet).
         const auto* picture = target.Owner().GetComponent<engine::SpriteRenderer>();
-        screen = glm::vec2(camera->WorldToScreenPoint(picture ? picture->Bounds().Center() : target.Position()));
+        screen = glm::vec2(camera->WorldToScreenPoint(picture ? picture->Bounds().center : target.Position()));
     } else {
         engine::Log::Warning("helper", "no main camera to place the helper hand by '" + target.Owner().Name() + "'");
         screen = glm::vec2{0.0f};

@@ -3,7 +3,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/routines/Routine.h"
+#include "engine/core/Routine.h"
 #include "game/ui/panels/BasePanel.h"
 
 /// The information panel: how to play, questions and answers, privacy policy, and a request

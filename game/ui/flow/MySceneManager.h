@@ -3,7 +3,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "engine/routines/Routine.h"
+#include "engine/core/Routine.h"
 #include "engine/ui/Slider.h"
 #include "game/foundation/ActivityType.h"
 #include "game/ui/panels/BasePanel.h"

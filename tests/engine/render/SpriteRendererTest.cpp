@@ -47,11 +47,11 @@ TEST(SpriteRenderer, BoundsFollowRotationScaleAndParents) {
         s.pivot = {0.5f, 0.0f};
     });
     // Local box x -1..1, y 0..1; turned: x -1..0, y -1..1; stretched by 2 on x, moved by 10.
-    const engine::Bounds b = sprite.Bounds();
-    EXPECT_NEAR(b.min.x, 8.0f, 1e-4f);
-    EXPECT_NEAR(b.max.x, 10.0f, 1e-4f);
-    EXPECT_NEAR(b.min.y, -1.0f, 1e-4f);
-    EXPECT_NEAR(b.max.y, 1.0f, 1e-4f);
+    const engine::Box b = sprite.Bounds();
+    EXPECT_NEAR(b.Min().x, 8.0f, 1e-4f);
+    EXPECT_NEAR(b.Max().x, 10.0f, 1e-4f);
+    EXPECT_NEAR(b.Min().y, -1.0f, 1e-4f);
+    EXPECT_NEAR(b.Max().y, 1.0f, 1e-4f);
 }
 
 TEST(SpriteRenderer, TakesItsSizeFromThePictureWhenNoneIsGiven) {

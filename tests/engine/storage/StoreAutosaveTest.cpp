@@ -4,6 +4,7 @@
 #include "engine/storage/Database.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/StoreAutosave.h"
+#include "engine/storage/Storage.h"
 
 namespace {
 /// A runtime with its store autosaved, recording the game time of every commit.
@@ -14,7 +15,7 @@ struct Autosaved {
         engine::StoreAutosave::For(t.runtime);
         Store().Saved.Subscribe([this](int) { saves.push_back(t.runtime.GetTime().TimeSinceStart()); });
     }
-    engine::KeyValueStore& Store() { return t.runtime.GetStore(); }
+    engine::KeyValueStore& Store() { return engine::Storage::For(t.runtime).GetStore(); }
 };
 }  // namespace
 
@@ -43,7 +44,7 @@ TEST(StoreAutosave, ChangesEveryFrameAreCommittedAtMostOnceASecond) {
 
 TEST(StoreAutosave, EverySceneLoadCommitsInItsFrame) {
     Autosaved a;
-    a.t.runtime.GetScenes().Register("Room", {[](engine::Scene&) { engine::Runtime::Current().GetStore().SetInt("opened", 1); }, {}});
+    a.t.runtime.GetScenes().Register("Room", {[](engine::Scene&) { engine::Storage::For(engine::Runtime::Current()).GetStore().SetInt("opened", 1); }, {}});
     a.t.Step();
     for (int load = 1; load <= 2; ++load) {
         SCOPED_TRACE("load " + std::to_string(load));
@@ -58,7 +59,7 @@ TEST(StoreAutosave, AFailingSaveIsTriedLessAndLessOftenUntilItWorksAgain) {
     Autosaved a;
     int attempts = 0;
     a.Store().Saving.Subscribe([&] { ++attempts; });
-    engine::Database& database = a.t.runtime.GetDatabase();
+    engine::Database& database = engine::Storage::For(a.t.runtime).GetDatabase();
     ASSERT_TRUE(database.Exec("DROP TABLE kv"));  // every commit fails, as on a full disk
     int frame = 0;
     while (a.t.runtime.GetTime().TimeSinceStart() < 60.0) {

@@ -7,7 +7,7 @@
 
 #include "TestRuntime.h"
 #include "engine/core/Colored.h"
-#include "engine/routines/Routine.h"
+#include "engine/core/Routine.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenSystem.h"

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/Database.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/storage/Storage.h"
 #include "game/foundation/AppStateManager.h"
 #include "game/foundation/DateUtils.h"
 #include "game/foundation/LocalStorage.h"
@@ -60,21 +61,21 @@ TEST(LocalStorage, CountsSessionsAndWholeDaysSinceInstall) {
 TEST(LocalStorage, EncodesBooleansAndDates) {
     Runs runs;
     runs.Run(INSTALL, [](test::TestRuntime& t) {
-        t.runtime.GetStore().SetInt("Odd_bool", 2);
+        engine::Storage::For(t.runtime).GetStore().SetInt("Odd_bool", 2);
         EXPECT_FALSE(LocalStorage::GetBool("Odd_bool"));
         EXPECT_FALSE(LocalStorage::GetBool("Missing"));
         LocalStorage::SetBool("HasRated", true);
         EXPECT_TRUE(LocalStorage::GetBool("HasRated"));
-        EXPECT_TRUE(t.runtime.GetStore().HasKey("HasRated_bool"));
+        EXPECT_TRUE(engine::Storage::For(t.runtime).GetStore().HasKey("HasRated_bool"));
 
         EXPECT_TRUE(LocalStorage::HasKey("_LastBonusTime")) << "only the _date key was written";
-        EXPECT_FALSE(t.runtime.GetStore().HasKey("_LastBonusTime"));
+        EXPECT_FALSE(engine::Storage::For(t.runtime).GetStore().HasKey("_LastBonusTime"));
 
         EXPECT_FALSE(LocalStorage::HasKey("Level_TimeStamp_3"));
         EXPECT_EQ(LocalStorage::GetDateTime("Level_TimeStamp_3"), INSTALL) << "a date never written reads as now";
         EXPECT_TRUE(LocalStorage::HasKey("Level_TimeStamp_3"));
 
-        t.runtime.GetStore().SetString("Broken_date", "23/12/2026 10:00:00");
+        engine::Storage::For(t.runtime).GetStore().SetString("Broken_date", "23/12/2026 10:00:00");
         EXPECT_EQ(LocalStorage::GetDateTime("Broken"), INSTALL);
         EXPECT_EQ(LocalStorage::GetString("Broken_date"), DateUtils::Format(INSTALL));
         EXPECT_EQ(DateUtils::DifferenceInTimeFromNow("Broken", true), 0);
@@ -84,7 +85,7 @@ TEST(LocalStorage, EncodesBooleansAndDates) {
 TEST(AppStateManager, ListenersRunBeforeTheFlushAndResumeDoesNotFlush) {
     test::TestRuntime t;
     std::vector<std::string> order;
-    t.runtime.GetStore().Saved.Subscribe([&](int) { order.push_back("flush"); });
+    engine::Storage::For(t.runtime).GetStore().Saved.Subscribe([&](int) { order.push_back("flush"); });
     const auto pause = AppStateManager::OnAppPause.Subscribe([&](bool paused) {
         LocalStorage::SetInt("written", 1);
         order.push_back(paused ? "pause" : "resume");
@@ -97,7 +98,7 @@ TEST(AppStateManager, ListenersRunBeforeTheFlushAndResumeDoesNotFlush) {
     AppStateManager::InitAppPause(false);
     AppStateManager::InitAppQuit();
     EXPECT_EQ(order, (std::vector<std::string>{"pause", "flush", "resume", "quit", "flush"}));
-    EXPECT_FALSE(t.runtime.GetStore().HasUnsavedChanges());
+    EXPECT_FALSE(engine::Storage::For(t.runtime).GetStore().HasUnsavedChanges());
     AppStateManager::OnAppPause.Unsubscribe(pause);
     AppStateManager::OnAppQuit.Unsubscribe(quit);
 }
@@ -128,7 +129,7 @@ TEST(LocalStorage, ASessionCounterOutOfRangeOrOfTheWrongKindIsNeverLostUnseen) {
         }
         runs.Run(INSTALL, [&](test::TestRuntime& t) {
             EXPECT_EQ(LocalStorage::GetSessionCount(), c.sessions);
-            EXPECT_EQ(t.runtime.GetStore().HasKey("SessionCounter_damaged"), c.keptAside);
+            EXPECT_EQ(engine::Storage::For(t.runtime).GetStore().HasKey("SessionCounter_damaged"), c.keptAside);
         });
     }
 }
@@ -138,9 +139,9 @@ TEST(LocalStorage, AValueOfTheWrongKindIsLoggedOnceAndKeptAside) {
     const std::filesystem::path log = runs.dir.Path().string() + ".log";
     engine::Log::OpenFile(log);
     runs.Run(INSTALL, [](test::TestRuntime& t) {
-        t.runtime.GetStore().SetString("Level", "three");
+        engine::Storage::For(t.runtime).GetStore().SetString("Level", "three");
         for (int i = 0; i < 3; ++i) EXPECT_EQ(LocalStorage::GetInt("Level", 0), 0);
-        EXPECT_EQ(t.runtime.GetStore().GetString("Level_damaged"), "three");
+        EXPECT_EQ(engine::Storage::For(t.runtime).GetStore().GetString("Level_damaged"), "three");
     });
     engine::Log::CloseFile();
     std::ifstream in(log);

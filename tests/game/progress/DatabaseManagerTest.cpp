@@ -4,6 +4,7 @@
 
 #include "TestRuntime.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/storage/Storage.h"
 #include "game/foundation/AppStateManager.h"
 #include "game/foundation/LocalStorage.h"
 #include "game/progress/DatabaseManager.h"
@@ -56,5 +57,5 @@ TEST(DatabaseManager, TheTimeOfAVisitNotLeftReachesTheStoreEverySecond) {
     v.Visit("Start", 60.2);
     EXPECT_EQ(v.StoredTimeSpent("Start"), 60.0f) << "no pause, no quit, no leaving: a kill must not lose it";
     AppStateManager::InitAppPause(true);
-    EXPECT_FALSE(v.t.runtime.GetStore().HasUnsavedChanges());
+    EXPECT_FALSE(engine::Storage::For(v.t.runtime).GetStore().HasUnsavedChanges());
 }

@@ -5,13 +5,14 @@
 #include <optional>
 #include <vector>
 
-#include "engine/platform/PlatformEvent.h"
+#include "engine/core/PlatformEvent.h"
 
 struct SDL_Renderer;
 
 namespace engine {
 
-/// The window (or the headless stand-in), its clock, its events and its render target.
+/// The window (or the headless stand-in), its clock, its events and its render target. The
+/// runtime runs on this interface; engine/platform/ holds the SDL window and the headless one.
 class Platform {
 public:
     virtual ~Platform() = default;

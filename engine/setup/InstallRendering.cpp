@@ -1,36 +1,18 @@
-#include "engine/render/RenderingSetup.h"
-
-#include <SDL_image.h>
-#include <SDL_ttf.h>
+#include "engine/setup/InstallRendering.h"
 
 #include <memory>
 
-#include "engine/EngineSetup.h"
-#include "engine/core/Log.h"
+#include "engine/core/Platform.h"
 #include "engine/core/Runtime.h"
 #include "engine/i18n/Localization.h"
 #include "engine/input/InputSystem.h"
-#include "engine/platform/Platform.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/setup/EngineSetup.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
 
-namespace {
-
-void InitLibrariesOnce() {
-    static const bool done = [] {
-        if (!TTF_WasInit() && TTF_Init() != 0) Log::Error("render", std::string("TTF_Init failed: ") + TTF_GetError());
-        if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) Log::Error("render", std::string("IMG_Init failed: ") + IMG_GetError());
-        return true;
-    }();
-    (void)done;
-}
-
-}  // namespace
-
 void InstallRendering(Runtime& runtime, const EngineSetup& setup) {
-    InitLibrariesOnce();
     runtime.AddSystem(std::make_unique<Localization>(runtime.GetAssets(), setup.lang));
     UiSystem& ui = runtime.AddSystem(std::make_unique<UiSystem>(runtime));
     RenderSystem& render = runtime.AddSystem(std::make_unique<RenderSystem>(runtime));

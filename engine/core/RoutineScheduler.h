@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/routines/Routine.h"
+#include "engine/core/Routine.h"
 
 namespace engine {
 

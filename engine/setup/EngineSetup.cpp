@@ -1,15 +1,18 @@
-#include "engine/EngineSetup.h"
+#include "engine/setup/EngineSetup.h"
 
-#include "engine/audio/InstallAudio.h"
+#include "engine/anim/AnimationSystem.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/InputSystem.h"
-#include "engine/render/RenderingSetup.h"
+#include "engine/setup/InstallAudio.h"
+#include "engine/setup/InstallRendering.h"
+#include "engine/storage/Storage.h"
 #include "engine/tween/TweenSystem.h"
-#include "engine/anim/AnimationSystem.h"
 
 namespace engine {
 
 void InstallEngineSystems(Runtime& runtime, const EngineSetup& setup) {
+    // The save opens before anything reads it, so a damaged one is set aside at the start.
+    Storage::For(runtime);
     InstallInput(runtime);
     InstallTweens(runtime);
     InstallAnimation(runtime);

@@ -1,4 +1,4 @@
-#include "engine/services/DesktopAddressOpener.h"
+#include "app/DesktopAddressOpener.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -10,7 +10,7 @@
 
 extern char** environ;
 
-namespace engine {
+namespace app {
 
 DesktopAddressOpener::~DesktopAddressOpener() { ReapFinished(); }
 
@@ -23,7 +23,7 @@ bool DesktopAddressOpener::Launch(const std::string& address) {
     pid_t pid = 0;
     const int error = posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ);
     if (error != 0) {
-        Log::Warning("open", "cannot start " + program_ + ": " + std::strerror(error));
+        engine::Log::Warning("open", "cannot start " + program_ + ": " + std::strerror(error));
         return false;
     }
     children_.push_back(pid);
@@ -40,4 +40,4 @@ void DesktopAddressOpener::WaitForChildren() {
     children_.clear();
 }
 
-}  // namespace engine
+}  // namespace app

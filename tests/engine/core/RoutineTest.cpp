@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TestRuntime.h"
-#include "engine/routines/Routine.h"
+#include "engine/core/Routine.h"
 
 namespace {
 struct Runner : engine::Component {

@@ -6,11 +6,11 @@
 
 #include "engine/services/AddressOpener.h"
 
-namespace engine {
+namespace app {
 
 /// Hands the address to `xdg-open` as one argument of a program started without a shell, so
 /// characters a shell would read (; | $ ` &) are just part of the address.
-class DesktopAddressOpener : public AddressOpener {
+class DesktopAddressOpener : public engine::AddressOpener {
 public:
     explicit DesktopAddressOpener(std::string program = "xdg-open") : program_(std::move(program)) {}
     ~DesktopAddressOpener() override;
@@ -30,4 +30,4 @@ private:
     std::vector<pid_t> children_;
 };
 
-}  // namespace engine
+}  // namespace app

@@ -1,12 +1,12 @@
-#include "engine/audio/InstallAudio.h"
+#include "engine/setup/InstallAudio.h"
 
-#include "engine/EngineSetup.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/HeadlessAudioDevice.h"
 #include "engine/audio/SdlAudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/setup/EngineSetup.h"
 
 namespace engine {
 
