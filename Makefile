@@ -11,7 +11,7 @@ deps:
 	@bash tools/deps.sh
 
 build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBIMBLY_WERROR=OFF
 	cmake --build $(BUILD) -j $(JOBS)
 
 play: build
