@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 
-.PHONY: deps build play test test-normal test-asan bench clean
+.PHONY: deps build play test test-normal test-asan asan-build bench soak clean
 
 deps:
 	@bash tools/deps.sh
@@ -20,13 +20,22 @@ test: deps test-normal test-asan
 test-normal: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-test-asan: deps
+asan-build: deps
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DBIMBLY_SANITIZE=ON -DBIMBLY_BENCH=OFF
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
+
+test-asan: asan-build
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 
 bench: build
 	./$(BUILD)/bimbly_bench
+
+# Long random play in the sanitizer build: SOAK_SEEDS seeds of SOAK_FRAMES frames side by side
+# (about a million input events in all, some minutes).
+SOAK_FRAMES ?= 600000
+SOAK_SEEDS ?= 8
+soak: asan-build
+	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 bash tools/soak.sh ./$(ASAN_BUILD)/bimbly $(SOAK_FRAMES) $(SOAK_SEEDS)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

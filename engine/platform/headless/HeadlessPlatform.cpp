@@ -22,6 +22,7 @@ void HeadlessPlatform::PollEvents(std::vector<PlatformEvent>& out) {
     out.insert(out.end(), queued_.begin(), queued_.end());
     queued_.clear();
     if (script_) script_->Deliver(clock_, size_, out);
+    if (monkey_) monkey_->Deliver(size_, out);
 }
 
 double HeadlessPlatform::NextFrameDelta() {

@@ -1,7 +1,9 @@
 #pragma once
+#include <memory>
 #include <optional>
 
 #include "engine/platform/Platform.h"
+#include "engine/platform/headless/MonkeyInput.h"
 #include "engine/platform/headless/ScriptedInput.h"
 
 struct SDL_Surface;
@@ -15,6 +17,9 @@ public:
     ~HeadlessPlatform() override;
 
     void SetScript(ScriptedInput script) { script_ = std::move(script); }
+    /// Random play after the script's and the game's own events of each frame.
+    void SetMonkey(std::unique_ptr<MonkeyInput> monkey) { monkey_ = std::move(monkey); }
+    const MonkeyInput* Monkey() const { return monkey_.get(); }
     /// Queues an event for the next frame (tests).
     void Push(PlatformEvent event) { queued_.push_back(event); }
 
@@ -35,6 +40,7 @@ private:
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::optional<ScriptedInput> script_;
+    std::unique_ptr<MonkeyInput> monkey_;
     std::vector<PlatformEvent> queued_;
 };
 
