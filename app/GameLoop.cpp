@@ -39,6 +39,7 @@ std::unique_ptr<engine::Platform> MakePlatform(const Options& o, std::string& er
     }
     return window;
 }
+
 // One line for the trace and one for the console, so long runs can be summed up.
 void ReportMonkey(const engine::Platform& platform, engine::Runtime& runtime) {
     const auto* headless = dynamic_cast<const engine::HeadlessPlatform*>(&platform);
