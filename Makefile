@@ -2,8 +2,9 @@
 JOBS ?= $(shell nproc)
 BUILD ?= build
 ASAN_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
 
-.PHONY: deps build play test test-normal test-asan asan-build bench soak clean
+.PHONY: deps build play test test-normal test-asan asan-build fuzz-build test-fuzz fuzz bench soak clean
 
 deps:
 	@bash tools/deps.sh
@@ -15,7 +16,7 @@ build: deps
 play: build
 	./$(BUILD)/bimbly $(ARGS)
 
-test: deps test-normal test-asan
+test: deps test-normal test-asan test-fuzz
 
 test-normal: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
@@ -26,6 +27,22 @@ asan-build: deps
 
 test-asan: asan-build
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
+
+# The fuzz targets, built with clang and libFuzzer in their own folder.
+fuzz-build: deps
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBIMBLY_FUZZ=ON -DBIMBLY_BENCH=OFF
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target bimbly_fuzz_targets
+
+# A few seconds of each fuzz target (those with no open crash; see fuzz/CMakeLists.txt).
+test-fuzz: fuzz-build
+	cd $(FUZZ_BUILD) && ctest --output-on-failure -j $(JOBS) -R '^Fuzz\.'
+
+# Every fuzz target for FUZZ_SECONDS, FUZZ_PARALLEL at a time, with executions and coverage.
+FUZZ_SECONDS ?= 60
+FUZZ_PARALLEL ?= 4
+fuzz: fuzz-build
+	bash tools/fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_PARALLEL)
 
 bench: build
 	./$(BUILD)/bimbly_bench
@@ -38,4 +55,4 @@ soak: asan-build
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 bash tools/soak.sh ./$(ASAN_BUILD)/bimbly $(SOAK_FRAMES) $(SOAK_SEEDS)
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
