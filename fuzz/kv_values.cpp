@@ -15,9 +15,14 @@ namespace {
 constexpr std::array KEYS{"SessionCounter", "DaysSinceInstalled", "InstallTimeStamp__date", "_LastBonusTime_date",
                           "PlayerInfoJsonData", "Music_bool", "Coins", ""};
 
+// Integers at the edges of the 32 and 64 bits the store and the counters use.
+constexpr std::array<std::int64_t, 9> EDGES{0, -1, 1, 2147483647, -2147483648LL, 2147483648LL, 4294967295LL,
+                                            9223372036854775807LL, -9223372036854775807LL - 1};
+
 void BindValue(FuzzedDataProvider& input, sqlite3_stmt* insert) {
-    switch (input.ConsumeIntegralInRange(0, 4)) {
+    switch (input.ConsumeIntegralInRange(0, 5)) {
         case 0: sqlite3_bind_int64(insert, 3, input.ConsumeIntegral<std::int64_t>()); break;
+        case 5: sqlite3_bind_int64(insert, 3, input.PickValueInArray(EDGES)); break;
         case 1: sqlite3_bind_double(insert, 3, input.ConsumeFloatingPoint<double>()); break;
         case 2: sqlite3_bind_text(insert, 3, input.ConsumeRandomLengthString(256).c_str(), -1, SQLITE_TRANSIENT); break;
         case 3: {

@@ -1,5 +1,7 @@
 #include "game/foundation/LocalStorage.h"
 
+#include <limits>
+
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/storage/KeyValueStore.h"
@@ -84,7 +86,11 @@ bool LocalStorage::GetIsExternalURLRewardGranted(const std::string& val) { retur
 
 int LocalStorage::GetSessionCount() { return GetInt(SESSION_COUNTER, 0); }
 
-void LocalStorage::UpdateSessionCount() { Store().SetInt(SESSION_COUNTER, Store().GetInt(SESSION_COUNTER).value_or(0) + 1); }
+void LocalStorage::UpdateSessionCount() {
+    // A save that already holds the largest count keeps it rather than wrapping to a negative one.
+    const int sessions = Store().GetInt(SESSION_COUNTER).value_or(0);
+    Store().SetInt(SESSION_COUNTER, sessions == std::numeric_limits<int>::max() ? sessions : sessions + 1);
+}
 
 void LocalStorage::UpdateDaysSinceInstalled() {
     const UtcTime now = DateUtils::UtcNow();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "TestRuntime.h"
 #include "engine/storage/KeyValueStore.h"
 #include "game/foundation/AppStateManager.h"
@@ -50,6 +52,15 @@ TEST(LocalStorage, CountsSessionsAndWholeDaysSinceInstall) {
             EXPECT_EQ(LocalStorage::GetInt("DaysSinceInstalled", -1), c.days);
         });
     }
+}
+
+TEST(LocalStorage, SessionCountStopsAtTheLargestCount) {
+    Runs runs;
+    runs.Run(INSTALL, [](test::TestRuntime&) { LocalStorage::SetInt("SessionCounter", std::numeric_limits<int>::max()); });
+    runs.Run(INSTALL + 1h, [](test::TestRuntime&) {
+        EXPECT_EQ(LocalStorage::GetSessionCount(), std::numeric_limits<int>::max());
+    });
+    std::filesystem::remove_all(runs.dir);
 }
 
 TEST(LocalStorage, EncodesBooleansAndDates) {
