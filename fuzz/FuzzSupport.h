@@ -22,18 +22,50 @@ inline std::string_view Text(const std::uint8_t* data, std::size_t size) {
     return {reinterpret_cast<const char*>(data), size};
 }
 
-/// A folder of this process, removed when the process ends. In memory where there is
-/// /dev/shm: the save's commits wait for the disk otherwise, a hundred times slower.
+inline const std::filesystem::path& ScratchDir();
+
+namespace detail {
+constexpr const char* SCRATCH_PREFIX = "bimbly-fuzz-";
+
+// In memory where there is /dev/shm: the save's commits wait for the disk otherwise, a
+// hundred times slower.
+inline std::filesystem::path ScratchBase() {
+    std::error_code ec;
+    return std::filesystem::is_directory("/dev/shm", ec) ? std::filesystem::path("/dev/shm")
+                                                         : std::filesystem::temp_directory_path();
+}
+
+// A run that crashed or was stopped leaves its folder behind; the next one clears those of
+// processes that are gone.
+inline void RemoveLeftOvers(const std::filesystem::path& base) {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(base, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with(SCRATCH_PREFIX)) continue;
+        const std::string pid = name.substr(std::char_traits<char>::length(SCRATCH_PREFIX));
+        if (!std::filesystem::exists("/proc/" + pid, ec)) std::filesystem::remove_all(entry.path(), ec);
+    }
+}
+
+inline std::filesystem::path MakeScratchDir() {
+    const std::filesystem::path base = ScratchBase();
+    RemoveLeftOvers(base);
+    auto made = base / (SCRATCH_PREFIX + std::to_string(::getpid()));
+    std::filesystem::create_directories(made);
+    return made;
+}
+
+inline void RemoveScratchDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(ScratchDir(), ec);
+}
+}  // namespace detail
+
+/// A folder of this process, removed when the process ends.
 inline const std::filesystem::path& ScratchDir() {
-    static const std::filesystem::path dir = [] {
-        std::error_code ec;
-        const std::filesystem::path base =
-            std::filesystem::is_directory("/dev/shm", ec) ? std::filesystem::path("/dev/shm") : std::filesystem::temp_directory_path();
-        auto made = base / ("bimbly-fuzz-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(made);
-        std::atexit([] { std::filesystem::remove_all(ScratchDir()); });
-        return made;
-    }();
+    static const std::filesystem::path dir = detail::MakeScratchDir();
+    // Registered after the path is made, so it runs before the path is destroyed.
+    [[maybe_unused]] static const bool removedAtExit = (std::atexit(detail::RemoveScratchDir), true);
     return dir;
 }
 
