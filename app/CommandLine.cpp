@@ -60,6 +60,8 @@ std::string Usage() {
            "  --mic FILE.wav[@S]      headless: feed the microphone from a WAV file from S seconds\n"
            "  --audio-out FILE.wav    headless: write the mixed sound output\n"
            "  --script FILE           headless: timed input as a JSON list\n"
+           "  --monkey SEED           headless: seeded random play (taps, drags, back, pauses,\n"
+           "                          scene jumps) until --frames; the game's quit is resumed\n"
            "  --scene NAME            start in this scene (" + SceneNames() + ")\n"
            "  --lang CODE             language of the texts, e.g. es or pt-BR (default from LANG)\n"
            "  --no-render             skip drawing (headless)\n"
@@ -91,6 +93,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             std::uint64_t n = 0;
             ok = value(v) && ParseNumber(v, n);
             o.frames = n;
+        } else if (a == "--monkey") {
+            std::uint64_t seed = 0;
+            ok = value(v) && ParseNumber(v, seed);
+            o.monkey = seed;
         } else if (a == "--data-dir") ok = value(v) && !v.empty(), o.dataDir = v;
         else if (a == "--assets") ok = value(v) && !v.empty(), o.assetDir = v;
         else if (a == "--trace") ok = value(v) && !v.empty(), o.trace = v;

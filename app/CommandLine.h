@@ -30,6 +30,8 @@ struct Options {
     double micStart = 0.0;
     std::filesystem::path audioOut;
     std::filesystem::path script;
+    /// Seed of random play (headless).
+    std::optional<std::uint64_t> monkey;
     std::string lang;
     std::string scene;
     bool render = true;

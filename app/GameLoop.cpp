@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/DesktopServices.h"
+#include "app/MonkeyHooks.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/QuitSignals.h"
@@ -25,10 +26,11 @@ std::unique_ptr<engine::Platform> MakePlatform(const Options& o, std::string& er
             if (!script) return nullptr;
             headless->SetScript(std::move(*script));
         }
+        if (o.monkey) headless->SetMonkey(std::make_unique<engine::MonkeyInput>(*o.monkey, MonkeyHooks()));
         return headless;
     }
-    if (!o.script.empty() || !o.mic.empty() || !o.audioOut.empty()) {
-        error = "--script, --mic and --audio-out need --headless";
+    if (!o.script.empty() || !o.mic.empty() || !o.audioOut.empty() || o.monkey) {
+        error = "--script, --mic, --audio-out and --monkey need --headless";
         return nullptr;
     }
     auto window = std::make_unique<engine::SdlPlatform>(engine::SdlPlatform::Desc{.size = o.size, .fullscreen = o.fullscreen});
@@ -37,6 +39,19 @@ std::unique_ptr<engine::Platform> MakePlatform(const Options& o, std::string& er
         return nullptr;
     }
     return window;
+}
+
+// One line for the trace and one for the console, so long runs can be summed up.
+void ReportMonkey(const engine::Platform& platform, engine::Runtime& runtime) {
+    const auto* headless = dynamic_cast<const engine::HeadlessPlatform*>(&platform);
+    const engine::MonkeyInput* monkey = headless ? headless->Monkey() : nullptr;
+    if (!monkey) return;
+    const std::vector<std::string> scenes(monkey->ScenesReached().begin(), monkey->ScenesReached().end());
+    runtime.GetTrace().Write("monkey_done", {{"actions", monkey->Actions()}, {"events", monkey->Events()}, {"scenes", scenes}});
+    std::string names;
+    for (const std::string& s : scenes) names += (names.empty() ? "" : ",") + s;
+    std::cout << "monkey: frames " << runtime.GetTime().FrameCount() << " actions " << monkey->Actions() << " events "
+              << monkey->Events() << " scenes " << names << std::endl;
 }
 }  // namespace
 
@@ -91,6 +106,7 @@ int RunGame(const Options& o, const std::filesystem::path& programDir) {
         platform->Present();
         if (o.frames && frame >= *o.frames) break;
     }
+    ReportMonkey(*platform, runtime);
     runtime.NotifyQuit();
     for (; nextShot < shots.size(); ++nextShot)
         std::cerr << "bimbly: no screenshot " << shots[nextShot].file << ": the run ended at frame "

@@ -11,6 +11,7 @@ PACKAGES=(
   libsqlite3-dev nlohmann-json3-dev libglm-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   sox espeak-ng xvfb xdg-utils
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -25,6 +25,7 @@ void HeadlessPlatform::PollEvents(std::vector<PlatformEvent>& out) {
     out.insert(out.end(), queued_.begin(), queued_.end());
     queued_.clear();
     if (script_) script_->Deliver(clock_, size_, out);
+    if (monkey_) monkey_->Deliver(size_, out);
     if (QuitSignals::Received()) out.push_back(PlatformEvent{.kind = PlatformEvent::Kind::Quit});
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 #include <chrono>
+#include <memory>
 #include <optional>
 
 #include "engine/core/Platform.h"
+#include "engine/platform/headless/MonkeyInput.h"
 #include "engine/platform/headless/ScriptedInput.h"
 
 struct SDL_Surface;
@@ -19,6 +21,9 @@ public:
     /// When on, each frame waits until the wall clock has caught up with the game clock, so
     /// game time passes as real time does (runs that are killed or watched from outside).
     void SetRealTime(bool on) { realTime_ = on; }
+    /// Random play after the script's and the game's own events of each frame.
+    void SetMonkey(std::unique_ptr<MonkeyInput> monkey) { monkey_ = std::move(monkey); }
+    const MonkeyInput* Monkey() const { return monkey_.get(); }
     /// Queues an event for the next frame (tests).
     void Push(PlatformEvent event) { queued_.push_back(event); }
 
@@ -41,6 +46,7 @@ private:
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::optional<ScriptedInput> script_;
+    std::unique_ptr<MonkeyInput> monkey_;
     std::vector<PlatformEvent> queued_;
 };
 

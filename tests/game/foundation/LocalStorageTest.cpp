@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <functional>
+#include <limits>
 
 #include "TempDir.h"
 #include "TestRuntime.h"
@@ -56,6 +57,15 @@ TEST(LocalStorage, CountsSessionsAndWholeDaysSinceInstall) {
             EXPECT_EQ(LocalStorage::GetInt("DaysSinceInstalled", -1), c.days);
         });
     }
+}
+
+TEST(LocalStorage, SessionCountStopsAtTheLargestCount) {
+    Runs runs;
+    runs.Run(INSTALL, [](test::TestRuntime&) { LocalStorage::SetInt("SessionCounter", std::numeric_limits<int>::max()); });
+    runs.Run(INSTALL + 1h, [](test::TestRuntime&) {
+        EXPECT_EQ(LocalStorage::GetSessionCount(), std::numeric_limits<int>::max());
+    });
+    std::filesystem::remove_all(runs.dir);
 }
 
 TEST(LocalStorage, EncodesBooleansAndDates) {

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "TempDir.h"
+#include "e2e/ProgramRun.h"
+#include "engine/platform/headless/MonkeyInput.h"
+#include "game/boot/SceneTable.h"
+
+using e2e::ProgramRun;
+
+namespace {
+
+struct MonkeyRun {
+    std::vector<nlohmann::json> trace;
+    std::string traceText;
+    int exitCode = -1;
+};
+
+// Enough frames for the boot and two full rounds of scene jumps (at most 720 frames apart).
+std::uint64_t FramesToReachEveryScene() {
+    return engine::MonkeyInput::FIRST_JUMP_FRAME + 2 * 720 * game::SceneTable().size();
+}
+
+MonkeyRun RunMonkey(std::uint64_t seed, std::uint64_t frames, const std::string& name) {
+    const test::TempDir dir("e2e-monkey-" + name);
+    const auto trace = dir / "trace.jsonl";
+    MonkeyRun run;
+    run.exitCode = ProgramRun::Run("--headless --no-render --monkey " + std::to_string(seed) + " --frames " +
+                                       std::to_string(frames) + " --data-dir '" + (dir / "data").string() + "' --trace '" +
+                                       trace.string() + "'",
+                                   dir);
+    run.trace = ProgramRun::ReadTrace(trace);
+    std::ifstream in(trace);
+    run.traceText.assign(std::istreambuf_iterator<char>(in), {});
+    return run;
+}
+
+}  // namespace
+
+TEST(MonkeyE2E, TheSameSeedPlaysTheSameVisitAndAnotherSeedAnother) {
+    const MonkeyRun first = RunMonkey(7, 2000, "a");
+    const MonkeyRun again = RunMonkey(7, 2000, "b");
+    const MonkeyRun other = RunMonkey(8, 2000, "c");
+    for (const MonkeyRun* run : {&first, &again, &other}) ASSERT_EQ(run->exitCode, 0);
+    ASSERT_FALSE(first.traceText.empty());
+    EXPECT_TRUE(first.traceText == again.traceText) << "two runs of one seed wrote different traces";
+    EXPECT_FALSE(first.traceText == other.traceText) << "seeds 7 and 8 played the same visit";
+}
+
+TEST(MonkeyE2E, ReachesEverySceneKeepsPlayingThroughQuitsAndOpensOnlyWebAddresses) {
+    const std::uint64_t frames = FramesToReachEveryScene();
+    std::size_t panels = 0, dialogs = 0, quits = 0;
+    for (const std::uint64_t seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        const MonkeyRun run = RunMonkey(seed, frames, std::to_string(seed));
+        ASSERT_EQ(run.exitCode, 0);
+
+        std::set<std::string> loaded;
+        for (const auto& e : ProgramRun::Events(run.trace, "scene_loaded")) loaded.insert(e["name"].get<std::string>());
+        for (const game::SceneEntry& scene : game::SceneTable()) EXPECT_TRUE(loaded.contains(std::string(scene.name))) << scene.name;
+
+        const auto done = ProgramRun::Events(run.trace, "monkey_done");
+        ASSERT_EQ(done.size(), 1u);
+        EXPECT_EQ(done[0]["frame"], frames) << "the run ended before its last frame";
+        EXPECT_EQ(done[0]["scenes"].size(), game::SceneTable().size());
+        EXPECT_GT(done[0]["events"].get<int>(), 0);
+        EXPECT_EQ(ProgramRun::Events(run.trace, "app_quit").size(), 1u);
+
+        for (const auto& e : ProgramRun::Events(run.trace, "open_address")) {
+            const std::string address = e["address"];
+            EXPECT_TRUE(address.starts_with("https://") || address.starts_with("http://")) << address;
+        }
+        panels += ProgramRun::Events(run.trace, "panel_opened").size();
+        dialogs += ProgramRun::Events(run.trace, "dialog_opened").size();
+        quits += ProgramRun::Events(run.trace, "quit_action").size();
+    }
+    EXPECT_GT(panels, 0u);
+    EXPECT_GT(dialogs, 0u);
+    EXPECT_GT(quits, 0u) << "no seed reached the quit dialog's quit, so nothing showed that a run outlives it";
+}
