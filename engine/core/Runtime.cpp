@@ -36,6 +36,7 @@ Runtime::~Runtime() {
     DestroyScene(scenes_->ActiveScene());
     DestroyScene(scenes_->PersistentScene());
     systems_.clear();
+    registry_.Clear();
     scenes_.reset();
     routines_.reset();
     store_.reset();
