@@ -1,31 +1,21 @@
 #include "game/character/MenuAudioPlayer.h"
 
 #include "engine/core/Scene.h"
-#include "game/ui/controls/ControlLinks.h"
 #include "game/ui/flow/MySceneManager.h"
-#include "game/ui/panels/LinkSlot.h"
 
 namespace {
 constexpr float MENU_VOLUME = 0.3f;
 constexpr float REPEATER_EXTRA_PAUSE = 0.1f;
 }  // namespace
 
-void MenuAudioPlayer::OnCreate() {
-    LinkSlot<IButtonSound>::Set(this);
-    ControlLinks::Hooks().SetMenuAudioPaused = [](bool paused) {
-        if (MenuAudioPlayer* menu = Instance()) menu->IsPaused(paused);
-    };
-}
+void MenuAudioPlayer::OnCreate() { GetRuntime().Provide<IMenuAudio>(*this); }
 
 void MenuAudioPlayer::OnStart() {
     SetVolume(MENU_VOLUME);
-    MySceneManager::StartScene.Subscribe(this, &MenuAudioPlayer::OnStartScene);
+    startScene_ = MySceneManager::StartScene().Listen(this, &MenuAudioPlayer::OnStartScene);
 }
 
-void MenuAudioPlayer::OnDestroy() {
-    MySceneManager::StartScene.Unsubscribe(this, &MenuAudioPlayer::OnStartScene);
-    LinkSlot<IButtonSound>::Clear(this);
-}
+void MenuAudioPlayer::OnDestroy() { GetRuntime().Withdraw<IMenuAudio>(*this); }
 
 void MenuAudioPlayer::OnStartScene() {
     player.Reset();

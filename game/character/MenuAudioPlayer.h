@@ -1,7 +1,8 @@
 #pragma once
 #include "engine/core/Event.h"
 #include "game/character/BaseAudioPlayer.h"
-#include "game/ui/panels/IButtonSound.h"
+#include "engine/core/ScopedSubscription.h"
+#include "game/foundation/providers/IMenuAudio.h"
 
 /// What the menu player asks of the home-scene character: keep the voice repeater from
 /// recording a sound the game itself plays. The home character implements it.
@@ -14,7 +15,7 @@ public:
 
 /// The interface sounds (click, coin, level up); while the home scene is loaded each one
 /// pauses the boy's voice repeater so he does not repeat the game.
-class MenuAudioPlayer : public BaseAudioPlayer<MenuAudioPlayer>, public IButtonSound {
+class MenuAudioPlayer : public BaseAudioPlayer<MenuAudioPlayer>, public IMenuAudio {
 public:
     std::shared_ptr<engine::AudioClip> coinReward;
     std::shared_ptr<engine::AudioClip> btnClick;
@@ -26,6 +27,8 @@ public:
 
     void PlayAudio(std::shared_ptr<engine::AudioClip> clip, float delay) override;
     void PlayBtnAudio() override;
+    using BaseAudioPlayer::IsPaused;
+    void IsPaused(bool paused) override { BaseAudioPlayer::IsPaused(paused); }
     void PlayCoinAudio();
     void PlayLvlUpAudio();
     /// Finds the home-scene character (the one component of the active scene that is an IRepeaterPause).
@@ -36,4 +39,7 @@ protected:
     void OnStart() override;
     void OnDestroy() override;
     const char* PlayerName() const override { return "Menu"; }
+
+private:
+    engine::ScopedSubscription startScene_;
 };

@@ -4,6 +4,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/storage/KeyValueStore.h"
 #include "game/foundation/CurrentSessionStats.h"
+#include "game/foundation/Provided.h"
+#include "game/foundation/providers/IItemCatalogue.h"
 
 namespace {
 constexpr const char* SESSION_COUNTER = "SessionCounter";
@@ -104,7 +106,7 @@ void LocalStorage::UpdateDaysSinceInstalled() {
 }
 
 void LocalStorage::ResetGame() {
-    if (removeCoinBoughtItems) removeCoinBoughtItems();
+    if (IItemCatalogue* items = Provided<IItemCatalogue>()) items->RemoveCoinBoughtItems();
     CurrentSessionStats::Clear();
 }
 

@@ -4,13 +4,8 @@
 #include "game/progress/PlayerInfoData.h"
 
 void DatabaseManager::OnCreate() {
-    AppStateManager::OnAppPause.Subscribe(this, &DatabaseManager::OnAppPause);
-    AppStateManager::OnAppQuit.Subscribe(this, &DatabaseManager::OnAppQuit);
-}
-
-void DatabaseManager::OnDestroy() {
-    AppStateManager::OnAppPause.Unsubscribe(this, &DatabaseManager::OnAppPause);
-    AppStateManager::OnAppQuit.Unsubscribe(this, &DatabaseManager::OnAppQuit);
+    pause_ = AppStateManager::OnAppPause().Listen(this, &DatabaseManager::OnAppPause);
+    quit_ = AppStateManager::OnAppQuit().Listen(this, &DatabaseManager::OnAppQuit);
 }
 
 void DatabaseManager::OnAppPause(bool paused) {

@@ -8,7 +8,6 @@
 #include "game/scenes/home/StartSceneInput.h"
 #include "game/ui/controls/HelperManager.h"
 #include "game/ui/flow/MySceneManager.h"
-#include "game/ui/panels/LinkSlot.h"
 #include "game/world/PlayerInput.h"
 
 namespace {
@@ -17,12 +16,13 @@ constexpr const char* TRIGGERS[] = {"Chair", "Chest", "LeftHand", "RightHand", "
 
 void StartScenePlayer::OnCreate() {
     BasePlayer::OnCreate();
-    LinkSlot<IHomeCharacterControl>::Set(this);
+    GetRuntime().Provide<IHomeCharacter>(*this);
 }
 
 void StartScenePlayer::OnStart() {
     BasePlayer::OnStart();
-    if (PlayerInput* input = PlayerInput::Instance()) input->ScreenTouchDown.Subscribe(this, &StartScenePlayer::OnScreenTouchDown);
+    if (PlayerInput* input = PlayerInput::Instance())
+        screenTouchDown_ = input->ScreenTouchDown.Listen(this, &StartScenePlayer::OnScreenTouchDown);
     Interactable(true);
     RegisterRepeater();
 }
@@ -30,8 +30,7 @@ void StartScenePlayer::OnStart() {
 void StartScenePlayer::OnDestroy() {
     BasePlayer::OnDestroy();
     UnRegisterRepeater();
-    if (PlayerInput* input = PlayerInput::Instance()) input->ScreenTouchDown.Unsubscribe(this, &StartScenePlayer::OnScreenTouchDown);
-    LinkSlot<IHomeCharacterControl>::Clear(this);
+    GetRuntime().Withdraw<IHomeCharacter>(*this);
 }
 
 void StartScenePlayer::SetBackPress() { Host().AddComponent<StartSceneInput>(); }

@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
-#include "game/ui/panels/ICoinCounterControl.h"
+#include "game/foundation/Provided.h"
+#include "game/foundation/providers/ICoinCounter.h"
+#include "game/foundation/providers/IHomeCharacter.h"
+#include "game/foundation/providers/ISceneAudio.h"
 #include "game/ui/panels/ICoinPanelControl.h"
-#include "game/ui/panels/IHomeCharacterControl.h"
-#include "game/ui/panels/ISceneSoundControl.h"
-#include "game/ui/panels/LinkSlot.h"
 
 namespace {
 
 void SetSceneSoundPaused(bool paused) {
-    if (ISceneSoundControl* sound = LinkSlot<ISceneSoundControl>::Get()) sound->IsPaused(paused);
+    if (ISceneAudio* sound = Provided<ISceneAudio>()) sound->IsPaused(paused);
 }
 
 }  // namespace
@@ -31,7 +31,7 @@ void PanelManager::Add(IGenericPanelControl* panel) {
 
     // Any panel silences the scene, even one that would not keep it silent on its own.
     SetSceneSoundPaused(true);
-    if (IHomeCharacterControl* character = LinkSlot<IHomeCharacterControl>::Get()) character->SetForceUninteractable();
+    if (IHomeCharacter* character = GetRuntime().Get<IHomeCharacter>()) character->SetForceUninteractable();
     if (dynamic_cast<ICoinPanelControl*>(panel) && panel->MoveForward()) ShowCoinCounterFor(panel);
 }
 
@@ -71,7 +71,7 @@ bool PanelManager::IsAudioAffectedByAnyOpenPanel() const {
 }
 
 void PanelManager::ShowCoinCounterFor(IGenericPanelControl* top) {
-    ICoinCounterControl* counter = LinkSlot<ICoinCounterControl>::Get();
+    ICoinCounter* counter = Provided<ICoinCounter>();
     if (!counter) return;
     auto* coinPanel = dynamic_cast<ICoinPanelControl*>(top);
     counter->Show(coinPanel && top->MoveForward() ? coinPanel->CoinTransform() : nullptr);

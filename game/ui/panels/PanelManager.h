@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "game/foundation/Singleton.h"
-#include "game/ui/panels/IGenericPanelControl.h"
+#include "game/foundation/IGenericPanelControl.h"
 
 /// The stack of open panels, the last one on top. The back key closes them one by one; while
 /// any is open the scene's sound is paused; a coin panel on top gets the coin counter beside it.

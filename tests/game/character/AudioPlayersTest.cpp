@@ -102,7 +102,7 @@ TEST_F(Players, MenuSoundsPauseTheRepeaterOfTheHomeCharacter) {
     menu.PlayBtnAudio();
     auto& boy = rt.Create("Boy").AddComponent<HomeCharacter>();
     EXPECT_TRUE(boy.pauses.empty()) << "not in the home scene yet";
-    MySceneManager::StartScene.Raise();
+    MySceneManager::StartScene().Raise();
     menu.PlayBtnAudio();
     ASSERT_EQ(boy.pauses.size(), 1u);
     EXPECT_EQ(boy.pauses[0].first, "click");

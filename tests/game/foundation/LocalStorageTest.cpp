@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TestRuntime.h"
+#include "game/TestClock.h"
 #include "engine/storage/KeyValueStore.h"
 #include "game/foundation/AppStateManager.h"
 #include "game/foundation/DateUtils.h"
@@ -15,14 +16,13 @@ const UtcTime INSTALL = std::chrono::sys_days(std::chrono::year(2026) / 12 / 1) 
 struct Runs {
     std::filesystem::path dir = std::filesystem::temp_directory_path() / ("bimbly-ls-" + std::to_string(::getpid()));
     Runs() { std::filesystem::remove_all(dir); }
-    ~Runs() { DateUtils::SetClock({}); }
 
     template <class F>
     void Run(UtcTime now, F&& during) {
-        DateUtils::SetClock([now] { return now; });
         engine::RuntimeOptions o = test::TestRuntime::DefaultOptions();
         o.dataDir = dir;
         test::TestRuntime t({.headless = true}, o);
+        t.runtime.Own<IClock>(std::make_unique<test::FixedClock>(now));
         during(t);
         LocalStorage::Save();
     }
@@ -80,11 +80,11 @@ TEST(AppStateManager, ListenersRunBeforeTheFlushAndResumeDoesNotFlush) {
     test::TestRuntime t;
     std::vector<std::string> order;
     t.runtime.GetStore().Saved.Subscribe([&](int) { order.push_back("flush"); });
-    const auto pause = AppStateManager::OnAppPause.Subscribe([&](bool paused) {
+    const auto pause = AppStateManager::OnAppPause().Subscribe([&](bool paused) {
         LocalStorage::SetInt("written", 1);
         order.push_back(paused ? "pause" : "resume");
     });
-    const auto quit = AppStateManager::OnAppQuit.Subscribe([&] {
+    const auto quit = AppStateManager::OnAppQuit().Subscribe([&] {
         LocalStorage::SetInt("written", 2);
         order.push_back("quit");
     });
@@ -93,6 +93,6 @@ TEST(AppStateManager, ListenersRunBeforeTheFlushAndResumeDoesNotFlush) {
     AppStateManager::InitAppQuit();
     EXPECT_EQ(order, (std::vector<std::string>{"pause", "flush", "resume", "quit", "flush"}));
     EXPECT_FALSE(t.runtime.GetStore().HasUnsavedChanges());
-    AppStateManager::OnAppPause.Unsubscribe(pause);
-    AppStateManager::OnAppQuit.Unsubscribe(quit);
+    AppStateManager::OnAppPause().Unsubscribe(pause);
+    AppStateManager::OnAppQuit().Unsubscribe(quit);
 }
