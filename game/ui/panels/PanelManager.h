@@ -1,7 +1,7 @@
 #pragma once
-#include <memory>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "game/foundation/Singleton.h"
 #include "game/foundation/IGenericPanelControl.h"
 
@@ -25,16 +25,11 @@ public:
     std::vector<IGenericPanelControl*> OpenedPanels() const;
 
 private:
-    struct Entry {
-        IGenericPanelControl* panel;
-        std::weak_ptr<const void> life;
-        bool tracked;
-        bool Alive() const { return panel && (!tracked || !life.expired()); }
-    };
-
     bool IsAudioAffectedByAnyOpenPanel() const;
     void PruneDestroyed();
+    /// Takes out the last entry of `panel`, if any.
+    void EraseLast(const IGenericPanelControl* panel);
     static void ShowCoinCounterFor(IGenericPanelControl* top);
 
-    std::vector<Entry> openedPanels_;
+    std::vector<engine::Ref<IGenericPanelControl>> openedPanels_;
 };
