@@ -1,6 +1,6 @@
 #include "game/character/MenuAudioPlayer.h"
 
-#include "engine/core/Scene.h"
+#include "engine/core/Runtime.h"
 #include "game/ui/flow/MySceneManager.h"
 
 namespace {
@@ -17,20 +17,12 @@ void MenuAudioPlayer::OnStart() {
 
 void MenuAudioPlayer::OnDestroy() { GetRuntime().Withdraw<IMenuAudio>(*this); }
 
-void MenuAudioPlayer::OnStartScene() {
-    player.Reset();
-    for (const auto& object : GetRuntime().GetScenes().ActiveScene().Objects())
-        for (const auto& c : object->Components())
-            if (dynamic_cast<IRepeaterPause*>(c.get())) {
-                player = c.get();
-                return;
-            }
-}
+void MenuAudioPlayer::OnStartScene() { player = GetRuntime().Get<IRepeaterPause>(); }
 
 void MenuAudioPlayer::PlayAudio(std::shared_ptr<engine::AudioClip> clip, float delay) {
     BaseAudioPlayer::PlayAudio(clip, delay);
     if (!clip) return;
-    if (auto* pause = dynamic_cast<IRepeaterPause*>(player.Get())) pause->DisableRepeaterTemporarily(clip, REPEATER_EXTRA_PAUSE);
+    if (IRepeaterPause* pause = player.Get()) pause->DisableRepeaterTemporarily(clip, REPEATER_EXTRA_PAUSE);
 }
 
 void MenuAudioPlayer::PlayBtnAudio() { PlayAudio(btnClick, 0.0f); }

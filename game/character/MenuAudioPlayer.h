@@ -5,7 +5,7 @@
 #include "game/foundation/providers/IMenuAudio.h"
 
 /// What the menu player asks of the home-scene character: keep the voice repeater from
-/// recording a sound the game itself plays. The home character implements it.
+/// recording a sound the game itself plays. The home character implements and provides it.
 class IRepeaterPause {
 public:
     virtual ~IRepeaterPause() = default;
@@ -21,7 +21,7 @@ public:
     std::shared_ptr<engine::AudioClip> btnClick;
     std::shared_ptr<engine::AudioClip> levelUp;
     /// The home-scene character while the home scene is loaded.
-    engine::Ref<engine::Component> player;
+    engine::Ref<IRepeaterPause> player;
 
     MenuAudioPlayer() { Initialize(this); }
 
@@ -31,7 +31,7 @@ public:
     void IsPaused(bool paused) override { BaseAudioPlayer::IsPaused(paused); }
     void PlayCoinAudio();
     void PlayLvlUpAudio();
-    /// Finds the home-scene character (the one component of the active scene that is an IRepeaterPause).
+    /// Takes the home-scene character: the run's IRepeaterPause.
     void OnStartScene();
 
 protected:

@@ -17,6 +17,7 @@ constexpr const char* TRIGGERS[] = {"Chair", "Chest", "LeftHand", "RightHand", "
 void StartScenePlayer::OnCreate() {
     BasePlayer::OnCreate();
     GetRuntime().Provide<IHomeCharacter>(*this);
+    GetRuntime().Provide<IRepeaterPause>(*this);
 }
 
 void StartScenePlayer::OnStart() {
@@ -31,6 +32,7 @@ void StartScenePlayer::OnDestroy() {
     BasePlayer::OnDestroy();
     UnRegisterRepeater();
     GetRuntime().Withdraw<IHomeCharacter>(*this);
+    GetRuntime().Withdraw<IRepeaterPause>(*this);
 }
 
 void StartScenePlayer::SetBackPress() { Host().AddComponent<StartSceneInput>(); }
@@ -207,24 +209,17 @@ void StartScenePlayer::DisableRepeaterTemporarily(const engine::AudioClip* clip,
 void StartScenePlayer::RegisterRepeater() {
     VoiceRepeater* r = repeater.Get();
     if (!r) return;
-    r->RegisterStartListen(this, &StartScenePlayer::OnStartListen);
-    r->RegisterListening(this, &StartScenePlayer::OnListening);
-    r->RegisterStartTalking(this, &StartScenePlayer::OnStartTalking);
-    r->RegisterEndTalking(this, &StartScenePlayer::OnEndTalking);
-    r->RegisterTalking(this, &StartScenePlayer::OnTalking);
-    r->RegisterTalkingLevelMute(this, &StartScenePlayer::OnTalkingLevelMute);
+    repeaterListeners_ = {
+        r->RegisterStartListen(this, &StartScenePlayer::OnStartListen),
+        r->RegisterListening(this, &StartScenePlayer::OnListening),
+        r->RegisterStartTalking(this, &StartScenePlayer::OnStartTalking),
+        r->RegisterEndTalking(this, &StartScenePlayer::OnEndTalking),
+        r->RegisterTalking(this, &StartScenePlayer::OnTalking),
+        r->RegisterTalkingLevelMute(this, &StartScenePlayer::OnTalkingLevelMute),
+    };
 }
 
-void StartScenePlayer::UnRegisterRepeater() {
-    VoiceRepeater* r = repeater.Get();
-    if (!r) return;
-    r->UnRegisterStartListen(this, &StartScenePlayer::OnStartListen);
-    r->UnRegisterListening(this, &StartScenePlayer::OnListening);
-    r->UnRegisterStartTalking(this, &StartScenePlayer::OnStartTalking);
-    r->UnRegisterEndTalking(this, &StartScenePlayer::OnEndTalking);
-    r->UnRegisterTalking(this, &StartScenePlayer::OnTalking);
-    r->UnRegisterTalkingLevelMute(this, &StartScenePlayer::OnTalkingLevelMute);
-}
+void StartScenePlayer::UnRegisterRepeater() { repeaterListeners_ = {}; }
 
 void StartScenePlayer::OnStartListen() {
     ResetAllTriggers();

@@ -1,6 +1,7 @@
 #pragma once
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -90,6 +91,7 @@ private:
     static constexpr float LOOK_TRACE_STEP = 0.1f;
     glm::vec2 tracedLook_{0.0f};
     engine::ScopedSubscription screenTouchDown_;
+    std::array<engine::ScopedSubscription, 6> repeaterListeners_;
 
     void OnStartListen();
     void OnListening() { RestartIdleCountdown(); }

@@ -18,6 +18,7 @@ std::shared_ptr<engine::AudioClip> Tone(const char* name, float seconds = 1.0f) 
 
 struct HomeCharacter : engine::Component, IRepeaterPause {
     std::vector<std::pair<std::string, float>> pauses;
+    void OnCreate() override { GetRuntime().Provide<IRepeaterPause>(*this); }
     void DisableRepeaterTemporarily(std::shared_ptr<engine::AudioClip> clip, float extra) override {
         pauses.emplace_back(clip->Name(), extra);
     }
