@@ -30,6 +30,11 @@ class Event {
 public:
     using Callback = std::function<void(Args...)>;
 
+    Event() = default;
+    // Handles from Listen point at this event where it stands, so it is neither copied nor moved.
+    Event(const Event&) = delete;
+    Event& operator=(const Event&) = delete;
+
     Subscription Subscribe(Callback callback) { return Add(std::move(callback), {}, Key{}); }
 
     /// Listener bound to an object; skipped once the object is destroyed.
