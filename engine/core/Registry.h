@@ -18,6 +18,7 @@ public:
     /// engine::Object (or an interface of one) to be seen.
     template <class I>
     void Provide(std::type_identity_t<I>& impl) {
+        static_assert(std::is_polymorphic_v<I>, "a provider is watched through its engine::Object, so I must be polymorphic");
         Slot& slot = At(KeyOf<I>());
         slot.owned.reset();
         slot.ref = std::make_shared<Ref<I>>(&impl);

@@ -21,7 +21,7 @@ Localization::Localization(const Assets& assets, std::string language) : assets_
 
 Localization* Localization::Find() {
     Runtime* runtime = Runtime::TryCurrent();
-    return runtime ? runtime->FindSystem<Localization>() : nullptr;
+    return runtime ? runtime->Get<Localization>() : nullptr;
 }
 
 void Localization::SetLanguage(std::string language) {
