@@ -61,12 +61,18 @@ public:
     void UnRegisterTalkingLevelMute(engine::Subscription s) { talkingLevelMuteEvent.Unsubscribe(s); }
 
     /// Member-function forms: the listener stays while the returned handle lives.
-    template <class T> [[nodiscard]] engine::ScopedSubscription RegisterStartListen(T* t, void (T::*m)()) { return startListenEvent.Listen(t, m); }
-    template <class T> [[nodiscard]] engine::ScopedSubscription RegisterListening(T* t, void (T::*m)()) { return listening.Listen(t, m); }
-    template <class T> [[nodiscard]] engine::ScopedSubscription RegisterStartTalking(T* t, void (T::*m)()) { return startTalkingEvent.Listen(t, m); }
-    template <class T> [[nodiscard]] engine::ScopedSubscription RegisterEndTalking(T* t, void (T::*m)()) { return endTalkingEvent.Listen(t, m); }
-    template <class T> [[nodiscard]] engine::ScopedSubscription RegisterTalking(T* t, void (T::*m)(float)) { return talkingEvent.Listen(t, m); }
-    template <class T> [[nodiscard]] engine::ScopedSubscription RegisterTalkingLevelMute(T* t, void (T::*m)(float)) {
+    template <class T>
+    [[nodiscard]] engine::ScopedSubscription RegisterStartListen(T* t, void (T::*m)()) { return startListenEvent.Listen(t, m); }
+    template <class T>
+    [[nodiscard]] engine::ScopedSubscription RegisterListening(T* t, void (T::*m)()) { return listening.Listen(t, m); }
+    template <class T>
+    [[nodiscard]] engine::ScopedSubscription RegisterStartTalking(T* t, void (T::*m)()) { return startTalkingEvent.Listen(t, m); }
+    template <class T>
+    [[nodiscard]] engine::ScopedSubscription RegisterEndTalking(T* t, void (T::*m)()) { return endTalkingEvent.Listen(t, m); }
+    template <class T>
+    [[nodiscard]] engine::ScopedSubscription RegisterTalking(T* t, void (T::*m)(float)) { return talkingEvent.Listen(t, m); }
+    template <class T>
+    [[nodiscard]] engine::ScopedSubscription RegisterTalkingLevelMute(T* t, void (T::*m)(float)) {
         return talkingLevelMuteEvent.Listen(t, m);
     }
 
