@@ -11,9 +11,7 @@
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/setup/EngineSetup.h"
 #include "game/boot/GameSetup.h"
-#include "game/foundation/CurrentSessionStats.h"
 #include "game/scenes/home/StartScene.h"
-#include "game/ui/flow/MySceneManager.h"
 
 namespace {
 
@@ -25,14 +23,6 @@ struct BootRun {
     engine::HeadlessPlatform platform;
     engine::Runtime runtime;
 };
-
-// Leftovers of the previous run that live outside the runtime.
-void ForgetPreviousRun() {
-    CurrentSessionStats::Clear();
-    MySceneManager::StartScene.Clear();
-    MySceneManager::AnyScene.Clear();
-    MySceneManager::ActivityScene.Clear();
-}
 
 void BM_BootToRoom(benchmark::State& state) {
     const bool render = state.range(0) != 0;
@@ -52,7 +42,6 @@ void BM_BootToRoom(benchmark::State& state) {
         // Tearing the run down is part of neither the boot nor the room: keep it out of the figure.
         state.PauseTiming();
         run.reset();
-        ForgetPreviousRun();
         state.ResumeTiming();
     }
     if (!reached) state.SkipWithError("the room was never loaded");

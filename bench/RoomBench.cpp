@@ -18,10 +18,8 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/setup/EngineSetup.h"
 #include "game/boot/GameSetup.h"
-#include "game/foundation/CurrentSessionStats.h"
 #include "game/scenes/home/StartScene.h"
 #include "game/scenes/home/StartScenePlayer.h"
-#include "game/ui/flow/MySceneManager.h"
 
 namespace {
 
@@ -65,12 +63,6 @@ public:
         const double until = runtime_.GetTime().TimeSinceStart() + SETTLE_SECONDS;
         while (runtime_.GetTime().TimeSinceStart() < until) Step();
         boy_ = StartScenePlayer::Instance();
-    }
-    ~Room() {
-        CurrentSessionStats::Clear();
-        MySceneManager::StartScene.Clear();
-        MySceneManager::AnyScene.Clear();
-        MySceneManager::ActivityScene.Clear();
     }
     Room(const Room&) = delete;
     Room& operator=(const Room&) = delete;

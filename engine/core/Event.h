@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/ScopedSubscription.h"
 
 namespace engine {
 
@@ -29,6 +30,11 @@ class Event {
 public:
     using Callback = std::function<void(Args...)>;
 
+    Event() = default;
+    // Handles from Listen point at this event where it stands, so it is neither copied nor moved.
+    Event(const Event&) = delete;
+    Event& operator=(const Event&) = delete;
+
     Subscription Subscribe(Callback callback) { return Add(std::move(callback), {}, Key{}); }
 
     /// Listener bound to an object; skipped once the object is destroyed.
@@ -43,6 +49,13 @@ public:
         std::weak_ptr<const void> life;
         if constexpr (std::is_base_of_v<Object, T>) life = target->LifeToken();
         return Add(std::move(call), std::move(life), MakeKey(target, method));
+    }
+
+    /// Subscribe, with a handle that unsubscribes when it is destroyed.
+    template <class... A>
+    [[nodiscard]] ScopedSubscription Listen(A&&... listener) {
+        const Subscription subscription = Subscribe(std::forward<A>(listener)...);
+        return ScopedSubscription(life_, [this, subscription] { Unsubscribe(subscription); });
     }
 
     void Unsubscribe(Subscription subscription) {
@@ -128,6 +141,8 @@ private:
 
     std::shared_ptr<List> listeners_ = std::make_shared<List>();
     std::uint64_t lastId_ = 0;
+    // Watched by the handles of Listen, so a handle outliving its event does nothing.
+    std::shared_ptr<const char> life_ = std::make_shared<const char>('\0');
 };
 
 }  // namespace engine

@@ -30,7 +30,9 @@ Runtime::Runtime(RuntimeOptions options, Platform* platform)
 Runtime::~Runtime() {
     DestroyScene(scenes_->ActiveScene());
     DestroyScene(scenes_->PersistentScene());
-    // Last added first: a system may lean on one added before it (the wallet on the save).
+    // What the run keeps (the wallet among it) may lean on a system (the save), and a system
+    // on one added before it: the run's values go first, then the systems, last added first.
+    registry_.Clear();
     while (!systems_.empty()) systems_.pop_back();
     scenes_.reset();
     routines_.reset();

@@ -12,6 +12,7 @@
 #include "engine/core/PlatformEvent.h"
 #include "engine/core/Random.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Registry.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/System.h"
@@ -60,6 +61,19 @@ public:
     glm::ivec2 ScreenSize() const;
     /// Platform events read at the start of this frame.
     const std::vector<PlatformEvent>& FrameEvents() const { return frameEvents_; }
+
+    /// The late-bound pieces of this run (see Registry): `Provide<I>(*this)` when a provider
+    /// is created, `Get<I>()` where it is needed.
+    template <class I>
+    void Provide(std::type_identity_t<I>& impl) { registry_.Provide<I>(impl); }
+    template <class I>
+    void Withdraw(const std::type_identity_t<I>& impl) { registry_.Withdraw<I>(impl); }
+    template <class I>
+    I* Get() const { return registry_.Get<I>(); }
+    template <class T, class... Also>
+    T& Own(std::unique_ptr<T> impl) { return registry_.Own<T, Also...>(std::move(impl)); }
+    template <class T>
+    T& PerRun() { return registry_.PerRun<T>(); }
 
     /// Adds a frame-driven system; systems step in the order they were added.
     template <class S>
@@ -123,6 +137,7 @@ private:
     std::unique_ptr<RoutineScheduler> routines_;
     std::unique_ptr<SceneManager> scenes_;
     std::vector<SystemEntry> systems_;
+    Registry registry_;
     std::vector<PlatformEvent> frameEvents_;
     std::size_t lastComponentCount_ = 0;
     std::vector<Ref<GameObject>> pendingObjects_;

@@ -42,7 +42,7 @@ std::string Localization::Admitted(std::string language) {
 
 Localization* Localization::Find() {
     Runtime* runtime = Runtime::TryCurrent();
-    return runtime ? runtime->FindSystem<Localization>() : nullptr;
+    return runtime ? runtime->Get<Localization>() : nullptr;
 }
 
 void Localization::SetLanguage(std::string language) {

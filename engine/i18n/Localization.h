@@ -7,7 +7,6 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/core/System.h"
 #include "engine/i18n/PhraseTable.h"
 
 namespace engine {
@@ -17,13 +16,11 @@ class Assets;
 /// The phrase table of the current language (assets/i18n/<lang>.json), with English behind it:
 /// a missing language file or a key missing in it falls back to English; a key missing
 /// everywhere shows as the key itself (logged once).
-class Localization : public System {
+class Localization {
 public:
     /// `language` empty takes the LANG environment variable, then "en"; one that is not a
     /// language code is refused (a log line) for "en".
     Localization(const Assets& assets, std::string language);
-
-    void Step(FramePhase) override {}
 
     /// The current runtime's table; nullptr when none is installed.
     static Localization* Find();

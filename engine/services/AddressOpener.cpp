@@ -5,7 +5,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "engine/core/System.h"
 #include "engine/services/RecordingAddressOpener.h"
 
 namespace engine {
@@ -15,14 +14,6 @@ namespace {
 constexpr std::size_t MAX_LENGTH = 2048;
 constexpr const char* STORE_PREFIX = "market://details?id=";
 constexpr const char* STORE_PAGE = "https://play.google.com/store/apps/details?id=";
-
-// Keeps the opener with the run it belongs to.
-class AddressOpenerSlot : public System {
-public:
-    explicit AddressOpenerSlot(std::unique_ptr<AddressOpener> o) : opener(std::move(o)) {}
-    void Step(FramePhase) override {}
-    std::unique_ptr<AddressOpener> opener;
-};
 
 bool StartsWithNoCase(const std::string& text, const std::string& prefix) {
     return text.size() >= prefix.size() &&
@@ -67,18 +58,14 @@ bool AddressOpener::Open(const std::string& address) {
 }
 
 AddressOpener& AddressOpener::For(Runtime& runtime) {
-    if (auto* slot = runtime.FindSystem<AddressOpenerSlot>()) return *slot->opener;
-    return *runtime.AddSystem(std::make_unique<AddressOpenerSlot>(std::make_unique<RecordingAddressOpener>())).opener;
+    if (AddressOpener* opener = runtime.Get<AddressOpener>()) return *opener;
+    return Install(runtime, std::make_unique<RecordingAddressOpener>());
 }
 
 AddressOpener& AddressOpener::Current() { return For(Runtime::Current()); }
 
 AddressOpener& AddressOpener::Install(Runtime& runtime, std::unique_ptr<AddressOpener> opener) {
-    if (auto* slot = runtime.FindSystem<AddressOpenerSlot>()) {
-        slot->opener = std::move(opener);
-        return *slot->opener;
-    }
-    return *runtime.AddSystem(std::make_unique<AddressOpenerSlot>(std::move(opener))).opener;
+    return runtime.Own(std::move(opener));
 }
 
 }  // namespace engine

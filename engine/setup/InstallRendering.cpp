@@ -13,7 +13,7 @@
 namespace engine {
 
 void InstallRendering(Runtime& runtime, const EngineSetup& setup) {
-    runtime.AddSystem(std::make_unique<Localization>(runtime.GetAssets(), setup.lang));
+    runtime.Own(std::make_unique<Localization>(runtime.GetAssets(), setup.lang));
     UiSystem& ui = runtime.AddSystem(std::make_unique<UiSystem>(runtime));
     RenderSystem& render = runtime.AddSystem(std::make_unique<RenderSystem>(runtime));
     render.AddLayer(&ui);

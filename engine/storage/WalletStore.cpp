@@ -44,8 +44,8 @@ WalletStore::WalletStore(Database& database, Trace* trace) : database_(database)
 }
 
 WalletStore& WalletStore::For(Runtime& runtime) {
-    if (WalletStore* wallet = runtime.FindSystem<WalletStore>()) return *wallet;
-    return runtime.AddSystem(std::make_unique<WalletStore>(Storage::For(runtime).GetDatabase(), &runtime.GetTrace()));
+    if (WalletStore* wallet = runtime.Get<WalletStore>()) return *wallet;
+    return runtime.Own(std::make_unique<WalletStore>(Storage::For(runtime).GetDatabase(), &runtime.GetTrace()));
 }
 
 WalletStore& WalletStore::Current() { return For(Runtime::Current()); }

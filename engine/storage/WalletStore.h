@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "engine/core/System.h"
 
 namespace engine {
 
@@ -19,7 +18,7 @@ class Trace;
 /// same save database as the key-value store. Unlike the key-value store every change commits
 /// at once, in its own transaction, so a crash never loses a purchase or a payment.
 /// Reads come from memory; the database is read once, when the store is made.
-class WalletStore : public System {
+class WalletStore {
 public:
     /// The one currency the game uses.
     static constexpr const char* COINS = "coins";
@@ -60,8 +59,6 @@ public:
     /// Raised after every committed change. Listeners may change the wallet again: such a change
     /// is committed at once and announced by a further raise after the current one ends.
     Event<> Changed;
-
-    void Step(FramePhase) override {}
 
 private:
     void Load();

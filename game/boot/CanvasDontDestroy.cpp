@@ -4,22 +4,17 @@
 #include "game/ui/flow/MySceneManager.h"
 
 void CanvasDontDestroy::OnCreate() {
-    if (_instance && _instance.Get() != this) {
+    if (CanvasDontDestroy* kept = _instance(); kept && kept != this) {
         GetRuntime().Destroy(Host());
         return;
     }
-    _instance = this;
+    GetRuntime().Provide<CanvasDontDestroy>(*this);
     GetRuntime().GetScenes().DontDestroyOnLoad(Host());
 }
 
 void CanvasDontDestroy::OnStart() {
-    MySceneManager::StartScene.Subscribe(this, &CanvasDontDestroy::ShowUICanvas);
-    MySceneManager::StartScene.Subscribe(this, &CanvasDontDestroy::ShowPanelCanvas);
-}
-
-void CanvasDontDestroy::OnDestroy() {
-    MySceneManager::StartScene.Unsubscribe(this, &CanvasDontDestroy::ShowUICanvas);
-    MySceneManager::StartScene.Unsubscribe(this, &CanvasDontDestroy::ShowPanelCanvas);
+    showUi_ = MySceneManager::StartScene().Listen(this, &CanvasDontDestroy::ShowUICanvas);
+    showPanels_ = MySceneManager::StartScene().Listen(this, &CanvasDontDestroy::ShowPanelCanvas);
 }
 
 void CanvasDontDestroy::ShowUICanvas() {

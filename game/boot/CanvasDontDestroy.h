@@ -2,6 +2,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/ScopedSubscription.h"
+#include "game/foundation/Provided.h"
 
 /// Keeps the two interface layers shared by every scene (the interface canvas and the panel
 /// canvas). Scenes may hide them; both come back whenever the home scene loads.
@@ -10,7 +12,7 @@ public:
     engine::Ref<engine::GameObject> UICanvas;
     engine::Ref<engine::GameObject> PanelCanvas;
 
-    static CanvasDontDestroy* Instance() { return _instance.Get(); }
+    static CanvasDontDestroy* Instance() { return _instance(); }
 
     void ShowUICanvas();
     void HideUICanvas();
@@ -20,8 +22,11 @@ public:
 protected:
     void OnCreate() override;
     void OnStart() override;
-    void OnDestroy() override;
 
 private:
-    inline static engine::Ref<CanvasDontDestroy> _instance;
+    /// The first one made in the run: its provider of CanvasDontDestroy.
+    static CanvasDontDestroy* _instance() { return Provided<CanvasDontDestroy>(); }
+
+    engine::ScopedSubscription showUi_;
+    engine::ScopedSubscription showPanels_;
 };

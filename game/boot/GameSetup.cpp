@@ -4,25 +4,10 @@
 #include "game/boot/BootScene.h"
 #include "game/boot/SceneTable.h"
 #include "game/boot/SharedLayer.h"
-#include "game/economy/FirstSessionInit.h"
-#include "game/foundation/BackPress.h"
-#include "game/foundation/CurrentSessionStats.h"
-#include "game/scenes/home/StartScene.h"
-#include "game/scenes/home/StartScenePlayer.h"
-#include "game/ui/flow/ActivitySceneInput.h"
-#include "game/ui/flow/MySceneManager.h"
 
 namespace game {
 
 void InstallGame(engine::Runtime& runtime, const GameConfig& config) {
-    CurrentSessionStats::Clear();
-    BackPress::Loader = nullptr;
-    FirstSessionInit::activateAnimator = [](bool on) {
-        if (StartScenePlayer* boy = StartScenePlayer::Instance()) boy->ActivateAnimator(on);
-    };
-    ActivitySceneInput::Hooks().LoadHome = [] {
-        if (MySceneManager* scenes = MySceneManager::Instance()) scenes->LoadScene(StartScene::NAME, ActivityType::OTHERS, true);
-    };
     engine::SceneManager& scenes = runtime.GetScenes();
     for (const SceneEntry& entry : SceneTable()) entry.Register(scenes);
     if (config.startScene.empty() || config.startScene == BootScene::NAME) {

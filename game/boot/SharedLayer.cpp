@@ -12,6 +12,7 @@
 #include "game/character/SceneAudioPlayer.h"
 #include "game/economy/FirstSessionInit.h"
 #include "game/progress/DatabaseManager.h"
+#include "game/progress/PlayerInfoData.h"
 #include "game/ui/LoadingPanelView.h"
 #include "game/ui/UiBuild.h"
 #include "game/ui/dialogs/DialogBoxCreator.h"
@@ -27,6 +28,8 @@ void Keep(engine::GameObject& object) { object.GetRuntime().GetScenes().DontDest
 void Build(engine::Scene& scene) {
     engine::GameObject& services = scene.CreateObject("GameServices");
     services.AddComponent<DatabaseManager>();
+    // Read now, so the scene manager counts the first scene into it.
+    PlayerInfoData::Instance();
     services.AddComponent<FirstSessionInit>();
     services.AddComponent<PanelManager>();
     Keep(services);

@@ -1,16 +1,6 @@
 #include "game/character/BGMAudioPlayer.h"
 
-#include "game/character/BasePlayer.h"
-#include "game/ui/controls/ControlLinks.h"
-
-void BGMAudioPlayer::OnCreate() {
-    BasePlayerServices::Hooks().PlayBGM = [](float volume) {
-        if (BGMAudioPlayer* bgm = Instance()) bgm->PlayBGM(bgm->BGM, volume);
-    };
-    ControlLinks::Hooks().SetMusicPaused = [](bool paused) {
-        if (BGMAudioPlayer* bgm = Instance()) bgm->IsPaused(paused);
-    };
-}
+void BGMAudioPlayer::OnCreate() { GetRuntime().Provide<IMusic>(*this); }
 
 void BGMAudioPlayer::OnStart() { Emitter(); }
 

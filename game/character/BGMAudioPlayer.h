@@ -1,9 +1,10 @@
 #pragma once
 #include "game/character/BaseAudioPlayer.h"
+#include "game/foundation/providers/IMusic.h"
 
 /// The background music: one looping emitter of its own, registered as an external source of
 /// itself so muting the player mutes the music.
-class BGMAudioPlayer : public BaseAudioPlayer<BGMAudioPlayer> {
+class BGMAudioPlayer : public BaseAudioPlayer<BGMAudioPlayer>, public IMusic {
 public:
     /// The general background music and the yoga scene's music (scene data).
     std::shared_ptr<engine::AudioClip> BGM;
@@ -15,6 +16,10 @@ public:
     void PlayAudio(std::shared_ptr<engine::AudioClip> clip, float delay) override;
     /// Plays the clip at this volume; an absent clip silences the music.
     void PlayBGM(std::shared_ptr<engine::AudioClip> clip, float volume);
+    /// The general music (BGM) at this volume.
+    void PlayBGM(float volume) override { PlayBGM(BGM, volume); }
+    using BaseAudioPlayer::IsPaused;
+    void IsPaused(bool paused) override { BaseAudioPlayer::IsPaused(paused); }
     void SetPause(bool paused);
     /// The music emitter (made on first use).
     engine::AudioSource& Emitter();

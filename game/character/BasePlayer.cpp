@@ -1,15 +1,10 @@
 #include "game/character/BasePlayer.h"
 
 #include "engine/core/Scene.h"
+#include "game/foundation/providers/IActivitiesPanel.h"
 
-BasePlayerServices& BasePlayerServices::Hooks() {
-    static BasePlayerServices services;
-    return services;
-}
-
-FillProgress* BasePlayerServices::FindActivityProgress(const std::string& name) {
-    if (const auto& get = Hooks().GetActivityProgress) return get(name);
-    engine::Runtime& runtime = engine::Runtime::Current();
+FillProgress* FindActivityProgress(engine::Runtime& runtime, const std::string& name) {
+    if (IActivitiesPanel* activities = runtime.Get<IActivitiesPanel>()) return activities->GetActivityProgress(name);
     engine::SceneManager& scenes = runtime.GetScenes();
     for (engine::Scene* scene : {&scenes.PersistentScene(), &scenes.ActiveScene()})
         for (const auto& object : scene->Objects())

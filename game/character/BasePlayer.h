@@ -1,6 +1,5 @@
 #pragma once
 #include <algorithm>
-#include <functional>
 #include <limits>
 #include <memory>
 #include <span>
@@ -13,28 +12,18 @@
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Runtime.h"
+#include "game/foundation/ActivityProgress.h"
+#include "game/foundation/EnergyProgress.h"
+#include "game/foundation/FillProgress.h"
 #include "game/foundation/Singleton.h"
-#include "game/progress/ActivityProgress.h"
-#include "game/progress/EnergyProgress.h"
-#include "game/progress/FillProgress.h"
+#include "game/foundation/providers/IMusic.h"
+#include "game/foundation/providers/ISceneAudio.h"
 #include "game/ui/controls/StatusButton.h"
 #include "game/ui/flow/ActivitySceneInput.h"
 
-/// What every character controller reaches in other pieces of the game; their owners fill
-/// these in. Absent hooks: the activity progress is looked up by name among the scene objects,
-/// the scene's sound counts as playing, and no music starts.
-struct BasePlayerServices {
-    /// ActivitiesManagerPanel::Instance()->GetActivityProgress(name).
-    std::function<FillProgress*(const std::string&)> GetActivityProgress;
-    /// SceneAudioPlayer's IsPaused (true while a panel that affects audio is open).
-    std::function<bool()> IsSceneAudioPaused;
-    /// BGMAudioPlayer plays its BGM clip at this volume.
-    std::function<void(float)> PlayBGM;
-
-    static BasePlayerServices& Hooks();
-    /// The hook, or the ActivityProgress whose object is named `name` in the active or kept scene.
-    static FillProgress* FindActivityProgress(const std::string& name);
-};
+/// The activities panel's progress value for the scene `name`; without the panel, the
+/// ActivityProgress whose object is named `name` in the active or kept scene.
+FillProgress* FindActivityProgress(engine::Runtime& runtime, const std::string& name);
 
 /// Base of every scene's character controller (one per scene, reached as T::Instance()).
 /// Binds the scene's activity progress, installs the back key and the music on the first
@@ -67,8 +56,7 @@ public:
     virtual void UpdateFillValue(float val, bool percBased) {
         FillProgress* progress = baseProgress.Get();
         if (!progress) return;
-        const auto& paused = BasePlayerServices::Hooks().IsSceneAudioPaused;
-        if (paused && paused()) return;
+        if (const ISceneAudio* sound = this->GetRuntime().template Get<ISceneAudio>(); sound && sound->IsPaused()) return;
         activityFinishedThisSession += val;
         const float amount = std::min(val, GetRemainingValue());
         if (percBased)
@@ -130,14 +118,14 @@ protected:
 
     /// Binds the progress named like the active scene and shows it on the status button.
     virtual void SetEventProgress() {
-        baseProgress = BasePlayerServices::FindActivityProgress(this->GetRuntime().GetScenes().ActiveSceneName());
+        baseProgress = FindActivityProgress(this->GetRuntime(), this->GetRuntime().GetScenes().ActiveSceneName());
         if (StatusButton* status = StatusButton::Instance()) status->AttachActivity(baseProgress.Get());
     }
 
     virtual void SetBackPress() { this->Host().template AddComponent<ActivitySceneInput>(); }
 
     virtual void PlayBGM() {
-        if (const auto& play = BasePlayerServices::Hooks().PlayBGM) play(BGM_VOLUME);
+        if (IMusic* music = this->GetRuntime().template Get<IMusic>()) music->PlayBGM(BGM_VOLUME);
     }
 
 private:

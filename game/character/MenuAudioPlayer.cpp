@@ -1,46 +1,28 @@
 #include "game/character/MenuAudioPlayer.h"
 
-#include "engine/core/Scene.h"
-#include "game/ui/controls/ControlLinks.h"
+#include "engine/core/Runtime.h"
 #include "game/ui/flow/MySceneManager.h"
-#include "game/ui/panels/LinkSlot.h"
 
 namespace {
 constexpr float MENU_VOLUME = 0.3f;
 constexpr float REPEATER_EXTRA_PAUSE = 0.1f;
 }  // namespace
 
-void MenuAudioPlayer::OnCreate() {
-    LinkSlot<IButtonSound>::Set(this);
-    ControlLinks::Hooks().SetMenuAudioPaused = [](bool paused) {
-        if (MenuAudioPlayer* menu = Instance()) menu->IsPaused(paused);
-    };
-}
+void MenuAudioPlayer::OnCreate() { GetRuntime().Provide<IMenuAudio>(*this); }
 
 void MenuAudioPlayer::OnStart() {
     SetVolume(MENU_VOLUME);
-    MySceneManager::StartScene.Subscribe(this, &MenuAudioPlayer::OnStartScene);
+    startScene_ = MySceneManager::StartScene().Listen(this, &MenuAudioPlayer::OnStartScene);
 }
 
-void MenuAudioPlayer::OnDestroy() {
-    MySceneManager::StartScene.Unsubscribe(this, &MenuAudioPlayer::OnStartScene);
-    LinkSlot<IButtonSound>::Clear(this);
-}
+void MenuAudioPlayer::OnDestroy() { GetRuntime().Withdraw<IMenuAudio>(*this); }
 
-void MenuAudioPlayer::OnStartScene() {
-    player.Reset();
-    for (const auto& object : GetRuntime().GetScenes().ActiveScene().Objects())
-        for (const auto& c : object->Components())
-            if (dynamic_cast<IRepeaterPause*>(c.get())) {
-                player = c.get();
-                return;
-            }
-}
+void MenuAudioPlayer::OnStartScene() { player = GetRuntime().Get<IRepeaterPause>(); }
 
 void MenuAudioPlayer::PlayAudio(std::shared_ptr<engine::AudioClip> clip, float delay) {
     BaseAudioPlayer::PlayAudio(clip, delay);
     if (!clip) return;
-    if (auto* pause = dynamic_cast<IRepeaterPause*>(player.Get())) pause->DisableRepeaterTemporarily(clip, REPEATER_EXTRA_PAUSE);
+    if (IRepeaterPause* pause = player.Get()) pause->DisableRepeaterTemporarily(clip, REPEATER_EXTRA_PAUSE);
 }
 
 void MenuAudioPlayer::PlayBtnAudio() { PlayAudio(btnClick, 0.0f); }

@@ -1,10 +1,11 @@
 #pragma once
 #include "engine/core/Event.h"
 #include "game/character/BaseAudioPlayer.h"
-#include "game/ui/panels/IButtonSound.h"
+#include "engine/core/ScopedSubscription.h"
+#include "game/foundation/providers/IMenuAudio.h"
 
 /// What the menu player asks of the home-scene character: keep the voice repeater from
-/// recording a sound the game itself plays. The home character implements it.
+/// recording a sound the game itself plays. The home character implements and provides it.
 class IRepeaterPause {
 public:
     virtual ~IRepeaterPause() = default;
@@ -14,21 +15,23 @@ public:
 
 /// The interface sounds (click, coin, level up); while the home scene is loaded each one
 /// pauses the boy's voice repeater so he does not repeat the game.
-class MenuAudioPlayer : public BaseAudioPlayer<MenuAudioPlayer>, public IButtonSound {
+class MenuAudioPlayer : public BaseAudioPlayer<MenuAudioPlayer>, public IMenuAudio {
 public:
     std::shared_ptr<engine::AudioClip> coinReward;
     std::shared_ptr<engine::AudioClip> btnClick;
     std::shared_ptr<engine::AudioClip> levelUp;
     /// The home-scene character while the home scene is loaded.
-    engine::Ref<engine::Component> player;
+    engine::Ref<IRepeaterPause> player;
 
     MenuAudioPlayer() { Initialize(this); }
 
     void PlayAudio(std::shared_ptr<engine::AudioClip> clip, float delay) override;
     void PlayBtnAudio() override;
+    using BaseAudioPlayer::IsPaused;
+    void IsPaused(bool paused) override { BaseAudioPlayer::IsPaused(paused); }
     void PlayCoinAudio();
     void PlayLvlUpAudio();
-    /// Finds the home-scene character (the one component of the active scene that is an IRepeaterPause).
+    /// Takes the home-scene character: the run's IRepeaterPause.
     void OnStartScene();
 
 protected:
@@ -36,4 +39,7 @@ protected:
     void OnStart() override;
     void OnDestroy() override;
     const char* PlayerName() const override { return "Menu"; }
+
+private:
+    engine::ScopedSubscription startScene_;
 };

@@ -1,14 +1,15 @@
 #pragma once
 #include "game/character/BaseAudioPlayer.h"
-#include "game/ui/panels/ISceneSoundControl.h"
+#include "engine/core/ScopedSubscription.h"
+#include "game/foundation/providers/ISceneAudio.h"
 
 /// Stands for the current scene's sounds so they can be muted together while a panel is
 /// open (the panel stack sets IsPaused) and from a level-up on.
-class SceneAudioPlayer : public BaseAudioPlayer<SceneAudioPlayer>, public ISceneSoundControl {
+class SceneAudioPlayer : public BaseAudioPlayer<SceneAudioPlayer>, public ISceneAudio {
 public:
     SceneAudioPlayer() { Initialize(this); }
 
-    using BaseAudioPlayer::IsPaused;
+    bool IsPaused() const override { return BaseAudioPlayer::IsPaused(); }
     void IsPaused(bool paused) override { BaseAudioPlayer::IsPaused(paused); }
     void OnLevelUp(int level, bool isLevelUp);
 
@@ -17,4 +18,7 @@ protected:
     void OnStart() override;
     void OnDestroy() override;
     const char* PlayerName() const override { return "Scene"; }
+
+private:
+    engine::ScopedSubscription levelUp_;
 };

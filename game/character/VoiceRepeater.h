@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/ScopedSubscription.h"
 
 /// Makes the boy repeat what the child says: watches the microphone, records from the first
 /// loud samples until the child has been quiet for a while, then plays the recording through
@@ -59,19 +60,21 @@ public:
     void UnRegisterTalking(engine::Subscription s) { talkingEvent.Unsubscribe(s); }
     void UnRegisterTalkingLevelMute(engine::Subscription s) { talkingLevelMuteEvent.Unsubscribe(s); }
 
-    /// Member-function forms: removing takes away exactly that (object, function) listener.
-    template <class T> void RegisterStartListen(T* t, void (T::*m)()) { startListenEvent.Subscribe(t, m); }
-    template <class T> void RegisterListening(T* t, void (T::*m)()) { listening.Subscribe(t, m); }
-    template <class T> void RegisterStartTalking(T* t, void (T::*m)()) { startTalkingEvent.Subscribe(t, m); }
-    template <class T> void RegisterEndTalking(T* t, void (T::*m)()) { endTalkingEvent.Subscribe(t, m); }
-    template <class T> void RegisterTalking(T* t, void (T::*m)(float)) { talkingEvent.Subscribe(t, m); }
-    template <class T> void RegisterTalkingLevelMute(T* t, void (T::*m)(float)) { talkingLevelMuteEvent.Subscribe(t, m); }
-    template <class T> void UnRegisterStartListen(T* t, void (T::*m)()) { startListenEvent.Unsubscribe(t, m); }
-    template <class T> void UnRegisterListening(T* t, void (T::*m)()) { listening.Unsubscribe(t, m); }
-    template <class T> void UnRegisterStartTalking(T* t, void (T::*m)()) { startTalkingEvent.Unsubscribe(t, m); }
-    template <class T> void UnRegisterEndTalking(T* t, void (T::*m)()) { endTalkingEvent.Unsubscribe(t, m); }
-    template <class T> void UnRegisterTalking(T* t, void (T::*m)(float)) { talkingEvent.Unsubscribe(t, m); }
-    template <class T> void UnRegisterTalkingLevelMute(T* t, void (T::*m)(float)) { talkingLevelMuteEvent.Unsubscribe(t, m); }
+    /// Member-function forms: the listener stays while the returned handle lives.
+    template <class T>
+    [[nodiscard]] engine::ScopedSubscription RegisterStartListen(T* t, void (T::*m)()) { return startListenEvent.Listen(t, m); }
+    template <class T>
+    [[nodiscard]] engine::ScopedSubscription RegisterListening(T* t, void (T::*m)()) { return listening.Listen(t, m); }
+    template <class T>
+    [[nodiscard]] engine::ScopedSubscription RegisterStartTalking(T* t, void (T::*m)()) { return startTalkingEvent.Listen(t, m); }
+    template <class T>
+    [[nodiscard]] engine::ScopedSubscription RegisterEndTalking(T* t, void (T::*m)()) { return endTalkingEvent.Listen(t, m); }
+    template <class T>
+    [[nodiscard]] engine::ScopedSubscription RegisterTalking(T* t, void (T::*m)(float)) { return talkingEvent.Listen(t, m); }
+    template <class T>
+    [[nodiscard]] engine::ScopedSubscription RegisterTalkingLevelMute(T* t, void (T::*m)(float)) {
+        return talkingLevelMuteEvent.Listen(t, m);
+    }
 
     /// The recording being made or played (read by tests and tools).
     const std::vector<float>& Data() const { return data; }

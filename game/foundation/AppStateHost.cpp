@@ -3,15 +3,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "game/foundation/Provided.h"
 
 namespace zep::appstate {
 
 AppStateHost* AppStateHost::GenericInstance() {
-    if (!genericInsance) {
-        engine::GameObject& host = engine::Runtime::Current().GetScenes().ActiveScene().CreateObject(GENERIC);
-        genericInsance = &host.AddComponent<AppStateHost>();
-    }
-    return genericInsance.Get();
+    return ProvidedOrMade<AppStateHost>([] {
+        return &engine::Runtime::Current().GetScenes().ActiveScene().CreateObject(GENERIC).AddComponent<AppStateHost>();
+    });
 }
 
 void AppStateHost::OnCreate() { GetRuntime().GetScenes().DontDestroyOnLoad(Host()); }

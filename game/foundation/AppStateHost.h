@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/Ref.h"
 
 namespace zep::appstate {
 
@@ -12,6 +11,7 @@ class AppStateHost : public engine::Component {
 public:
     static constexpr const char* GENERIC = "GENERIC";
 
+    /// The run's relay (genericInsance), made on first use: its provider of AppStateHost.
     static AppStateHost* GenericInstance();
     /// Adds both callbacks to the ones already held.
     void SetCallbacks(std::function<void(bool)> onAppPause, std::function<void()> onAppQuit);
@@ -24,7 +24,6 @@ protected:
 private:
     std::vector<std::function<void(bool)>> onAppPause;
     std::vector<std::function<void()>> onAppQuit;
-    inline static engine::Ref<AppStateHost> genericInsance;
 };
 
 }  // namespace zep::appstate

@@ -8,9 +8,10 @@ class BackPress : public Singleton<BackPress> {
 public:
     BackPress() { Initialize(this); }
 
-    /// The panel the current activity was opened from. Panels outlive scenes, so a plain
-    /// pointer is safe here; the activity panel sets itself first when it is created.
-    inline static IGenericPanelControl* Loader = nullptr;
+    /// The panel the current activity was opened from, for the rest of the run or until it is
+    /// destroyed; the activity panel sets itself first when it is created.
+    static IGenericPanelControl* Loader();
+    static void Loader(IGenericPanelControl* panel);
 
     virtual void Execute() {}
 };

@@ -5,9 +5,10 @@
 /// Names of the scenes left so far in this run, without duplicates (memory only).
 class CurrentSessionStats {
 public:
-    inline static std::vector<std::string> Scenes;
+    /// The list of the current run; each run starts with an empty one.
+    static std::vector<std::string>& Scenes();
 
     static void AddScene(const std::string& name);
     static bool IsOpened(const std::string& name);
-    static void Clear() { Scenes.clear(); }
+    static void Clear() { Scenes().clear(); }
 };

@@ -5,20 +5,13 @@
 #include <limits>
 
 #include "game/foundation/LocalStorage.h"
-
-namespace {
-std::function<UtcTime()>& Clock() {
-    static std::function<UtcTime()> clock;
-    return clock;
-}
-}  // namespace
+#include "game/foundation/Provided.h"
+#include "game/foundation/providers/IClock.h"
 
 UtcTime DateUtils::UtcNow() {
-    if (Clock()) return Clock()();
+    if (const IClock* clock = Provided<IClock>()) return clock->UtcNow();
     return std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
 }
-
-void DateUtils::SetClock(std::function<UtcTime()> clock) { Clock() = std::move(clock); }
 
 std::int32_t DateUtils::DifferenceInTime(UtcTime dateTime, UtcTime dateTime2, bool giveAbsval) {
     long long seconds = (dateTime - dateTime2).count();

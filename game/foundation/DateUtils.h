@@ -1,7 +1,6 @@
 #pragma once
 #include <chrono>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -11,10 +10,8 @@ using UtcTime = std::chrono::sys_seconds;
 /// Time differences in whole seconds, and the clock they are measured against.
 class DateUtils {
 public:
-    /// Current UTC time (whole seconds); tests may set the clock.
+    /// Current UTC time (whole seconds): the run's IClock when one is provided (tests), else the system clock.
     static UtcTime UtcNow();
-    /// Replaces the clock; an empty function restores the system clock.
-    static void SetClock(std::function<UtcTime()> clock);
 
     /// Seconds of dateTime minus dateTime2; negated when negative and giveAbsval is true.
     static std::int32_t DifferenceInTime(UtcTime dateTime, UtcTime dateTime2, bool giveAbsval);

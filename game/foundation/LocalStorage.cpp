@@ -11,6 +11,8 @@
 #include "engine/storage/Storage.h"
 #include "engine/storage/StoreAutosave.h"
 #include "game/foundation/CurrentSessionStats.h"
+#include "game/foundation/Provided.h"
+#include "game/foundation/providers/IItemCatalogue.h"
 
 namespace {
 constexpr const char* SESSION_COUNTER = "SessionCounter";
@@ -144,7 +146,7 @@ void LocalStorage::UpdateDaysSinceInstalled() {
 }
 
 void LocalStorage::ResetGame() {
-    if (removeCoinBoughtItems) removeCoinBoughtItems();
+    if (IItemCatalogue* items = Provided<IItemCatalogue>()) items->RemoveCoinBoughtItems();
     CurrentSessionStats::Clear();
 }
 

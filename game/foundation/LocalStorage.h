@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <string>
 
 #include "game/foundation/DateUtils.h"
@@ -30,13 +29,11 @@ public:
     static int GetSessionCount();
     static void UpdateSessionCount();
     static void UpdateDaysSinceInstalled();
-    /// Starting over after the last level: bought items go, coins, keys and the record stay.
+    /// Starting over after the last level: bought items go (through the item catalogue, when
+    /// there is one), coins, keys and the record stay.
     static void ResetGame();
     /// Flushes the store to disk.
     static void Save();
-
-    /// Removes the items bought with coins from the wallet (set by the item catalogue).
-    inline static std::function<void()> removeCoinBoughtItems;
 
 private:
     static void EnsureRunStarted();

@@ -4,10 +4,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "game/foundation/Provided.h"
 #include "game/foundation/TypeName.h"
 
 /// Base of a component with one instance for the whole run, made on first use and kept
-/// across scene loads. A later duplicate removes itself when it is created.
+/// across scene loads. A later duplicate removes itself when it is created. The instance is
+/// the run's provider of T, so each run makes its own.
 template <class T>
 class MBSingleton : public engine::Component {
 public:
@@ -15,24 +17,20 @@ public:
     inline static const std::string s = FullTypeName<T>();
 
     static T* instance() {
-        if (!_instance) {
-            engine::Runtime& runtime = engine::Runtime::Current();
-            engine::GameObject& host = runtime.GetScenes().ActiveScene().CreateObject(s);
-            host.AddComponent<T>();
-        }
-        return _instance.Get();
+        if (!_instance()) engine::Runtime::Current().GetScenes().ActiveScene().CreateObject(s).AddComponent<T>();
+        return _instance();
     }
 
 protected:
     void OnCreate() override {
-        if (_instance && _instance.Get() != static_cast<T*>(this)) {
+        if (T* existing = _instance(); existing && existing != static_cast<T*>(this)) {
             GetRuntime().Destroy(*this);
             return;
         }
-        _instance = engine::Ref<T>(static_cast<T*>(this));
+        GetRuntime().Provide<T>(*static_cast<T*>(this));
         GetRuntime().GetScenes().DontDestroyOnLoad(Host());
     }
 
 private:
-    inline static engine::Ref<T> _instance;
+    static T* _instance() { return Provided<T>(); }
 };

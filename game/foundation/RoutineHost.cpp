@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "game/foundation/Provided.h"
 
 namespace zep::routines {
 
@@ -14,8 +15,7 @@ RoutineHost* RoutineHost::GetInstance(const std::string& name) {
 }
 
 RoutineHost* RoutineHost::GetGenericInstance() {
-    if (!genericInsance) genericInsance = GetInstance(GENERIC);
-    return genericInsance.Get();
+    return ProvidedOrMade<RoutineHost>([] { return GetInstance(GENERIC); });
 }
 
 void RoutineHost::Destroy() { GetRuntime().Destroy(Host()); }

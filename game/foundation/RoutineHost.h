@@ -2,7 +2,6 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "engine/core/Ref.h"
 #include "game/foundation/IRoutineService.h"
 
 namespace zep::routines {
@@ -21,7 +20,8 @@ public:
 
     /// A new runner on a new persistent object called `name`, each call.
     static RoutineHost* GetInstance(const std::string& name);
-    /// The shared runner, made on first call.
+    /// The shared runner (genericInsance), made on first call: the run's provider of
+    /// RoutineHost; the other runners are not provided.
     static RoutineHost* GetGenericInstance();
 
     engine::RoutineHandle StartRoutine(engine::Routine routine) override { return Component::StartRoutine(std::move(routine)); }
@@ -29,9 +29,6 @@ public:
     void StopAllRoutines() override { Component::StopAllRoutines(); }
     /// Destroys the runner's object, and with it its routines.
     void Destroy();
-
-private:
-    inline static engine::Ref<RoutineHost> genericInsance;
 };
 
 }  // namespace zep::routines

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "game/foundation/Provided.h"
 
 RoutineService* RoutineService::GetNewInstance() {
     engine::GameObject& host = engine::Runtime::Current().GetScenes().ActiveScene().CreateObject("RoutineService");
@@ -10,6 +11,5 @@ RoutineService* RoutineService::GetNewInstance() {
 }
 
 RoutineService* RoutineService::GetGenericInstance() {
-    if (!_instance) _instance = GetNewInstance();
-    return _instance.Get();
+    return ProvidedOrMade<RoutineService>(GetNewInstance);
 }

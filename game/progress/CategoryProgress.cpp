@@ -3,15 +3,10 @@
 void CategoryProgress::OnStart() {
     for (const auto& activity : fillProgresses) {
         if (!activity) continue;
-        activity->StatusChange.Subscribe(this, &CategoryProgress::OnStatusChange);
+        statusChanges_.push_back(activity->StatusChange.Listen(this, &CategoryProgress::OnStatusChange));
         // Every listener of the activity hears this, which is how the category gets its first value.
         activity->StatusChange.Raise();
     }
-}
-
-void CategoryProgress::OnDestroy() {
-    for (const auto& activity : fillProgresses)
-        if (activity) activity->StatusChange.Unsubscribe(this, &CategoryProgress::OnStatusChange);
 }
 
 void CategoryProgress::OnStatusChange() {

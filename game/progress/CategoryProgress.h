@@ -2,8 +2,9 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "game/progress/ActivityProgress.h"
-#include "game/progress/FillProgress.h"
+#include "engine/core/ScopedSubscription.h"
+#include "game/foundation/ActivityProgress.h"
+#include "game/foundation/FillProgress.h"
 
 /// The mean of a group of activities; never stored, always recomputed.
 class CategoryProgress : public FillProgress {
@@ -14,5 +15,7 @@ public:
 
 protected:
     void OnStart() override;
-    void OnDestroy() override;
+
+private:
+    std::vector<engine::ScopedSubscription> statusChanges_;
 };

@@ -9,19 +9,12 @@
 #include "game/progress/PlayerInfoData.h"
 
 void DatabaseManager::OnCreate() {
-    AppStateManager::OnAppPause.Subscribe(this, &DatabaseManager::OnAppPause);
-    AppStateManager::OnAppQuit.Subscribe(this, &DatabaseManager::OnAppQuit);
+    pause_ = AppStateManager::OnAppPause().Listen(this, &DatabaseManager::OnAppPause);
+    quit_ = AppStateManager::OnAppQuit().Listen(this, &DatabaseManager::OnAppQuit);
     engine::Runtime& runtime = GetRuntime();
-    sceneLoaded_ = runtime.GetScenes().SceneLoaded.Subscribe(this, [this](const std::string& name) { OnSceneLoaded(name); });
-    saving_ = engine::Storage::For(runtime).GetStore().Saving.Subscribe(this, [this] { Write(); });
+    sceneLoaded_ = runtime.GetScenes().SceneLoaded.Listen(this, [this](const std::string& name) { OnSceneLoaded(name); });
+    saving_ = engine::Storage::For(runtime).GetStore().Saving.Listen(this, [this] { Write(); });
     lastWrite_ = Now();
-}
-
-void DatabaseManager::OnDestroy() {
-    AppStateManager::OnAppPause.Unsubscribe(this, &DatabaseManager::OnAppPause);
-    AppStateManager::OnAppQuit.Unsubscribe(this, &DatabaseManager::OnAppQuit);
-    GetRuntime().GetScenes().SceneLoaded.Unsubscribe(sceneLoaded_);
-    engine::Storage::For(GetRuntime()).GetStore().Saving.Unsubscribe(saving_);
 }
 
 void DatabaseManager::OnUpdate() {

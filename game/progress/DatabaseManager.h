@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/ScopedSubscription.h"
 
 /// Keeps the statistics record in the store: counts the whole seconds spent in the scene shown,
 /// and writes the record every second of game time, before every save of the store and when the
@@ -14,7 +15,6 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnDestroy() override;
     void OnUpdate() override;
 
 private:
@@ -32,6 +32,8 @@ private:
     double enteredAt_ = 0.0;
     int countedSeconds_ = 0;
     double lastWrite_ = 0.0;
-    engine::Subscription sceneLoaded_;
-    engine::Subscription saving_;
+    engine::ScopedSubscription pause_;
+    engine::ScopedSubscription quit_;
+    engine::ScopedSubscription sceneLoaded_;
+    engine::ScopedSubscription saving_;
 };

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
-#include "game/progress/FillType.h"
+#include "game/foundation/FillType.h"
 
 /// Shows a fill as the fill amount of a picture: the picture on the same object unless one is set.
 class ImageFillType : public FillType {

@@ -8,18 +8,20 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "engine/core/System.h"
 #include "game/foundation/LocalStorage.h"
+#include "game/foundation/providers/IPlayerInfo.h"
 
 namespace {
 
 using nlohmann::json;
 
-// Keeps the record with the run it was loaded in, so a new run (or test) reads its own save.
-class PlayerInfoHolder : public engine::System {
+// Keeps the record with the run it was loaded in, so a new run (or test) reads its own save;
+// the scene manager counts into it as IPlayerInfo.
+class PlayerInfoHolder : public IPlayerInfo {
 public:
     explicit PlayerInfoHolder(PlayerInfoData data) : record(std::move(data)) {}
-    void Step(engine::FramePhase) override {}
+    void UpdateOpened(const std::string& name) override { record.ActivityInfoManager.UpdateOpened(name); }
+    bool IsOpened(const std::string& name) const override { return record.ActivityInfoManager.IsOpened(name); }
     PlayerInfoData record;
 };
 
@@ -117,8 +119,9 @@ ordered ItemsToJson(const std::vector<ItemInfoData>& items) {
 
 PlayerInfoData& PlayerInfoData::Instance() {
     engine::Runtime& runtime = engine::Runtime::Current();
-    if (auto* holder = runtime.FindSystem<PlayerInfoHolder>()) return holder->record;
-    return runtime.AddSystem(std::make_unique<PlayerInfoHolder>(FromJson(LocalStorage::GetString(STORAGE_KEY)))).record;
+    if (auto* holder = runtime.Get<PlayerInfoHolder>()) return holder->record;
+    auto made = std::make_unique<PlayerInfoHolder>(FromJson(LocalStorage::GetString(STORAGE_KEY)));
+    return runtime.Own<PlayerInfoHolder, IPlayerInfo>(std::move(made)).record;
 }
 
 void PlayerInfoData::SaveToStorage() const { LocalStorage::SetString(STORAGE_KEY, ToJson()); }

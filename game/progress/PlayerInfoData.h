@@ -18,7 +18,7 @@ public:
     ::ItemInfoManager ItemInfoManager;
 
     /// The record of the current run, read from the store on first use (a fresh one when the
-    /// stored text is missing or unreadable).
+    /// stored text is missing or unreadable); from then on also the run's IPlayerInfo.
     static PlayerInfoData& Instance();
     /// Writes the record as pretty-printed JSON under "PlayerInfoJsonData".
     void SaveToStorage() const;

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Ref.h"
 #include "engine/ui/Slider.h"
-#include "game/progress/FillType.h"
+#include "game/foundation/FillType.h"
 
 /// Shows a fill on a slider: the slider on the same object unless one is set.
 class SliderFillType : public FillType {

@@ -1,24 +1,19 @@
 #include "game/world/AladdinLamp.h"
 
 #include "engine/core/GameObject.h"
-
-AladdinLamp::Services& AladdinLamp::Hooks() {
-    static Services services;
-    return services;
-}
+#include "engine/core/Runtime.h"
+#include "game/foundation/PhraseBuilder.h"
+#include "game/foundation/Provided.h"
+#include "game/foundation/providers/IDispenserPanel.h"
+#include "game/foundation/providers/IInterstitials.h"
+#include "game/ui/dialogs/DialogBoxCreator.h"
 
 void AladdinLamp::OnCreate() {
     if (!particles) particles = Host().GetComponentInChildren<engine::ParticleSystem>(true);
 }
 
 void AladdinLamp::OnStart() {
-    if (Hooks().AdReady)
-        if (engine::Event<bool>* ready = Hooks().AdReady()) adReady_ = ready->Subscribe(this, &AladdinLamp::OnAdReady);
-}
-
-void AladdinLamp::OnDestroy() {
-    if (adReady_ && Hooks().AdReady)
-        if (engine::Event<bool>* ready = Hooks().AdReady()) ready->Unsubscribe(adReady_);
+    if (IInterstitials* ads = GetRuntime().Get<IInterstitials>()) adReady_ = ads->AdReady().Listen(this, &AladdinLamp::OnAdReady);
 }
 
 void AladdinLamp::OnAdReady(bool available) {
@@ -51,14 +46,15 @@ engine::Routine AladdinLamp::Bursts() {
 
 void AladdinLamp::OnClick() {
     WorldObject::OnClick();
-    if (!Hooks().OpenWatchDialog) return;
+    DialogBoxCreator* dialogs = DialogBoxCreator::Instance();
+    if (!dialogs) return;
     engine::Ref<AladdinLamp> self(this);
-    Hooks().OpenWatchDialog([self](ButtonClickType result) {
+    dialogs->CreateNewDialogBox(PhraseBuilder("Dialog_WatchAndWinCoins"), PhraseBuilder("WatchVideo"), true, [self](ButtonClickType result) {
         AladdinLamp* lamp = self.Get();
         if (!lamp || result != ButtonClickType::ACCEPT) return;
-        if (Hooks().ShowAd)
-            Hooks().ShowAd([] {
-                if (Hooks().OpenDispenser) Hooks().OpenDispenser();
+        if (IInterstitials* ads = lamp->GetRuntime().Get<IInterstitials>())
+            ads->ShowAd([] {
+                if (IDispenserPanel* dispenser = Provided<IDispenserPanel>()) dispenser->OpenPanel();
             }, true);
         lamp->Hide();
     });

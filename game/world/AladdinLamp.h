@@ -1,9 +1,6 @@
 #pragma once
-#include <functional>
-
-#include "engine/core/Event.h"
+#include "engine/core/ScopedSubscription.h"
 #include "engine/render/ParticleSystem.h"
-#include "game/ui/dialogs/ButtonClickType.h"
 #include "game/world/WorldObject.h"
 
 /// The magic lamp: shows itself while a rewarded video can be played, sparkles every few
@@ -17,19 +14,6 @@ public:
     /// Shown and hidden with the lamp.
     engine::Ref<engine::GameObject> shadow;
 
-    /// The ad manager, the dialog and the prize dispenser, through these (wired by their owners).
-    struct Services {
-        /// The ad manager's availability event (InterestialManager::AdReady).
-        std::function<engine::Event<bool>*()> AdReady;
-        /// InterestialManager::ShowAd(onComplete, preferRewardVideo).
-        std::function<void(std::function<void()> onComplete, bool preferRewardVideo)> ShowAd;
-        /// Opens the dialog "Dialog_WatchAndWinCoins" with the button "WatchVideo" and a close button.
-        std::function<void(std::function<void(ButtonClickType)> onResult)> OpenWatchDialog;
-        /// Opens the coin dispenser panel.
-        std::function<void()> OpenDispenser;
-    };
-    static Services& Hooks();
-
     void Show() override;
     void Hide() override;
     void OnClick() override;
@@ -38,13 +22,12 @@ public:
 protected:
     void OnCreate() override;
     void OnStart() override;
-    void OnDestroy() override;
 
 private:
     engine::Routine Bursts();
     void OnAdReady(bool available);
 
     engine::RoutineHandle bursts_{};
-    engine::Subscription adReady_{};
+    engine::ScopedSubscription adReady_;
     bool shown_ = false;
 };

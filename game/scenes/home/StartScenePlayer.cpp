@@ -8,7 +8,6 @@
 #include "game/scenes/home/StartSceneInput.h"
 #include "game/ui/controls/HelperManager.h"
 #include "game/ui/flow/MySceneManager.h"
-#include "game/ui/panels/LinkSlot.h"
 #include "game/world/PlayerInput.h"
 
 namespace {
@@ -17,12 +16,14 @@ constexpr const char* TRIGGERS[] = {"Chair", "Chest", "LeftHand", "RightHand", "
 
 void StartScenePlayer::OnCreate() {
     BasePlayer::OnCreate();
-    LinkSlot<IHomeCharacterControl>::Set(this);
+    GetRuntime().Provide<IHomeCharacter>(*this);
+    GetRuntime().Provide<IRepeaterPause>(*this);
 }
 
 void StartScenePlayer::OnStart() {
     BasePlayer::OnStart();
-    if (PlayerInput* input = PlayerInput::Instance()) input->ScreenTouchDown.Subscribe(this, &StartScenePlayer::OnScreenTouchDown);
+    if (PlayerInput* input = PlayerInput::Instance())
+        screenTouchDown_ = input->ScreenTouchDown.Listen(this, &StartScenePlayer::OnScreenTouchDown);
     Interactable(true);
     RegisterRepeater();
 }
@@ -30,8 +31,8 @@ void StartScenePlayer::OnStart() {
 void StartScenePlayer::OnDestroy() {
     BasePlayer::OnDestroy();
     UnRegisterRepeater();
-    if (PlayerInput* input = PlayerInput::Instance()) input->ScreenTouchDown.Unsubscribe(this, &StartScenePlayer::OnScreenTouchDown);
-    LinkSlot<IHomeCharacterControl>::Clear(this);
+    GetRuntime().Withdraw<IHomeCharacter>(*this);
+    GetRuntime().Withdraw<IRepeaterPause>(*this);
 }
 
 void StartScenePlayer::SetBackPress() { Host().AddComponent<StartSceneInput>(); }
@@ -208,24 +209,17 @@ void StartScenePlayer::DisableRepeaterTemporarily(const engine::AudioClip* clip,
 void StartScenePlayer::RegisterRepeater() {
     VoiceRepeater* r = repeater.Get();
     if (!r) return;
-    r->RegisterStartListen(this, &StartScenePlayer::OnStartListen);
-    r->RegisterListening(this, &StartScenePlayer::OnListening);
-    r->RegisterStartTalking(this, &StartScenePlayer::OnStartTalking);
-    r->RegisterEndTalking(this, &StartScenePlayer::OnEndTalking);
-    r->RegisterTalking(this, &StartScenePlayer::OnTalking);
-    r->RegisterTalkingLevelMute(this, &StartScenePlayer::OnTalkingLevelMute);
+    repeaterListeners_ = {
+        r->RegisterStartListen(this, &StartScenePlayer::OnStartListen),
+        r->RegisterListening(this, &StartScenePlayer::OnListening),
+        r->RegisterStartTalking(this, &StartScenePlayer::OnStartTalking),
+        r->RegisterEndTalking(this, &StartScenePlayer::OnEndTalking),
+        r->RegisterTalking(this, &StartScenePlayer::OnTalking),
+        r->RegisterTalkingLevelMute(this, &StartScenePlayer::OnTalkingLevelMute),
+    };
 }
 
-void StartScenePlayer::UnRegisterRepeater() {
-    VoiceRepeater* r = repeater.Get();
-    if (!r) return;
-    r->UnRegisterStartListen(this, &StartScenePlayer::OnStartListen);
-    r->UnRegisterListening(this, &StartScenePlayer::OnListening);
-    r->UnRegisterStartTalking(this, &StartScenePlayer::OnStartTalking);
-    r->UnRegisterEndTalking(this, &StartScenePlayer::OnEndTalking);
-    r->UnRegisterTalking(this, &StartScenePlayer::OnTalking);
-    r->UnRegisterTalkingLevelMute(this, &StartScenePlayer::OnTalkingLevelMute);
-}
+void StartScenePlayer::UnRegisterRepeater() { repeaterListeners_ = {}; }
 
 void StartScenePlayer::OnStartListen() {
     ResetAllTriggers();

@@ -1,23 +1,25 @@
 #pragma once
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
 
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/ScopedSubscription.h"
 #include "game/character/BasePlayer.h"
 #include "game/character/MenuAudioPlayer.h"
 #include "game/character/TalkControl.h"
 #include "game/character/VoiceRepeater.h"
-#include "game/ui/panels/IHomeCharacterControl.h"
+#include "game/foundation/providers/IHomeCharacter.h"
 #include "game/world/WorldObject.h"
 
 /// Bimbly in his room: follows the finger with his eyes, reacts to touches on each body part
 /// and on his chair, listens and talks back through the voice repeater, turns drowsy when left
 /// alone (the helper hand then invites the child back) and while a panel is open.
-class StartScenePlayer : public BasePlayer<StartScenePlayer>, public IHomeCharacterControl, public IRepeaterPause {
+class StartScenePlayer : public BasePlayer<StartScenePlayer>, public IHomeCharacter, public IRepeaterPause {
 public:
     /// The helper hand shows this long after he turns drowsy.
     static constexpr float HAND_DELAY = 2.0f;
@@ -46,7 +48,7 @@ public:
 
     bool Interactable() const;
     void Interactable(bool value);
-    void ActivateAnimator(bool value);
+    void ActivateAnimator(bool value) override;
 
     void OnHeadClicked();
     void OnChestClicked();
@@ -88,6 +90,8 @@ private:
 
     static constexpr float LOOK_TRACE_STEP = 0.1f;
     glm::vec2 tracedLook_{0.0f};
+    engine::ScopedSubscription screenTouchDown_;
+    std::array<engine::ScopedSubscription, 6> repeaterListeners_;
 
     void OnStartListen();
     void OnListening() { RestartIdleCountdown(); }

@@ -3,24 +3,16 @@
 #include <algorithm>
 #include <string>
 
-#include "game/ui/controls/ControlLinks.h"
+#include "game/foundation/providers/ILevels.h"
 #include "game/ui/flow/MySceneManager.h"
 #include "game/ui/panels/ButtonSound.h"
 
 void GameButton::OnStart() {
-    if (const auto& levelUp = ControlLinks::Hooks().LevelUpEvent)
-        if (auto* event = levelUp()) event->Subscribe(this, &GameButton::OnLevelUp);
+    if (ILevels* levels = GetRuntime().Get<ILevels>()) levelUp_ = levels->OnLevelUp().Listen(this, &GameButton::OnLevelUp);
     if (button) {
-        MySceneManager::StartScene.Subscribe(this, &GameButton::Show);
-        MySceneManager::ActivityScene.Subscribe(this, &GameButton::Hide);
+        startScene_ = MySceneManager::StartScene().Listen(this, &GameButton::Show);
+        activityScene_ = MySceneManager::ActivityScene().Listen(this, &GameButton::Hide);
     }
-}
-
-void GameButton::OnDestroy() {
-    if (const auto& levelUp = ControlLinks::Hooks().LevelUpEvent)
-        if (auto* event = levelUp()) event->Unsubscribe(this, &GameButton::OnLevelUp);
-    MySceneManager::StartScene.Unsubscribe(this, &GameButton::Show);
-    MySceneManager::ActivityScene.Unsubscribe(this, &GameButton::Hide);
 }
 
 void GameButton::OnLevelUp(int i, bool /*isLevelUp*/) {
@@ -32,7 +24,7 @@ void GameButton::OnLevelUp(int i, bool /*isLevelUp*/) {
 
 void GameButton::OpenStatusPanel() {
     PlayButtonSound();
-    if (const auto& open = ControlLinks::Hooks().OpenLevelLadder) open();
+    if (ILevels* levels = GetRuntime().Get<ILevels>()) levels->ShowStatusPanel(false);
 }
 
 void GameButton::Show() {

@@ -2,6 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/ScopedSubscription.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -24,5 +25,9 @@ public:
 
 protected:
     void OnStart() override;
-    void OnDestroy() override;
+
+private:
+    engine::ScopedSubscription levelUp_;
+    engine::ScopedSubscription startScene_;
+    engine::ScopedSubscription activityScene_;
 };

@@ -26,9 +26,7 @@ void HelperManager::DefaultHand(engine::GameObject& hand) {
     hand.AddComponent<HelperHandTap>();
 }
 
-void HelperManager::OnStart() { MySceneManager::AnyScene.Subscribe(this, &HelperManager::HideHelper); }
-
-void HelperManager::OnDestroy() { MySceneManager::AnyScene.Unsubscribe(this, &HelperManager::HideHelper); }
+void HelperManager::OnStart() { anyScene_ = MySceneManager::AnyScene().Listen(this, &HelperManager::HideHelper); }
 
 engine::RectTransform* HelperManager::HelperTransform() {
     if (engine::RectTransform* hand = helperTransform.Get()) return hand;

@@ -3,6 +3,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/ScopedSubscription.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
@@ -38,9 +39,10 @@ public:
 
 protected:
     void OnStart() override;
-    void OnDestroy() override;
 
 private:
+    engine::ScopedSubscription anyScene_;
+
     /// Steps shared by both kinds: stop, show, reparent, full size. Returns the hand's parent.
     engine::RectTransform* Prepare(engine::RectTransform* parent);
     /// Where `target` appears, in the space of the hand's parent.

@@ -5,7 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/services/AddressOpener.h"
-#include "game/ui/controls/ControlLinks.h"
+#include "game/foundation/providers/IRateUs.h"
 #include "game/ui/panels/ButtonSound.h"
 #include "game/ui/panels/DeactivatePanelControl.h"
 
@@ -60,7 +60,7 @@ void InfoPanel::OnPrivacy() { OpenAddress(privacyPolicyUrl); }
 
 void InfoPanel::OnLikeMe() {
     PlayButtonSound();
-    if (const auto& open = ControlLinks::Hooks().OpenRateUsDialog) open(true);
+    if (IRateUs* rateUs = GetRuntime().Get<IRateUs>()) rateUs->OpenRateUsDialog(true);
     StartRoutine(OnRatingApp());
 }
 

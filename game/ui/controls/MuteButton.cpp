@@ -1,10 +1,12 @@
 #include "game/ui/controls/MuteButton.h"
 
-#include "game/ui/controls/ControlLinks.h"
+#include "engine/core/Runtime.h"
+#include "game/foundation/providers/IMenuAudio.h"
+#include "game/foundation/providers/IMusic.h"
 
 void MuteButton::Toggle() {
     BaseToggle<MuteButton>::Toggle();
-    const ControlLinks& links = ControlLinks::Hooks();
-    if (links.SetMenuAudioPaused) links.SetMenuAudioPaused(!On);
-    if (links.SetMusicPaused) links.SetMusicPaused(!On);
+    engine::Runtime& runtime = GetRuntime();
+    if (IMenuAudio* menu = runtime.Get<IMenuAudio>()) menu->IsPaused(!On);
+    if (IMusic* music = runtime.Get<IMusic>()) music->IsPaused(!On);
 }

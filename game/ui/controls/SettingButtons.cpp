@@ -1,19 +1,14 @@
 #include "game/ui/controls/SettingButtons.h"
 
 #include "game/foundation/BackPress.h"
-#include "game/ui/controls/ControlLinks.h"
+#include "game/foundation/providers/IMoreApps.h"
 #include "game/ui/controls/InfoPanel.h"
 #include "game/ui/flow/MySceneManager.h"
 #include "game/ui/panels/ButtonSound.h"
 
 void SettingButtons::OnStart() {
-    MySceneManager::StartScene.Subscribe(this, &SettingButtons::OnStartSceneLoad);
-    MySceneManager::ActivityScene.Subscribe(this, &SettingButtons::OnActivitySceneLoad);
-}
-
-void SettingButtons::OnDestroy() {
-    MySceneManager::StartScene.Unsubscribe(this, &SettingButtons::OnStartSceneLoad);
-    MySceneManager::ActivityScene.Unsubscribe(this, &SettingButtons::OnActivitySceneLoad);
+    startScene_ = MySceneManager::StartScene().Listen(this, &SettingButtons::OnStartSceneLoad);
+    activityScene_ = MySceneManager::ActivityScene().Listen(this, &SettingButtons::OnActivitySceneLoad);
 }
 
 void SettingButtons::ShowGroups(bool home) {
@@ -26,7 +21,7 @@ void SettingButtons::OnActivitySceneLoad() { ShowGroups(false); }
 
 void SettingButtons::OnMoreAppsBtnClick() {
     PlayButtonSound();
-    if (const auto& open = ControlLinks::Hooks().OpenMoreApps) open();
+    if (IMoreApps* moreApps = GetRuntime().Get<IMoreApps>()) moreApps->OpenMoreApps();
 }
 
 void SettingButtons::OnInfoBtnClick() {

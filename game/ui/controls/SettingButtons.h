@@ -2,6 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/ScopedSubscription.h"
 
 /// The settings buttons of the shared layer: one group for the home scene, one for activities,
 /// switched by the scene events.
@@ -19,8 +20,10 @@ public:
 
 protected:
     void OnStart() override;
-    void OnDestroy() override;
 
 private:
     void ShowGroups(bool home);
+
+    engine::ScopedSubscription startScene_;
+    engine::ScopedSubscription activityScene_;
 };

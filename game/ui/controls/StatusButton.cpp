@@ -1,22 +1,18 @@
 #include "game/ui/controls/StatusButton.h"
 
 #include "engine/tween/Tween.h"
-#include "game/ui/controls/ControlLinks.h"
+#include "game/foundation/providers/IActivitiesPanel.h"
 #include "game/ui/flow/MySceneManager.h"
 #include "game/ui/panels/ButtonSound.h"
 
-void StatusButton::OnCreate() { instance = this; }
+void StatusButton::OnCreate() { GetRuntime().Provide<StatusButton>(*this); }
 
 void StatusButton::OnStart() {
-    MySceneManager::StartScene.Subscribe(this, &StatusButton::Hide);
-    MySceneManager::ActivityScene.Subscribe(this, &StatusButton::Show);
+    startScene_ = MySceneManager::StartScene().Listen(this, &StatusButton::Hide);
+    activityScene_ = MySceneManager::ActivityScene().Listen(this, &StatusButton::Show);
 }
 
-void StatusButton::OnDestroy() {
-    MySceneManager::StartScene.Unsubscribe(this, &StatusButton::Hide);
-    MySceneManager::ActivityScene.Unsubscribe(this, &StatusButton::Show);
-    RefFillProgress(nullptr);
-}
+void StatusButton::OnDestroy() { RefFillProgress(nullptr); }
 
 void StatusButton::RefFillProgress(FillProgress* value) {
     if (FillProgress* old = _refFillProgress.Get()) old->StatusChange.Unsubscribe(this, &StatusButton::OnStatusChange);
@@ -58,7 +54,7 @@ void StatusButton::OnStatusChange() {
 
 void StatusButton::OpenStatusPanel() {
     PlayButtonSound();
-    if (auto& open = ControlLinks::Hooks().OpenActivitiesPanel) open();
+    if (IActivitiesPanel* activities = GetRuntime().Get<IActivitiesPanel>()) activities->OpenPanel();
 }
 
 void StatusButton::Show() {

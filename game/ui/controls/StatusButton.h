@@ -1,8 +1,10 @@
 #pragma once
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/ScopedSubscription.h"
 #include "engine/ui/Image.h"
-#include "game/progress/FillProgress.h"
+#include "game/foundation/FillProgress.h"
+#include "game/foundation/Provided.h"
 
 /// The button of activity scenes that shows the scene's progress as a filling heart; tapping
 /// it opens the activities panel. Hidden in the home scene and where a scene has no progress.
@@ -14,7 +16,7 @@ public:
     static constexpr int PUNCH_VIBRATO = 2;
     static constexpr float PUNCH_ELASTICITY = 0.5f;
 
-    static StatusButton* Instance() { return instance.Get(); }
+    static StatusButton* Instance() { return Provided<StatusButton>(); }
 
     engine::Ref<FillProgress> _refFillProgress;
     engine::Ref<engine::Image> fillImage;
@@ -40,5 +42,6 @@ private:
     void RefFillProgress(FillProgress* value);
     void Fill();
 
-    inline static engine::Ref<StatusButton> instance;
+    engine::ScopedSubscription startScene_;
+    engine::ScopedSubscription activityScene_;
 };

@@ -4,7 +4,7 @@
 #include "game/ui/dialogs/DialogBoxTemplate.h"
 
 void DialogBoxCreator::OnCreate() {
-    instance_ = engine::Ref<DialogBoxCreator>(this);
+    GetRuntime().Provide<DialogBoxCreator>(*this);
     if (!genericDialogBox) genericDialogBox = [](engine::GameObject& parent) -> DialogBox& { return DialogBoxTemplate::Build(parent); };
 }
 

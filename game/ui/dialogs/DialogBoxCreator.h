@@ -8,6 +8,7 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/RectTransform.h"
 #include "game/foundation/PhraseBuilder.h"
+#include "game/foundation/Provided.h"
 #include "game/ui/dialogs/ButtonClickType.h"
 #include "game/ui/dialogs/DialogBox.h"
 
@@ -25,7 +26,7 @@ public:
     engine::Ref<engine::RectTransform> panel;
 
     /// The creator made last; empty when none or destroyed.
-    static DialogBoxCreator* Instance() { return instance_.Get(); }
+    static DialogBoxCreator* Instance() { return Provided<DialogBoxCreator>(); }
 
     // Every form opens the new dialog at once; `callback` may be empty.
     DialogBox* CreateNewDialogBox(const PhraseBuilder& headline, const PhraseBuilder& btn, bool showClose, ClickCallback callback);
@@ -46,6 +47,4 @@ protected:
 
 private:
     DialogBox* MakeDialog();
-
-    inline static engine::Ref<DialogBoxCreator> instance_;
 };

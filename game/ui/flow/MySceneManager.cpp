@@ -4,24 +4,35 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "game/foundation/ActivityProgress.h"
+#include "game/foundation/AnalyticsManager.h"
 #include "game/foundation/AppStateManager.h"
 #include "game/foundation/BackPress.h"
 #include "game/foundation/CurrentSessionStats.h"
-#include "game/notifications/AnalyticsManager.h"
-#include "game/progress/ActivityProgress.h"
-#include "game/progress/EnergyProgress.h"
-#include "game/progress/PlayerInfoData.h"
+#include "game/foundation/EnergyProgress.h"
+#include "game/foundation/providers/IPlayerInfo.h"
 #include "game/ui/dialogs/DialogBoxCreator.h"
 #include "game/ui/panels/AnimatorPanelControl.h"
+
+namespace {
+struct SceneEvents {
+    engine::Event<> start;
+    engine::Event<> any;
+    engine::Event<> activity;
+};
+SceneEvents& Events() { return engine::Runtime::Current().PerRun<SceneEvents>(); }
+}  // namespace
+
+engine::Event<>& MySceneManager::StartScene() { return Events().start; }
+engine::Event<>& MySceneManager::AnyScene() { return Events().any; }
+engine::Event<>& MySceneManager::ActivityScene() { return Events().activity; }
 
 void MySceneManager::SetPanel() { panelControl = std::make_unique<AnimatorPanelControl>(anim); }
 
 void MySceneManager::OnCreate() {
     BasePanel::OnCreate();
-    sceneLoaded_ = GetRuntime().GetScenes().SceneLoaded.Subscribe(this, [this](const std::string& name) { OnSceneLoaded(name); });
+    sceneLoaded_ = GetRuntime().GetScenes().SceneLoaded.Listen(this, [this](const std::string& name) { OnSceneLoaded(name); });
 }
-
-void MySceneManager::OnDestroy() { GetRuntime().GetScenes().SceneLoaded.Unsubscribe(sceneLoaded_); }
 
 void MySceneManager::OnApplicationPause(bool paused) { AppStateManager::InitAppPause(paused); }
 
@@ -29,11 +40,11 @@ void MySceneManager::OnApplicationQuit() { AppStateManager::InitAppQuit(); }
 
 void MySceneManager::OnSceneLoaded(const std::string& name) {
     isLoading = false;
-    AnyScene.Raise();
+    AnyScene().Raise();
     activitySceneName = name;
-    PlayerInfoData::Instance().ActivityInfoManager.UpdateOpened(name);
-    if (name == "Start") StartScene.Raise();
-    else ActivityScene.Raise();
+    if (IPlayerInfo* record = GetRuntime().Get<IPlayerInfo>()) record->UpdateOpened(name);
+    if (name == HOME_SCENE) StartScene().Raise();
+    else ActivityScene().Raise();
     if (showLoading) ClosePanel();
 }
 
@@ -81,7 +92,7 @@ engine::Routine MySceneManager::DelayedLoad(std::string name, double minimumSeco
 
 void MySceneManager::OpenActivity(ActivityProgress* progress, IGenericPanelControl* loader) {
     if (!progress) return;
-    BackPress::Loader = loader;
+    BackPress::Loader(loader);
     const EnergyProgress* energy = EnergyProgress::Instance();
     if (!progress->energyActivity || !energy || energy->GetVal() > MIN_ENERGY) {
         LoadScene(progress->Name(), progress->activtityType, true);
@@ -104,7 +115,8 @@ std::string MySceneManager::GetActiveScene() const { return GetRuntime().GetScen
 bool MySceneManager::OpenedForFirstTime() const { return OpenedForFirstTime(GetActiveScene()); }
 
 bool MySceneManager::OpenedForFirstTime(const std::string& sceneName) const {
-    return PlayerInfoData::Instance().ActivityInfoManager.IsOpened(sceneName);
+    const IPlayerInfo* record = GetRuntime().Get<IPlayerInfo>();
+    return record && record->IsOpened(sceneName);
 }
 
 bool MySceneManager::OpenedForFirstTimeInCurrentSession() const { return OpenedForFirstTimeInCurrentSession(GetActiveScene()); }

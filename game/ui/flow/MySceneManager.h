@@ -4,6 +4,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/ScopedSubscription.h"
 #include "engine/ui/Slider.h"
 #include "game/foundation/ActivityType.h"
 #include "game/ui/panels/BasePanel.h"
@@ -18,10 +19,11 @@ class ActivityProgress;
 /// statistics, relays pause and quit, and raises the three scene events after every load.
 class MySceneManager : public BasePanel<MySceneManager> {
 public:
-    /// After every scene load: AnyScene, then StartScene ("Start") or ActivityScene (any other).
-    inline static engine::Event<> StartScene;
-    inline static engine::Event<> AnyScene;
-    inline static engine::Event<> ActivityScene;
+    /// After every scene load: AnyScene, then StartScene ("Start") or ActivityScene (any
+    /// other). They belong to the current run.
+    static engine::Event<>& StartScene();
+    static engine::Event<>& AnyScene();
+    static engine::Event<>& ActivityScene();
 
     /// The loading panel's animation controller (bool "Open") and bar.
     engine::Ref<engine::Animator> anim;
@@ -44,6 +46,8 @@ public:
     bool OpenedForFirstTimeInCurrentSession() const;
     bool OpenedForFirstTimeInCurrentSession(const std::string& sceneName) const;
 
+    /// The home scene, where the back key of an activity leads.
+    static constexpr const char* HOME_SCENE = "Start";
     /// Minimum time the loading panel stays up.
     static constexpr double MIN_LOADING_SECONDS = 1.0;
     /// At or below this energy an activity that uses energy is refused.
@@ -52,7 +56,6 @@ public:
 protected:
     void SetPanel() override;
     void OnCreate() override;
-    void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
 
@@ -61,5 +64,5 @@ private:
     engine::Routine DelayedLoad(std::string name, double minimumSeconds);
     void Bar(float value);
 
-    engine::Subscription sceneLoaded_;
+    engine::ScopedSubscription sceneLoaded_;
 };

@@ -3,13 +3,8 @@
 #include "game/ui/flow/MySceneManager.h"
 
 void AlignButtons::OnStart() {
-    startScene_ = MySceneManager::StartScene.Subscribe(this, [this] { MoveDown(); });
-    activityScene_ = MySceneManager::ActivityScene.Subscribe(this, [this] { MoveUp(); });
-}
-
-void AlignButtons::OnDestroy() {
-    MySceneManager::StartScene.Unsubscribe(startScene_);
-    MySceneManager::ActivityScene.Unsubscribe(activityScene_);
+    startScene_ = MySceneManager::StartScene().Listen(this, [this] { MoveDown(); });
+    activityScene_ = MySceneManager::ActivityScene().Listen(this, [this] { MoveUp(); });
 }
 
 void AlignButtons::MoveUp() {

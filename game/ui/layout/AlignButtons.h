@@ -2,6 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/ScopedSubscription.h"
 #include "engine/ui/RectTransform.h"
 
 /// Moves a button bar between two heights: down in the home scene, up in the activity scenes.
@@ -17,8 +18,7 @@ public:
 
 protected:
     void OnStart() override;
-    void OnDestroy() override;
 
 private:
-    engine::Subscription startScene_, activityScene_;
+    engine::ScopedSubscription startScene_, activityScene_;
 };

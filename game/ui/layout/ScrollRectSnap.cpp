@@ -23,15 +23,15 @@ void ScrollRectSnap::OnStart() {
     scroll = Host().GetComponent<engine::ScrollRect>();
     if (scroll) {
         scroll->inertia = true;
-        dragSub_ = scroll->onDrag.Subscribe(this, [this](const engine::PointerEventData&) { OnDrag(); });
-        endDragSub_ = scroll->onEndDrag.Subscribe(this, [this](const engine::PointerEventData&) { DragEnd(); });
+        dragSub_ = scroll->onDrag.Listen(this, [this](const engine::PointerEventData&) { OnDrag(); });
+        endDragSub_ = scroll->onEndDrag.Listen(this, [this](const engine::PointerEventData&) { DragEnd(); });
     }
     BuildPoints();
-    if (nextBtn) nextSub_ = nextBtn->onClick.Subscribe(this, [this] {
+    if (nextBtn) nextSub_ = nextBtn->onClick.Listen(this, [this] {
         PlayButtonSound();
         SnapToNext();
     });
-    if (prevBtn) prevSub_ = prevBtn->onClick.Subscribe(this, [this] {
+    if (prevBtn) prevSub_ = prevBtn->onClick.Listen(this, [this] {
         PlayButtonSound();
         SnapToPrevious();
     });
@@ -49,15 +49,6 @@ void ScrollRectSnap::BuildPoints() {
     }
     stepSize = 1.0f / static_cast<float>(screens - 1);
     for (int i = 0; i < screens; ++i) points.push_back(stepSize * static_cast<float>(i));
-}
-
-void ScrollRectSnap::OnDestroy() {
-    if (scroll) {
-        scroll->onDrag.Unsubscribe(dragSub_);
-        scroll->onEndDrag.Unsubscribe(endDragSub_);
-    }
-    if (nextBtn) nextBtn->onClick.Unsubscribe(nextSub_);
-    if (prevBtn) prevBtn->onClick.Unsubscribe(prevSub_);
 }
 
 void ScrollRectSnap::OnUpdate() {

@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/ScopedSubscription.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
 
@@ -54,12 +55,11 @@ public:
 protected:
     void OnStart() override;
     void OnUpdate() override;
-    void OnDestroy() override;
 
 private:
     void BuildPoints();
     void StartGlideH(float target);
     int PageCount() const { return static_cast<int>(points.size()); }
 
-    engine::Subscription dragSub_, endDragSub_, nextSub_, prevSub_;
+    engine::ScopedSubscription dragSub_, endDragSub_, nextSub_, prevSub_;
 };

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Ref.h"
-#include "game/ui/panels/BasePanelProperties.h"
+#include "game/foundation/BasePanelProperties.h"
 
 namespace engine {
 class Animator;

@@ -4,8 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "game/foundation/Singleton.h"
-#include "game/ui/panels/BasePanelProperties.h"
-#include "game/ui/panels/IGenericPanelControl.h"
+#include "game/foundation/BasePanelProperties.h"
+#include "game/foundation/IGenericPanelControl.h"
 #include "game/ui/panels/PanelManager.h"
 
 /// Base of every overlay. How it shows and hides is the strategy `panelControl` that the

@@ -1,8 +1,8 @@
 #include "game/ui/panels/ButtonSound.h"
 
-#include "game/ui/panels/IButtonSound.h"
-#include "game/ui/panels/LinkSlot.h"
+#include "game/foundation/Provided.h"
+#include "game/foundation/providers/IMenuAudio.h"
 
 void PlayButtonSound() {
-    if (IButtonSound* sound = LinkSlot<IButtonSound>::Get()) sound->PlayBtnAudio();
+    if (IMenuAudio* sound = Provided<IMenuAudio>()) sound->PlayBtnAudio();
 }

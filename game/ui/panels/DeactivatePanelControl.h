@@ -2,7 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "game/ui/panels/BasePanelProperties.h"
+#include "game/foundation/BasePanelProperties.h"
 
 /// Shows a panel by switching its object on, with an optional backdrop picture switched with it.
 class DeactivatePanelControl : public BasePanelProperties {

@@ -3,7 +3,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/ui/RectTransform.h"
-#include "game/ui/panels/BasePanelProperties.h"
+#include "game/foundation/BasePanelProperties.h"
 
 /// Shows a panel by sliding its rectangle to `showPos` and hides it by sliding it to `hidePos`.
 class MovePanelControl : public BasePanelProperties {

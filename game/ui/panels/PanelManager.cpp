@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
-#include "game/ui/panels/ICoinCounterControl.h"
+#include "game/foundation/Provided.h"
+#include "game/foundation/providers/ICoinCounter.h"
+#include "game/foundation/providers/IHomeCharacter.h"
+#include "game/foundation/providers/ISceneAudio.h"
 #include "game/ui/panels/ICoinPanelControl.h"
-#include "game/ui/panels/IHomeCharacterControl.h"
-#include "game/ui/panels/ISceneSoundControl.h"
-#include "game/ui/panels/LinkSlot.h"
 
 namespace {
 
 void SetSceneSoundPaused(bool paused) {
-    if (ISceneSoundControl* sound = LinkSlot<ISceneSoundControl>::Get()) sound->IsPaused(paused);
+    if (ISceneAudio* sound = Provided<ISceneAudio>()) sound->IsPaused(paused);
 }
 
 }  // namespace
@@ -19,33 +19,25 @@ void SetSceneSoundPaused(bool paused) {
 void PanelManager::Add(IGenericPanelControl* panel) {
     if (!panel) return;
     PruneDestroyed();
-    auto last = std::find_if(openedPanels_.rbegin(), openedPanels_.rend(), [&](const Entry& e) { return e.panel == panel; });
-    if (last != openedPanels_.rend()) openedPanels_.erase(std::next(last).base());
-
-    Entry entry{panel, {}, false};
-    if (const auto* object = dynamic_cast<const engine::Object*>(panel)) {
-        entry.life = object->LifeToken();
-        entry.tracked = true;
-    }
-    openedPanels_.push_back(std::move(entry));
+    EraseLast(panel);
+    openedPanels_.emplace_back(panel);
 
     // Any panel silences the scene, even one that would not keep it silent on its own.
     SetSceneSoundPaused(true);
-    if (IHomeCharacterControl* character = LinkSlot<IHomeCharacterControl>::Get()) character->SetForceUninteractable();
+    if (IHomeCharacter* character = GetRuntime().Get<IHomeCharacter>()) character->SetForceUninteractable();
     if (dynamic_cast<ICoinPanelControl*>(panel) && panel->MoveForward()) ShowCoinCounterFor(panel);
 }
 
 void PanelManager::Remove(IGenericPanelControl* panel) {
     PruneDestroyed();
-    auto last = std::find_if(openedPanels_.rbegin(), openedPanels_.rend(), [&](const Entry& e) { return e.panel == panel; });
-    if (last != openedPanels_.rend()) openedPanels_.erase(std::next(last).base());
+    EraseLast(panel);
     SetSceneSoundPaused(IsAudioAffectedByAnyOpenPanel());
     ShowCoinCounterFor(GetLastPanel());
 }
 
 IGenericPanelControl* PanelManager::GetLastPanel() const {
     for (auto it = openedPanels_.rbegin(); it != openedPanels_.rend(); ++it)
-        if (it->Alive()) return it->panel;
+        if (IGenericPanelControl* panel = it->Get()) return panel;
     return nullptr;
 }
 
@@ -55,23 +47,28 @@ void PanelManager::RemoveLastPanel() {
 
 std::vector<IGenericPanelControl*> PanelManager::OpenedPanels() const {
     std::vector<IGenericPanelControl*> live;
-    for (const Entry& e : openedPanels_)
-        if (e.Alive()) live.push_back(e.panel);
+    for (const auto& entry : openedPanels_)
+        if (IGenericPanelControl* panel = entry.Get()) live.push_back(panel);
     return live;
 }
 
 // A destroyed panel's address may be reused by a new one; drop its entry before matching.
 void PanelManager::PruneDestroyed() {
-    std::erase_if(openedPanels_, [](const Entry& e) { return !e.Alive(); });
+    std::erase_if(openedPanels_, [](const engine::Ref<IGenericPanelControl>& entry) { return !entry; });
+}
+
+void PanelManager::EraseLast(const IGenericPanelControl* panel) {
+    auto last = std::find_if(openedPanels_.rbegin(), openedPanels_.rend(), [&](const auto& entry) { return entry.Get() == panel; });
+    if (last != openedPanels_.rend()) openedPanels_.erase(std::next(last).base());
 }
 
 bool PanelManager::IsAudioAffectedByAnyOpenPanel() const {
     return std::any_of(openedPanels_.begin(), openedPanels_.end(),
-                       [](const Entry& e) { return e.Alive() && e.panel->AffectsSceneAudio(); });
+                       [](const engine::Ref<IGenericPanelControl>& entry) { return entry && entry->AffectsSceneAudio(); });
 }
 
 void PanelManager::ShowCoinCounterFor(IGenericPanelControl* top) {
-    ICoinCounterControl* counter = LinkSlot<ICoinCounterControl>::Get();
+    ICoinCounter* counter = Provided<ICoinCounter>();
     if (!counter) return;
     auto* coinPanel = dynamic_cast<ICoinPanelControl*>(top);
     counter->Show(coinPanel && top->MoveForward() ? coinPanel->CoinTransform() : nullptr);

@@ -1,9 +1,9 @@
 #pragma once
-#include <memory>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "game/foundation/Singleton.h"
-#include "game/ui/panels/IGenericPanelControl.h"
+#include "game/foundation/IGenericPanelControl.h"
 
 /// The stack of open panels, the last one on top. The back key closes them one by one; while
 /// any is open the scene's sound is paused; a coin panel on top gets the coin counter beside it.
@@ -25,16 +25,11 @@ public:
     std::vector<IGenericPanelControl*> OpenedPanels() const;
 
 private:
-    struct Entry {
-        IGenericPanelControl* panel;
-        std::weak_ptr<const void> life;
-        bool tracked;
-        bool Alive() const { return panel && (!tracked || !life.expired()); }
-    };
-
     bool IsAudioAffectedByAnyOpenPanel() const;
     void PruneDestroyed();
+    /// Takes out the last entry of `panel`, if any.
+    void EraseLast(const IGenericPanelControl* panel);
     static void ShowCoinCounterFor(IGenericPanelControl* top);
 
-    std::vector<Entry> openedPanels_;
+    std::vector<engine::Ref<IGenericPanelControl>> openedPanels_;
 };

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "game/ui/panels/BasePanelProperties.h"
+#include "game/foundation/BasePanelProperties.h"
 
 /// Shows a panel at full size and hides it by scaling it to nothing.
 class ScalePanelControl : public BasePanelProperties {

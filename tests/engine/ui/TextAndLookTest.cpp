@@ -73,7 +73,7 @@ TEST(TextRaster, ShrinkToFitFindsTheLargestSizeThatFitsInAFewRasters) {
 
 TEST(TextRaster, LocalizedTextShowsThePhraseAndFollowsItsArguments) {
     DrawingScene ui;
-    auto* table = ui.runtime.FindSystem<engine::Localization>();
+    auto* table = ui.runtime.Get<engine::Localization>();
     ASSERT_NE(table, nullptr);
     table->SetPhrase("Test_Coins", "Collect {0} coins");
     engine::GameObject& o = ui.Element(*ui.canvasObject, "Label", {0.5f, 0.5f}, {600, 80}, {0, 0}, false).Host();

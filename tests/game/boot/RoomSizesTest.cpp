@@ -3,7 +3,6 @@
 #include "TestRuntime.h"
 #include "engine/render/RenderSystem.h"
 #include "game/boot/GameSetup.h"
-#include "game/ui/flow/MySceneManager.h"
 
 // The room draws at tall, wide and tiny render sizes (run under the sanitizers in `make test`).
 TEST(RoomSizes, TheRoomDrawsAtTallWideAndTinySizes) {
@@ -21,8 +20,5 @@ TEST(RoomSizes, TheRoomDrawsAtTallWideAndTinySizes) {
         const auto screen = runtime.FindSystem<engine::RenderSystem>()->ReadScreen();
         ASSERT_TRUE(screen);
         EXPECT_EQ(glm::ivec2(screen->width, screen->height), size);
-        MySceneManager::StartScene.Clear();
-        MySceneManager::AnyScene.Clear();
-        MySceneManager::ActivityScene.Clear();
     }
 }

@@ -27,9 +27,6 @@ TEST(SceneTable, EverySceneBootsAloneAndRunsForTwoSeconds) {
         t.platform.Push({.kind = engine::PlatformEvent::Kind::PointerUp, .position = {640, 360}});
         t.StepSeconds(1.0);
         EXPECT_TRUE(WasLoaded(t, entry.name));
-        MySceneManager::StartScene.Clear();
-        MySceneManager::AnyScene.Clear();
-        MySceneManager::ActivityScene.Clear();
     }
 }
 

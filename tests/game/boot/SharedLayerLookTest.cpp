@@ -43,9 +43,6 @@ protected:
         t.StepSeconds(1.0);
     }
     void TearDown() override {
-        MySceneManager::StartScene.Clear();
-        MySceneManager::AnyScene.Clear();
-        MySceneManager::ActivityScene.Clear();
     }
     test::TestRuntime t{{.headless = true}, Rendered()};
 };

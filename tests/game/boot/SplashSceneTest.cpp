@@ -2,7 +2,6 @@
 
 #include "TestRuntime.h"
 #include "game/boot/GameSetup.h"
-#include "game/ui/flow/MySceneManager.h"
 
 namespace {
 bool Shown(test::TestRuntime& t, std::string_view name) {
@@ -33,8 +32,5 @@ TEST(SplashScene, ShowsTheTitleWithoutTheSharedButtons) {
             EXPECT_TRUE(Shown(t, "SoundButton"));
             EXPECT_FALSE(Shown(t, "HomeButton"));
         }
-        MySceneManager::StartScene.Clear();
-        MySceneManager::AnyScene.Clear();
-        MySceneManager::ActivityScene.Clear();
     }
 }

@@ -18,6 +18,7 @@ std::shared_ptr<engine::AudioClip> Tone(const char* name, float seconds = 1.0f) 
 
 struct HomeCharacter : engine::Component, IRepeaterPause {
     std::vector<std::pair<std::string, float>> pauses;
+    void OnCreate() override { GetRuntime().Provide<IRepeaterPause>(*this); }
     void DisableRepeaterTemporarily(std::shared_ptr<engine::AudioClip> clip, float extra) override {
         pauses.emplace_back(clip->Name(), extra);
     }
@@ -102,7 +103,7 @@ TEST_F(Players, MenuSoundsPauseTheRepeaterOfTheHomeCharacter) {
     menu.PlayBtnAudio();
     auto& boy = rt.Create("Boy").AddComponent<HomeCharacter>();
     EXPECT_TRUE(boy.pauses.empty()) << "not in the home scene yet";
-    MySceneManager::StartScene.Raise();
+    MySceneManager::StartScene().Raise();
     menu.PlayBtnAudio();
     ASSERT_EQ(boy.pauses.size(), 1u);
     EXPECT_EQ(boy.pauses[0].first, "click");

@@ -18,22 +18,34 @@ engine::EngineSetup Headless() {
 
 class TestScenePlayer : public BasePlayer<TestScenePlayer> {};
 
+struct SceneAudioDouble : engine::Object, ISceneAudio {
+    bool paused = false;
+    bool IsPaused() const override { return paused; }
+    void IsPaused(bool value) override { paused = value; }
+};
+
+struct MusicDouble : engine::Object, IMusic {
+    std::vector<float> volumes;
+    void PlayBGM(float volume) override { volumes.push_back(volume); }
+    void IsPaused(bool) override {}
+};
+
 struct BasePlayerFixture : ::testing::Test {
     test::TestRuntime rt{Headless()};
-    bool scenePaused = false;
-    std::vector<float> musicVolumes;
+    SceneAudioDouble sceneAudio;
+    MusicDouble music;
+    bool& scenePaused = sceneAudio.paused;
+    std::vector<float>& musicVolumes = music.volumes;
     ActivityProgress* activity = nullptr;
     EnergyProgress* energy = nullptr;
 
     void SetUp() override {
-        BasePlayerServices& hooks = BasePlayerServices::Hooks();
-        hooks.IsSceneAudioPaused = [this] { return scenePaused; };
-        hooks.PlayBGM = [this](float volume) { musicVolumes.push_back(volume); };
+        rt.runtime.Provide<ISceneAudio>(sceneAudio);
+        rt.runtime.Provide<IMusic>(music);
         energy = &rt.Create("Energy").AddComponent<EnergyProgress>();
         // Named like the active scene, which is how a controller finds its activity.
         activity = &rt.Create(rt.runtime.GetScenes().ActiveSceneName()).AddComponent<ActivityProgress>();
     }
-    void TearDown() override { BasePlayerServices::Hooks() = {}; }
 
     TestScenePlayer& Player(int activitiesToComplete = 0) {
         auto& player = rt.Create("Boy").AddComponent<TestScenePlayer>(

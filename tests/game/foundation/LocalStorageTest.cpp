@@ -10,6 +10,7 @@
 #include "engine/storage/Database.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/Storage.h"
+#include "game/TestClock.h"
 #include "game/foundation/AppStateManager.h"
 #include "game/foundation/DateUtils.h"
 #include "game/foundation/LocalStorage.h"
@@ -22,14 +23,13 @@ const UtcTime INSTALL = std::chrono::sys_days(std::chrono::year(2026) / 12 / 1) 
 /// Each run is a fresh runtime over the same save folder, with the clock set to `now`.
 struct Runs {
     test::TempDir dir{"ls"};
-    ~Runs() { DateUtils::SetClock({}); }
 
     template <class F>
     void Run(UtcTime now, F&& during) {
-        DateUtils::SetClock([now] { return now; });
         engine::RuntimeOptions o = test::TestRuntime::DefaultOptions();
         o.dataDir = dir;
         test::TestRuntime t({.headless = true}, o);
+        t.runtime.Own<IClock>(std::make_unique<test::FixedClock>(now));
         during(t);
         LocalStorage::Save();
     }
@@ -96,11 +96,11 @@ TEST(AppStateManager, ListenersRunBeforeTheFlushAndResumeDoesNotFlush) {
     test::TestRuntime t;
     std::vector<std::string> order;
     engine::Storage::For(t.runtime).GetStore().Saved.Subscribe([&](int) { order.push_back("flush"); });
-    const auto pause = AppStateManager::OnAppPause.Subscribe([&](bool paused) {
+    const auto pause = AppStateManager::OnAppPause().Subscribe([&](bool paused) {
         LocalStorage::SetInt("written", 1);
         order.push_back(paused ? "pause" : "resume");
     });
-    const auto quit = AppStateManager::OnAppQuit.Subscribe([&] {
+    const auto quit = AppStateManager::OnAppQuit().Subscribe([&] {
         LocalStorage::SetInt("written", 2);
         order.push_back("quit");
     });
@@ -109,8 +109,8 @@ TEST(AppStateManager, ListenersRunBeforeTheFlushAndResumeDoesNotFlush) {
     AppStateManager::InitAppQuit();
     EXPECT_EQ(order, (std::vector<std::string>{"pause", "flush", "resume", "quit", "flush"}));
     EXPECT_FALSE(engine::Storage::For(t.runtime).GetStore().HasUnsavedChanges());
-    AppStateManager::OnAppPause.Unsubscribe(pause);
-    AppStateManager::OnAppQuit.Unsubscribe(quit);
+    AppStateManager::OnAppPause().Unsubscribe(pause);
+    AppStateManager::OnAppQuit().Unsubscribe(quit);
 }
 
 TEST(LocalStorage, ASessionCounterOutOfRangeOrOfTheWrongKindIsNeverLostUnseen) {

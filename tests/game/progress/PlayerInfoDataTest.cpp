@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "TestRuntime.h"
+#include "game/TestClock.h"
 #include "game/foundation/DateUtils.h"
 #include "game/foundation/LocalStorage.h"
 #include "game/progress/PlayerInfoData.h"
@@ -19,10 +20,7 @@ struct PlayerInfoFixture : ::testing::Test {
     test::TestRuntime rt{Headless()};
     UtcTime now = UtcTime{std::chrono::seconds{1'800'000'000}};
 
-    void SetUp() override {
-        DateUtils::SetClock([this] { return now; });
-    }
-    void TearDown() override { DateUtils::SetClock({}); }
+    void SetUp() override { rt.runtime.Own<IClock>(std::make_unique<test::FixedClock>(now)); }
 };
 
 TEST_F(PlayerInfoFixture, ManagersCountPerNameInFirstSeenOrder) {

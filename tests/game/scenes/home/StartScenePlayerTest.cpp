@@ -17,7 +17,6 @@ namespace {
 class Room : public ::testing::Test {
 protected:
     void SetUp() override {
-        CurrentSessionStats::Clear();
         auto& scenes = t.runtime.GetScenes();
         StartScene::Register(scenes);
         scenes.Register("Brushing", {[](engine::Scene&) {}, {}});
@@ -30,9 +29,6 @@ protected:
         ASSERT_NE(animator, nullptr);
     }
     void TearDown() override {
-        MySceneManager::StartScene.Clear();
-        MySceneManager::AnyScene.Clear();
-        MySceneManager::ActivityScene.Clear();
     }
 
     std::vector<std::string> Triggers() const {

@@ -9,8 +9,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/progress/ActivityProgress.h"
-#include "game/ui/controls/ControlLinks.h"
+#include "game/foundation/ActivityProgress.h"
+#include "game/foundation/providers/IMenuAudio.h"
+#include "game/foundation/providers/IMusic.h"
 #include "game/ui/controls/GameButton.h"
 #include "game/ui/controls/HelperHandTap.h"
 #include "game/ui/controls/HelperManager.h"
@@ -33,7 +34,6 @@ struct ControlsFixture : ::testing::Test {
     engine::GameObject& canvas = rt.Create("SharedLayer");
 
     void SetUp() override { canvas.AddComponent<engine::Canvas>(); }
-    void TearDown() override { ControlLinks::Hooks() = {}; }
 
     engine::GameObject& Element(const char* name, glm::vec2 offset = {0, 0}) {
         engine::GameObject& o = canvas.CreateChild(name);
@@ -114,20 +114,31 @@ TEST_F(ControlsFixture, SceneEventsSwitchTheButtonGroups) {
     });
     canvas.AddComponent<StatusButton>([&](StatusButton& s) { s.button = &statusFace; });
     rt.Step();
-    MySceneManager::ActivityScene.Raise();
+    MySceneManager::ActivityScene().Raise();
     EXPECT_FALSE(home.ActiveSelf());
     EXPECT_TRUE(activity.ActiveSelf());
     EXPECT_TRUE(statusFace.ActiveSelf());
-    MySceneManager::StartScene.Raise();
+    MySceneManager::StartScene().Raise();
     EXPECT_TRUE(home.ActiveSelf());
     EXPECT_FALSE(activity.ActiveSelf());
     EXPECT_FALSE(statusFace.ActiveSelf());
 }
 
 TEST_F(ControlsFixture, MuteTogglePausesAndResumesMenuSoundsAndMusic) {
-    std::vector<bool> menu, music;
-    ControlLinks::Hooks().SetMenuAudioPaused = [&](bool paused) { menu.push_back(paused); };
-    ControlLinks::Hooks().SetMusicPaused = [&](bool paused) { music.push_back(paused); };
+    struct Menu : engine::Object, IMenuAudio {
+        std::vector<bool> paused;
+        void PlayBtnAudio() override {}
+        void IsPaused(bool value) override { paused.push_back(value); }
+    } menuAudio;
+    struct Music : engine::Object, IMusic {
+        std::vector<bool> paused;
+        void PlayBGM(float) override {}
+        void IsPaused(bool value) override { paused.push_back(value); }
+    } musicPlayer;
+    rt.runtime.Provide<IMenuAudio>(menuAudio);
+    rt.runtime.Provide<IMusic>(musicPlayer);
+    const std::vector<bool>& menu = menuAudio.paused;
+    const std::vector<bool>& music = musicPlayer.paused;
     engine::GameObject& face = Element("Mute");
     auto& picture = face.AddComponent<engine::Image>();
     auto& mute = face.AddComponent<MuteButton>([&](MuteButton& m) {
@@ -194,7 +205,7 @@ TEST_F(HelperFixture, ShowingAgainRestartsFromTheNewStartAndASceneLoadHidesIt) {
     EXPECT_NEAR(HandOnScreen().x, Centre(c).x, 0.5f) << "loops between the new points only";
     EXPECT_LT(HandOnScreen().y, Centre(c).y + 30.0f) << "each repetition starts again from the start";
 
-    MySceneManager::AnyScene.Raise();
+    MySceneManager::AnyScene().Raise();
     engine::GameObject& hand = helper.HelperTransform()->Host();
     EXPECT_FALSE(hand.ActiveSelf());
     EXPECT_FALSE(engine::Tween::IsTweening(hand));

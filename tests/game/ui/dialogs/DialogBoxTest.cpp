@@ -10,15 +10,15 @@
 #include "engine/ui/RectTransform.h"
 #include "game/ui/dialogs/DialogBox.h"
 #include "game/ui/dialogs/DialogBoxCreator.h"
-#include "game/ui/panels/IButtonSound.h"
-#include "game/ui/panels/LinkSlot.h"
+#include "game/foundation/providers/IMenuAudio.h"
 #include "game/ui/panels/PanelManager.h"
 
 namespace {
 
-struct ClickSpy : IButtonSound {
+struct ClickSpy : engine::Object, IMenuAudio {
     int clicks = 0;
     void PlayBtnAudio() override { ++clicks; }
+    void IsPaused(bool) override {}
 };
 
 class Dialogs : public ::testing::Test {
@@ -29,9 +29,8 @@ protected:
         canvas.AddComponent<engine::Canvas>();
         engine::RectTransform& rect = canvas.AddComponent<engine::RectTransform>();
         creator = &canvas.AddComponent<DialogBoxCreator>([&](DialogBoxCreator& c) { c.panel = &rect; });
-        LinkSlot<IButtonSound>::Set(&sound);
+        t.runtime.Provide<IMenuAudio>(sound);
     }
-    ~Dialogs() override { LinkSlot<IButtonSound>::Clear(&sound); }
 
     DialogBox* TwoButtons(bool showClose) {
         return creator->CreateNewDialogBox(PhraseBuilder("Dialog_QuittingGame"), PhraseBuilder("Dialog_LetsPlay"),

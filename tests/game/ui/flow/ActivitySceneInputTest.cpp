@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
 #include "TestRuntime.h"
+#include "engine/anim/Animator.h"
+#include "game/foundation/IGenericPanelControl.h"
+#include "game/foundation/providers/IEatingScenePlayer.h"
+#include "game/foundation/providers/IRateUs.h"
 #include "game/ui/flow/ActivitySceneInput.h"
-#include "game/ui/panels/IGenericPanelControl.h"
+#include "game/ui/flow/MySceneManager.h"
 #include "game/ui/panels/PanelManager.h"
 
 namespace {
 
 /// A panel that opens onto and closes off the panel stack.
-class FakePanel : public IGenericPanelControl {
+class FakePanel : public engine::Object, public IGenericPanelControl {
 public:
     bool open = false;
     void OpenPanel() override {
@@ -26,34 +30,51 @@ public:
     void MoveForward(bool) override {}
 };
 
+struct RateUsSpy : engine::Object, IRateUs {
+    bool canStart = false;
+    int started = 0;
+    bool CanStart() override { return canStart; }
+    void StartTask() override { ++started; }
+    void OpenRateUsDialog(bool) override {}
+};
+
+struct EatingPlayer : engine::Object, IEatingScenePlayer {};
+
 struct ActivitySceneInputFixture : ::testing::Test {
     test::TestRuntime t;
     FakePanel loader, shop;
-    int homeLoads = 0, rateUsShown = 0;
-    bool rateUsCanStart = false, eating = false;
+    RateUsSpy rateUs;
+    EatingPlayer eatingPlayer;
+    bool& rateUsCanStart = rateUs.canStart;
+    const int& rateUsShown = rateUs.started;
     ActivitySceneInput* back = nullptr;
 
     ActivitySceneInputFixture() {
+        t.runtime.GetScenes().Register(MySceneManager::HOME_SCENE, {[](engine::Scene&) {}, {}});
         t.Create("Panels").AddComponent<PanelManager>();
+        engine::GameObject& loading = t.Create("SceneManager");
+        loading.AddComponent<MySceneManager>([&](MySceneManager& m) {
+            m.anim = &loading.AddComponent<engine::Animator>([](engine::Animator& a) { a.controllerPath = "anim/panel.json"; });
+        });
         back = &t.Create("Back").AddComponent<ActivitySceneInput>();
-        BackPress::Loader = &loader;
-        ActivitySceneInput::Hooks() = {.LoadHome = [this] { ++homeLoads; }, .IsEatingScene = [this] { return eating; }};
-        ActivitySceneInput::RateUsTask() = {.CanStart = [this] { return rateUsCanStart; },
-                                            .StartTask = [this] { ++rateUsShown; }};
+        BackPress::Loader(&loader);
+        t.runtime.Provide<IRateUs>(rateUs);
     }
-    ~ActivitySceneInputFixture() override {
-        BackPress::Loader = nullptr;
-        ActivitySceneInput::Hooks() = {};
-        ActivitySceneInput::RateUsTask() = {};
+
+    /// Loads of the home scene asked of the scene manager (each sends its analytics event).
+    int HomeLoads() const {
+        int loads = 0;
+        for (const auto& line : t.Events("analytics")) loads += line["value"] == MySceneManager::HOME_SCENE;
+        return loads;
     }
 };
 
 TEST_F(ActivitySceneInputFixture, FirstBackShowsTheLoaderAgainAndTheSecondGoesHome) {
     back->Execute();
     EXPECT_TRUE(loader.open);
-    EXPECT_EQ(homeLoads, 0);
+    EXPECT_EQ(HomeLoads(), 0);
     back->Execute();
-    EXPECT_EQ(homeLoads, 1);
+    EXPECT_EQ(HomeLoads(), 1);
     EXPECT_FALSE(loader.open);  // the loader was on top: it is closed as the scene changes
 }
 
@@ -63,13 +84,13 @@ TEST_F(ActivitySceneInputFixture, AnotherPanelOnTopIsClosedFirst) {
     back->Execute();
     EXPECT_FALSE(shop.open);
     EXPECT_TRUE(loader.open);
-    EXPECT_EQ(homeLoads, 0);
+    EXPECT_EQ(HomeLoads(), 0);
 }
 
 TEST_F(ActivitySceneInputFixture, OpenLoaderOffTheStackGoesHomeWithoutClosing) {
     loader.open = true;  // open, but not the top of the stack (nothing is)
     back->Execute();
-    EXPECT_EQ(homeLoads, 1);
+    EXPECT_EQ(HomeLoads(), 1);
     EXPECT_TRUE(loader.open);
 }
 
@@ -81,11 +102,12 @@ TEST_F(ActivitySceneInputFixture, RatingRequestUsesUpTheFirstBackPressOnceAVisit
     back->Execute();
     back->Execute();
     EXPECT_EQ(rateUsShown, 1);
-    EXPECT_EQ(homeLoads, 1);
+    EXPECT_EQ(HomeLoads(), 1);
 }
 
 TEST_F(ActivitySceneInputFixture, EatingScenesNeverAskForARating) {
-    rateUsCanStart = eating = true;
+    rateUsCanStart = true;
+    t.runtime.Provide<IEatingScenePlayer>(eatingPlayer);
     back->Execute();
     EXPECT_EQ(rateUsShown, 0);
     EXPECT_TRUE(loader.open);

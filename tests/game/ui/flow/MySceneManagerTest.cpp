@@ -3,41 +3,42 @@
 #include "TestRuntime.h"
 #include "engine/anim/Animator.h"
 #include "game/foundation/CurrentSessionStats.h"
-#include "game/notifications/AnalyticsManager.h"
-#include "game/progress/ActivityProgress.h"
-#include "game/progress/EnergyProgress.h"
+#include "game/foundation/providers/IAnalytics.h"
+#include "game/foundation/AnalyticsManager.h"
+#include "game/foundation/ActivityProgress.h"
+#include "game/foundation/EnergyProgress.h"
 #include "game/ui/dialogs/DialogBoxCreator.h"
+#include "game/progress/PlayerInfoData.h"
 #include "game/ui/flow/MySceneManager.h"
 
 namespace {
+struct AnalyticsSpy : engine::Object, IAnalytics {
+    std::vector<std::string> sent;
+    void SendEvent(const std::string& n, const std::string& p, const std::string& v) override { sent.push_back(n + ":" + p + ":" + v); }
+};
+
 /// A scene manager over three empty scenes, recording the scene events in order.
 class SceneFlow : public ::testing::Test {
 protected:
     void SetUp() override {
-        CurrentSessionStats::Clear();
         for (const char* name : {"Start", "Brushing", "Kitchen"})
             t.runtime.GetScenes().Register(name, {[](engine::Scene&) {}, {"a", "b", "c"}});
         engine::GameObject& host = t.Create("SceneManager");
         t.runtime.GetScenes().DontDestroyOnLoad(host);
         manager = &host.AddComponent<MySceneManager>([&](MySceneManager& m) { m.anim = &host.AddComponent<engine::Animator>([](engine::Animator& a) { a.controllerPath = "anim/panel.json"; });
         });
-        subs.push_back(MySceneManager::AnyScene.Subscribe([this] { events.push_back("any"); }));
-        subs.push_back(MySceneManager::StartScene.Subscribe([this] { events.push_back("start"); }));
-        subs.push_back(MySceneManager::ActivityScene.Subscribe([this] { events.push_back("activity"); }));
-        AnalyticsManager::sink = [this](const std::string& n, const std::string& p, const std::string& v) { analytics.push_back(n + ":" + p + ":" + v); };
-    }
-    void TearDown() override {
-        MySceneManager::AnyScene.Clear();
-        MySceneManager::StartScene.Clear();
-        MySceneManager::ActivityScene.Clear();
-        AnalyticsManager::sink = {};
+        subs.push_back(MySceneManager::AnyScene().Subscribe([this] { events.push_back("any"); }));
+        subs.push_back(MySceneManager::StartScene().Subscribe([this] { events.push_back("start"); }));
+        subs.push_back(MySceneManager::ActivityScene().Subscribe([this] { events.push_back("activity"); }));
+        t.runtime.Provide<IAnalytics>(analytics);
+        PlayerInfoData::Instance();  // the statistics record the scene manager counts into
     }
 
     test::TestRuntime t;
     MySceneManager* manager = nullptr;
     std::vector<engine::Subscription> subs;
     std::vector<std::string> events;
-    std::vector<std::string> analytics;
+    AnalyticsSpy analytics;
 };
 }  // namespace
 
@@ -47,7 +48,7 @@ TEST_F(SceneFlow, TwoLoadsInOneFrameLoadOnlyTheFirstAndEventsComeInOrder) {
     t.Step();
     EXPECT_EQ(manager->GetActiveScene(), "Start");
     EXPECT_EQ(events, (std::vector<std::string>{"any", "start"}));
-    EXPECT_EQ(analytics, (std::vector<std::string>{"Rooms:OTHERS:Start"}));
+    EXPECT_EQ(analytics.sent, (std::vector<std::string>{"Rooms:OTHERS:Start"}));
     EXPECT_FALSE(manager->OpenedForFirstTimeInCurrentSession());
     manager->LoadScene("Brushing", ActivityType::MORNING, false);
     t.Step();

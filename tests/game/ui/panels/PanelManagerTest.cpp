@@ -5,11 +5,10 @@
 
 #include "TestRuntime.h"
 #include "engine/ui/RectTransform.h"
-#include "game/ui/panels/ICoinCounterControl.h"
-#include "game/ui/panels/ICoinPanelControl.h"
+#include "game/foundation/providers/ICoinCounter.h"
+#include "game/foundation/providers/ISceneAudio.h"
 #include "game/ui/panels/BasePanel.h"
-#include "game/ui/panels/ISceneSoundControl.h"
-#include "game/ui/panels/LinkSlot.h"
+#include "game/ui/panels/ICoinPanelControl.h"
 #include "game/ui/panels/PanelManager.h"
 #include "game/ui/panels/ScalePanelControl.h"
 
@@ -29,14 +28,15 @@ protected:
     void SetPanel() override { panelControl = std::make_unique<ScalePanelControl>(&Host()); }
 };
 
-struct CoinCounterSpy : ICoinCounterControl {
+struct CoinCounterSpy : engine::Object, ICoinCounter {
     std::vector<engine::RectTransform*> shownAt;
     void Show(engine::RectTransform* rect) override { shownAt.push_back(rect); }
 };
 
-struct SoundSpy : ISceneSoundControl {
+struct SoundSpy : engine::Object, ISceneAudio {
     std::vector<bool> calls;
     void IsPaused(bool paused) override { calls.push_back(paused); }
+    bool IsPaused() const override { return Paused(); }
     bool Paused() const { return !calls.empty() && calls.back(); }
 };
 
@@ -45,12 +45,8 @@ protected:
     PanelStack() {
         manager = &t.Create("PanelManager").AddComponent<PanelManager>();
         canvas = &t.Create("PanelCanvas");
-        LinkSlot<ISceneSoundControl>::Set(&sound);
-        LinkSlot<ICoinCounterControl>::Set(&coins);
-    }
-    ~PanelStack() override {
-        LinkSlot<ISceneSoundControl>::Clear(&sound);
-        LinkSlot<ICoinCounterControl>::Clear(&coins);
+        t.runtime.Provide<ISceneAudio>(sound);
+        t.runtime.Provide<ICoinCounter>(coins);
     }
 
     PlainPanel& MakePanel(const std::string& name, bool open = false) {

@@ -57,9 +57,9 @@ TEST(ButtonBar, SitsLowAtHomeAndHighInActivities) {
         a.moveDownVal = -30.0f;
     });
     t.Step();
-    MySceneManager::ActivityScene.Raise();
+    MySceneManager::ActivityScene().Raise();
     EXPECT_EQ(bar.anchoredPosition, glm::vec2(40.0f, 120.0f));
-    MySceneManager::StartScene.Raise();
+    MySceneManager::StartScene().Raise();
     EXPECT_EQ(bar.anchoredPosition, glm::vec2(40.0f, -30.0f));
 }
 

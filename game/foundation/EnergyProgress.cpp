@@ -1,7 +1,7 @@
-#include "game/progress/EnergyProgress.h"
+#include "game/foundation/EnergyProgress.h"
 
 #include "game/foundation/LocalStorage.h"
-#include "game/progress/ActivityProgress.h"
+#include "game/foundation/ActivityProgress.h"
 
 std::string EnergyProgress::Name() const { return ActivityProgress::KEY_PREFIX + Host().Name(); }
 
@@ -9,7 +9,7 @@ std::string EnergyProgress::Name() const { return ActivityProgress::KEY_PREFIX +
 std::string EnergyProgress::Key() const { return ActivityProgress::KEY_PREFIX + Name(); }
 
 void EnergyProgress::OnCreate() {
-    instance = this;
+    GetRuntime().Provide<EnergyProgress>(*this);
     FillProgress::OnCreate();
 }
 

@@ -2,8 +2,9 @@
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "engine/core/ScopedSubscription.h"
 #include "game/foundation/ActivityType.h"
-#include "game/progress/FillProgress.h"
+#include "game/foundation/FillProgress.h"
 
 /// How much of one care activity is done. The scene object is named like the activity's scene.
 /// Completing it pays 25 coins.
@@ -21,11 +22,12 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnDestroy() override;
     /// The store key of this value.
     virtual std::string Key() const { return KEY_PREFIX + Name(); }
     virtual float DefaultValue() const { return 0.0f; }
 
 private:
     void OnActivtyComplete();
+
+    engine::ScopedSubscription complete_;
 };

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/ui/panels/BasePanelProperties.h"
+#include "game/foundation/BasePanelProperties.h"
 
 /// A panel as the open-panel stack sees it.
 class IGenericPanelControl : public BasePanelProperties {

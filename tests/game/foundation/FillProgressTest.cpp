@@ -5,9 +5,9 @@
 #include "TestRuntime.h"
 #include "engine/storage/WalletStore.h"
 #include "game/foundation/LocalStorage.h"
-#include "game/progress/ActivityProgress.h"
+#include "game/foundation/ActivityProgress.h"
 #include "game/progress/CategoryProgress.h"
-#include "game/progress/EnergyProgress.h"
+#include "game/foundation/EnergyProgress.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "game/progress/FillType.h"
+#include "game/foundation/FillType.h"
 
 /// A fill value between 0 and 1 with its events, direct and stepped advance and its display.
 /// Base of the activity, energy, category and level values.

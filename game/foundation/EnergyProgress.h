@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "engine/core/Ref.h"
-#include "game/progress/FillProgress.h"
+#include "game/foundation/FillProgress.h"
+#include "game/foundation/Provided.h"
 
 /// The one energy value: spent by activities, refilled by eating, 0.5 on a first run.
 class EnergyProgress : public FillProgress {
@@ -10,7 +10,7 @@ public:
     static constexpr float START_VALUE = 0.5f;
 
     /// The energy value of this run; empty before it is created or once destroyed.
-    static EnergyProgress* Instance() { return instance.Get(); }
+    static EnergyProgress* Instance() { return Provided<EnergyProgress>(); }
 
     /// "ActivityProgress_" + the scene object's name; the store key adds the prefix again.
     std::string Name() const override;
@@ -24,5 +24,4 @@ protected:
 
 private:
     std::string Key() const;
-    inline static engine::Ref<EnergyProgress> instance;
 };

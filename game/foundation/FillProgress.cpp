@@ -1,4 +1,4 @@
-#include "game/progress/FillProgress.h"
+#include "game/foundation/FillProgress.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "game/progress/ActivityProgress.h"
+#include "game/foundation/ActivityProgress.h"
 
 #include "engine/core/Runtime.h"
 #include "engine/storage/WalletStore.h"
@@ -7,10 +7,8 @@
 void ActivityProgress::OnCreate() {
     FillProgress::OnCreate();
     // After the load, so a value that was already complete pays nothing again.
-    OnComplete.Subscribe(this, &ActivityProgress::OnActivtyComplete);
+    complete_ = OnComplete.Listen(this, &ActivityProgress::OnActivtyComplete);
 }
-
-void ActivityProgress::OnDestroy() { OnComplete.Unsubscribe(this, &ActivityProgress::OnActivtyComplete); }
 
 void ActivityProgress::OnActivtyComplete() {
     engine::WalletStore::For(GetRuntime()).AddFunds(engine::WalletStore::COINS, COMPLETION_COINS);

@@ -1,0 +1,9 @@
+#pragma once
+
+/// The interface sounds: the click every button makes, silenced by the mute button.
+class IMenuAudio {
+public:
+    virtual ~IMenuAudio() = default;
+    virtual void PlayBtnAudio() = 0;
+    virtual void IsPaused(bool paused) = 0;
+};

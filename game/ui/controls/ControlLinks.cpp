@@ -1,6 +1,0 @@
-#include "game/ui/controls/ControlLinks.h"
-
-ControlLinks& ControlLinks::Hooks() {
-    static ControlLinks links;
-    return links;
-}
