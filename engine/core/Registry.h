@@ -35,6 +35,7 @@ public:
     T& Own(std::unique_ptr<T> impl) {
         std::shared_ptr<T> kept(std::move(impl));
         T& result = *kept;
+        kept_.push_back(kept);
         Keep<T>(kept, &result);
         (Keep<Also>(kept, static_cast<Also*>(&result)), ...);
         return result;
@@ -57,8 +58,12 @@ public:
         return Own<T>(std::make_unique<T>());
     }
 
-    /// Forgets every provider and destroys what the registry keeps.
-    void Clear() { slots_.clear(); }
+    /// Forgets every provider and destroys what the registry keeps, last kept first: a value
+    /// may lean on one kept before it (the wallet on the save).
+    void Clear() {
+        slots_.clear();
+        while (!kept_.empty()) kept_.pop_back();
+    }
 
 private:
     struct Slot {
@@ -92,6 +97,8 @@ private:
     }
 
     std::vector<Slot> slots_;
+    /// Everything kept, in the order it was kept.
+    std::vector<std::shared_ptr<void>> kept_;
 };
 
 }  // namespace engine

@@ -18,8 +18,8 @@ Storage::Storage(Runtime& runtime) {
 Storage::~Storage() = default;
 
 Storage& Storage::For(Runtime& runtime) {
-    if (Storage* storage = runtime.FindSystem<Storage>()) return *storage;
-    return runtime.AddSystem(std::make_unique<Storage>(runtime));
+    if (Storage* storage = runtime.Get<Storage>()) return *storage;
+    return runtime.Own(std::make_unique<Storage>(runtime));
 }
 
 }  // namespace engine

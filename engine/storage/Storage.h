@@ -1,8 +1,6 @@
 #pragma once
 #include <memory>
 
-#include "engine/core/System.h"
-
 namespace engine {
 
 class Database;
@@ -11,18 +9,18 @@ class Runtime;
 
 /// The save of one run: the database in the run's data folder (in memory without one) and its
 /// key-value store, opened on first use and flushed when the run quits.
-class Storage : public System {
+class Storage {
 public:
     explicit Storage(Runtime& runtime);
-    ~Storage() override;
+    ~Storage();
+    Storage(const Storage&) = delete;
+    Storage& operator=(const Storage&) = delete;
 
     /// The save of this run, opened on first use.
     static Storage& For(Runtime& runtime);
 
     Database& GetDatabase() { return *database_; }
     KeyValueStore& GetStore() { return *store_; }
-
-    void Step(FramePhase) override {}
 
 private:
     std::unique_ptr<Database> database_;

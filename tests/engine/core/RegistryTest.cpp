@@ -76,6 +76,27 @@ TEST_F(RegistryTest, KeptValuesAreProvidedUnderEveryNameAndDieWithTheirRun) {
     EXPECT_EQ(next.runtime.Get<IGreeter>(), nullptr) << "a new run starts empty";
 }
 
+TEST(Registry, KeptValuesDieLastKeptFirst) {
+    // The wallet is kept after the save it writes to, so it must go first.
+    struct Noted {
+        Noted(std::vector<int>& order, int id) : order(order), id(id) {}
+        ~Noted() { order.push_back(id); }
+        std::vector<int>& order;
+        int id;
+    };
+    struct First : Noted { using Noted::Noted; };
+    struct Second : Noted { using Noted::Noted; };
+    struct Third : Noted { using Noted::Noted; };
+    std::vector<int> order;
+    {
+        test::TestRuntime run;
+        run.runtime.Own(std::make_unique<Second>(order, 2));
+        run.runtime.Own(std::make_unique<First>(order, 1));
+        run.runtime.Own(std::make_unique<Third>(order, 3));
+    }
+    EXPECT_EQ(order, (std::vector<int>{3, 1, 2}));
+}
+
 TEST_F(RegistryTest, PerRunValuesAreMadeOnceForEachRun) {
     struct Tally {
         int count = 0;
