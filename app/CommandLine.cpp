@@ -30,6 +30,13 @@ bool ParseMic(const std::string& value, Options& options) {
     return !options.mic.empty() && ParseNumber(value.substr(at + 1), options.micStart) && options.micStart >= 0;
 }
 
+bool ParsePush(const std::string& value, Options& options) {
+    const auto equals = value.find('=');
+    if (equals == std::string::npos || equals == 0) return false;
+    options.push.emplace_back(value.substr(0, equals), value.substr(equals + 1));
+    return true;
+}
+
 bool ParseSize(const std::string& value, glm::ivec2& size) {
     const auto x = value.find('x');
     return x != std::string::npos && ParseNumber(value.substr(0, x), size.x) && ParseNumber(value.substr(x + 1), size.y) &&
@@ -55,6 +62,7 @@ std::string Usage() {
            "  --scene NAME            start in this scene\n"
            "  --lang CODE             language of the texts (default from LANG)\n"
            "  --no-render             skip drawing (headless)\n"
+           "  --push KEY=VALUE        deliver a push message with this data at start (repeatable)\n"
 
            "  --help, --version\n";
 }
@@ -90,6 +98,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         else if (a == "--scene") ok = value(v) && !v.empty(), o.scene = v;
         else if (a == "--size") ok = value(v) && ParseSize(v, o.size);
         else if (a == "--mic") ok = value(v) && ParseMic(v, o);
+        else if (a == "--push") ok = value(v) && ParsePush(v, o);
         else if (a == "--screenshot") {
             Screenshot shot;
             ok = value(v) && ParseScreenshot(v, shot);

@@ -33,6 +33,8 @@ struct Options {
     std::string lang;
     std::string scene;
     bool render = true;
+    /// --push KEY=VALUE: each one a push message delivered at start.
+    std::vector<std::pair<std::string, std::string>> push;
     bool help = false;
     bool version = false;
 };

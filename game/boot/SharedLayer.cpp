@@ -11,11 +11,14 @@
 #include "game/character/MenuAudioPlayer.h"
 #include "game/character/SceneAudioPlayer.h"
 #include "game/economy/FirstSessionInit.h"
+#include "game/notifications/MyFCM.h"
 #include "game/progress/DatabaseManager.h"
 #include "game/ui/LoadingPanelView.h"
 #include "game/ui/UiBuild.h"
+#include "game/ui/controls/InfoPanel.h"
 #include "game/ui/dialogs/DialogBoxCreator.h"
 #include "game/ui/flow/MySceneManager.h"
+#include "game/ui/gate/ParentalGateView.h"
 #include "game/ui/panels/PanelManager.h"
 
 namespace SharedLayer {
@@ -25,10 +28,12 @@ void Keep(engine::GameObject& object) { object.GetRuntime().GetScenes().DontDest
 }  // namespace
 
 void Build(engine::Scene& scene) {
+    ParentalGate& gate = ParentalGateView::Build(scene);
     engine::GameObject& services = scene.CreateObject("GameServices");
     services.AddComponent<DatabaseManager>();
     services.AddComponent<FirstSessionInit>();
     services.AddComponent<PanelManager>();
+    services.AddComponent<MyFCM>([&](MyFCM& push) { push.gate = &gate; });
     Keep(services);
 
     engine::GameObject& sounds = scene.CreateObject("Sounds");
@@ -54,6 +59,7 @@ void Build(engine::Scene& scene) {
         c.PanelCanvas = &panelCanvas;
     });
     SharedControlsView::Build(uiCanvas, panelCanvas);
+    if (auto* info = panelCanvas.GetComponentInChildren<InfoPanel>(true)) info->gate = &gate;
     engine::GameObject& dialogs = UiBuild::Fill(panelCanvas, "Dialogs").Host();
     dialogs.AddComponent<DialogBoxCreator>();
 

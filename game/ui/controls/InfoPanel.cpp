@@ -4,7 +4,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
-#include "engine/services/AddressOpener.h"
 #include "game/ui/controls/ControlLinks.h"
 #include "game/ui/panels/ButtonSound.h"
 #include "game/ui/panels/DeactivatePanelControl.h"
@@ -39,7 +38,14 @@ void InfoPanel::LoadLinks() {
 
 void InfoPanel::OpenAddress(const std::string& address) {
     PlayButtonSound();
-    engine::AddressOpener::For(GetRuntime()).Open(address);
+    ParentalGate* askFirst = gate.Get();
+    if (!askFirst) {
+        engine::Log::Warning("info", "no parental gate to ask; the link stays closed");
+        return;
+    }
+    // A name without a scheme is one of the game's own pages.
+    const bool ownPage = address.find(':') == std::string::npos;
+    askFirst->AskToOpen(ownPage ? "file://" + (GetRuntime().GetAssets().Root() / address).string() : address);
 }
 
 void InfoPanel::OnHowToPlay() { OpenAddress(howToPlayUrl); }
