@@ -11,6 +11,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/platform/sdl/SdlPlatform.h"
+#include "engine/services/AnalyticsFileSink.h"
 #include "engine/services/DesktopPushService.h"
 #include "game/boot/GameSetup.h"
 
@@ -39,7 +40,8 @@ std::unique_ptr<engine::Platform> MakePlatform(const Options& o, std::string& er
     return window;
 }
 
-void InstallOutsideServices(engine::Runtime& runtime, const Options& o) {
+void InstallOutsideServices(engine::Runtime& runtime, const Options& o, const std::filesystem::path& dataDir) {
+    engine::AnalyticsSink::Install(runtime, std::make_unique<engine::AnalyticsFileSink>(dataDir / engine::AnalyticsFileSink::FILE_NAME));
     std::vector<engine::PushMessage> messages;
     for (const auto& [key, value] : o.push) messages.push_back({.from = "command line", .data = {{key, value}}});
     engine::PushService::Install(runtime, std::make_unique<engine::DesktopPushService>(std::move(messages)));
@@ -77,7 +79,7 @@ int RunGame(const Options& o, const std::filesystem::path& programDir) {
                                                               .micStart = o.micStart,
                                                               .audioOut = o.audioOut,
                                                               .lang = o.lang});
-    InstallOutsideServices(runtime, o);
+    InstallOutsideServices(runtime, o, dataDir);
     game::InstallGame(runtime, game::GameConfig{.startScene = o.scene});
 
     std::size_t nextShot = 0;
