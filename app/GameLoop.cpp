@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <iostream>
 #include <memory>
+#include <random>
 
 #include "engine/EngineSetup.h"
 #include "engine/core/Log.h"
@@ -66,8 +67,12 @@ int RunGame(const Options& o, const std::filesystem::path& programDir) {
         return 2;
     }
 
+    // Headless runs repeat exactly; a played game must not ask the parental gate the same
+    // question, in the same order, at every start.
+    const std::uint32_t seed = o.headless ? engine::RuntimeOptions{}.seed : std::random_device{}();
     engine::Runtime runtime(engine::RuntimeOptions{.dataDir = dataDir,
                                                    .assetDir = engine::Assets::Locate(o.assetDir, programDir),
+                                                   .seed = seed,
                                                    .render = o.render},
                             platform.get());
     if (!o.trace.empty() && !runtime.GetTrace().Open(o.trace)) {

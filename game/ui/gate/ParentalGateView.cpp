@@ -26,6 +26,7 @@ engine::LocalizedText& Phrase(engine::GameObject& parent, const char* name, glm:
         t.fontSize = fontSize;
         t.color = INK;
         t.bold = true;
+        t.shrinkToFit = true;
     });
 }
 
@@ -44,9 +45,9 @@ ParentalGate& Build(engine::Scene& scene) {
     UiBuild::Picture(panel, {0.1f, 0.08f, 0.2f, 0.8f});
     engine::RectTransform& card = UiBuild::Element(panel, "Card", {0.5f, 0.5f}, {900, 580});
     UiBuild::Picture(card.Host(), {1.0f, 0.97f, 0.9f, 1.0f}, 48.0f).outlineWidth = 6.0f;
-    Phrase(card.Host(), "Title", {760, 80}, {0, 220}, "Gate_Title", 56.0f);
-    Phrase(card.Host(), "Hint", {760, 70}, {0, 145}, "Gate_Hint", 32.0f).bold = false;
-    engine::LocalizedText& question = Phrase(card.Host(), "Question", {760, 90}, {0, 60}, "Gate_Tap11", 52.0f);
+    Phrase(card.Host(), "Title", {620, 80}, {0, 210}, "Gate_Title", 56.0f);
+    Phrase(card.Host(), "Hint", {800, 90}, {0, 130}, "Gate_Hint", 30.0f).bold = false;
+    engine::LocalizedText& question = Phrase(card.Host(), "Question", {800, 90}, {0, 40}, "Gate_Tap11", 56.0f);
 
     ParentalGate& gate = canvas.AddComponent<ParentalGate>([&](ParentalGate& g) {
         g.panel = &panel;
