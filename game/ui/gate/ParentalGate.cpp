@@ -6,9 +6,15 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/services/AddressOpener.h"
+#include "game/ui/panels/PanelManager.h"
 
 void ParentalGate::OnCreate() {
     if (engine::GameObject* p = panel.Get()) p->SetActive(false);
+}
+
+bool ParentalGate::IsOpen() const {
+    const engine::GameObject* p = panel.Get();
+    return p && p->ActiveSelf();
 }
 
 bool ParentalGate::IsLocked() const { return GetRuntime().GetTime().TimeSinceStart() < lockedUntil_; }
@@ -64,6 +70,7 @@ void ParentalGate::Show(bool withChoices) {
         p->SetActive(true);
         p->transform.SetAsLastSibling();
     }
+    if (PanelManager* panels = PanelManager::Instance()) panels->Add(this);
 }
 
 void ParentalGate::Choose(int index) {
@@ -89,9 +96,12 @@ void ParentalGate::Close() {
 }
 
 void ParentalGate::End(const char* result) {
+    const bool wasOpen = IsOpen();
     asking_ = false;
     onAnswered_ = nullptr;
     if (engine::GameObject* p = panel.Get()) p->SetActive(false);
+    if (wasOpen)
+        if (PanelManager* panels = PanelManager::Instance()) panels->Remove(this);
     if (result) Trace(result);
 }
 

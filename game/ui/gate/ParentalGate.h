@@ -9,13 +9,15 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/LocalizedText.h"
 #include "engine/ui/Text.h"
+#include "game/ui/panels/IGenericPanelControl.h"
 
 /// "Ask a grown-up": a full-screen question in front of everything that leaves the game. It
 /// names a number in words ("Tap seventeen") over four number buttons in random order; a
 /// reading adult answers at once, a small child who taps at random almost never does. The
 /// right tap runs the waiting action once; a wrong tap or the close button cancels it, and
-/// three wrong answers in a row lock the gate for a minute of game time.
-class ParentalGate : public engine::Component {
+/// three wrong answers in a row lock the gate for a minute of game time. While shown it is the
+/// top of the open-panel stack: the scene is quiet and the back key closes it first.
+class ParentalGate : public engine::Component, public IGenericPanelControl {
 public:
     static constexpr int CHOICES = 4;
     /// The numbers asked for, each with its phrase "Gate_Tap<number>".
@@ -43,6 +45,16 @@ public:
     void Close();
 
     bool IsAsking() const { return asking_; }
+    /// Shown, asking or telling the grown-up to wait.
+    bool IsOpen() const override;
+    /// The gate opens only for a request (Ask); the panel stack never reopens it.
+    void OpenPanel() override {}
+    /// The back key, through the panel stack: cancels like the close button.
+    void ClosePanel() override { Close(); }
+    bool AffectsSceneAudio() const override { return true; }
+    void AffectsSceneAudio(bool) override {}
+    bool MoveForward() const override { return true; }
+    void MoveForward(bool) override {}
     bool IsLocked() const;
     /// The number asked for and the numbers on the buttons, while asking.
     int Answer() const { return answer_; }
