@@ -17,13 +17,7 @@ public:
 }  // namespace
 
 const char* DependencyStatusName(DependencyStatus status) {
-    switch (status) {
-        case DependencyStatus::Available: return "available";
-        case DependencyStatus::UnavailableDisabled: return "unavailable (disabled)";
-        case DependencyStatus::UnavailableMissing: return "unavailable (missing)";
-        case DependencyStatus::UnavailableOther: return "unavailable";
-    }
-    return "unavailable";
+    return status == DependencyStatus::Available ? "available" : "unavailable";
 }
 
 PushService& PushService::For(Runtime& runtime) {

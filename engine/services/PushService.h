@@ -19,7 +19,7 @@ struct PushMessage {
 };
 
 /// Whether the push service can be used on this machine.
-enum class DependencyStatus { Available, UnavailableDisabled, UnavailableMissing, UnavailableOther };
+enum class DependencyStatus { Available, UnavailableOther };
 
 const char* DependencyStatusName(DependencyStatus status);
 

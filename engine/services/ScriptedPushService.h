@@ -7,11 +7,10 @@
 
 namespace engine {
 
-/// Test double: messages arrive when the test delivers them; readiness and subscription as set.
+/// Test double: messages arrive when the test delivers them; readiness as set.
 class ScriptedPushService : public PushService {
 public:
     DependencyStatus status = DependencyStatus::Available;
-    bool subscribes = true;
     /// Topics asked for, in order.
     std::vector<std::string> subscribed;
 
@@ -20,7 +19,7 @@ public:
     DependencyStatus CheckDependencies() override { return status; }
     bool Subscribe(const std::string& topic) override {
         subscribed.push_back(topic);
-        return subscribes;
+        return true;
     }
     std::vector<PushMessage> TakeArrived() override { return std::exchange(arrived_, {}); }
 

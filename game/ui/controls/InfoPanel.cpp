@@ -1,5 +1,6 @@
 #include "game/ui/controls/InfoPanel.h"
 
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -45,7 +46,7 @@ void InfoPanel::OpenAddress(const std::string& address) {
     }
     // A name without a scheme is one of the game's own pages.
     const bool ownPage = address.find(':') == std::string::npos;
-    askFirst->AskToOpen(ownPage ? "file://" + (GetRuntime().GetAssets().Root() / address).string() : address);
+    askFirst->AskToOpen(ownPage ? "file://" + std::filesystem::absolute(GetRuntime().GetAssets().Root() / address).string() : address);
 }
 
 void InfoPanel::OnHowToPlay() { OpenAddress(howToPlayUrl); }

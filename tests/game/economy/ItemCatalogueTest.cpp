@@ -4,10 +4,13 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "TestRuntime.h"
 #include "engine/core/Assets.h"
+#include "engine/storage/WalletStore.h"
 #include "engine/i18n/PhraseTable.h"
 #include "game/economy/ItemCatalogue.h"
 #include "game/progress/ActivityProgress.h"
@@ -118,6 +121,18 @@ TEST(ItemCatalogue, TheShippedCatalogueIsSoundNamedInEveryLanguageAndFair) {
         EXPECT_EQ(item.unlockLevel, std::nullopt) << "a free first item is there from the start";
     }
     EXPECT_GE(free, 8) << "every collection starts with something free";
+}
+
+TEST(ItemCatalogue, AResetTakesBackOnlyTheItemsBoughtWithCoins) {
+    test::TestRuntime rt;
+    engine::WalletStore& wallet = engine::WalletStore::For(rt.runtime);
+    nlohmann::json gift = Entry("Gift");
+    gift["isVirtual"] = false;
+    const ItemCatalogue catalogue =
+        ItemCatalogue::Parse(nlohmann::json{{"items", {Entry("Bought"), gift}}}, "catalogue.json", &SHIPPED);
+    for (const char* id : {"Bought", "Gift", "NotInTheCatalogue"}) wallet.AddItem(id, 2);
+    catalogue.RemoveCoinBoughtItems(wallet);
+    EXPECT_EQ(wallet.OwnedItems(), (std::vector<std::pair<std::string, int>>{{"Gift", 2}, {"NotInTheCatalogue", 2}}));
 }
 
 }  // namespace
