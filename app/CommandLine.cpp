@@ -33,6 +33,13 @@ bool ParseMic(const std::string& value, Options& options) {
     return !options.mic.empty() && ParseNumber(value.substr(at + 1), options.micStart) && options.micStart >= 0;
 }
 
+bool ParsePush(const std::string& value, Options& options) {
+    const auto equals = value.find('=');
+    if (equals == std::string::npos || equals == 0) return false;
+    options.push.emplace_back(value.substr(0, equals), value.substr(equals + 1));
+    return true;
+}
+
 bool ParseSize(const std::string& value, glm::ivec2& size) {
     const auto x = value.find('x');
     return x != std::string::npos && ParseNumber(value.substr(0, x), size.x) && ParseNumber(value.substr(x + 1), size.y) &&
@@ -66,6 +73,7 @@ std::string Usage() {
            "  --lang CODE             language of the texts, e.g. es or pt-BR (default from LANG)\n"
            "  --no-render             skip drawing (headless)\n"
            "  --realtime              headless: game time passes with the wall clock\n"
+           "  --push KEY=VALUE        deliver a push message with this data at start (repeatable)\n"
 
            "  --help, --version\n";
 }
@@ -114,6 +122,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         }
         else if (a == "--size") ok = value(v) && ParseSize(v, o.size);
         else if (a == "--mic") ok = value(v) && ParseMic(v, o);
+        else if (a == "--push") ok = value(v) && ParsePush(v, o);
         else if (a == "--screenshot") {
             Screenshot shot;
             ok = value(v) && ParseScreenshot(v, shot);

@@ -36,6 +36,8 @@ struct Options {
     std::string scene;
     bool render = true;
     bool realTime = false;
+    /// --push KEY=VALUE: each one a push message delivered at start.
+    std::vector<std::pair<std::string, std::string>> push;
     bool help = false;
     bool version = false;
 };

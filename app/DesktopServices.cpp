@@ -1,14 +1,21 @@
 #include "app/DesktopServices.h"
 
 #include <memory>
+#include <vector>
 
+#include "app/AnalyticsFileSink.h"
 #include "app/DesktopAddressOpener.h"
 #include "engine/services/AddressOpener.h"
+#include "engine/services/DesktopPushService.h"
 
 namespace app {
 
-void InstallDesktopServices(engine::Runtime& runtime) {
-    engine::AddressOpener::Install(runtime, std::make_unique<DesktopAddressOpener>());
+void InstallDesktopServices(engine::Runtime& runtime, const Options& options, const std::filesystem::path& dataDir) {
+    engine::AnalyticsSink::Install(runtime, std::make_unique<AnalyticsFileSink>(dataDir / AnalyticsFileSink::FILE_NAME));
+    std::vector<engine::PushMessage> messages;
+    for (const auto& [key, value] : options.push) messages.push_back({.from = "command line", .data = {{key, value}}});
+    engine::PushService::Install(runtime, std::make_unique<engine::DesktopPushService>(std::move(messages)));
+    if (!options.headless) engine::AddressOpener::Install(runtime, std::make_unique<DesktopAddressOpener>());
 }
 
 }  // namespace app

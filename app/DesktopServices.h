@@ -1,4 +1,7 @@
 #pragma once
+#include <filesystem>
+
+#include "app/CommandLine.h"
 
 namespace engine {
 class Runtime;
@@ -6,8 +9,9 @@ class Runtime;
 
 namespace app {
 
-/// Installs the desktop implementations of the outside services on a windowed run; headless
-/// runs and tests keep the engine's doubles.
-void InstallDesktopServices(engine::Runtime& runtime);
+/// Installs the desktop implementations of the outside services: the analytics file in the
+/// data folder, the push messages given on the command line, and on a windowed run the
+/// address opener (headless runs keep the engine's recording double). Tests keep the doubles.
+void InstallDesktopServices(engine::Runtime& runtime, const Options& options, const std::filesystem::path& dataDir);
 
 }  // namespace app

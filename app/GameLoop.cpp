@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <iostream>
 #include <memory>
+#include <random>
 
 #include "app/DesktopServices.h"
-#include "app/MonkeyHooks.h"
+#include "app/MonkeyGameQueries.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/QuitSignals.h"
@@ -26,7 +27,7 @@ std::unique_ptr<engine::Platform> MakePlatform(const Options& o, std::string& er
             if (!script) return nullptr;
             headless->SetScript(std::move(*script));
         }
-        if (o.monkey) headless->SetMonkey(std::make_unique<engine::MonkeyInput>(*o.monkey, MonkeyHooks()));
+        if (o.monkey) headless->SetMonkey(std::make_unique<engine::MonkeyInput>(*o.monkey, MonkeyGameQueries()));
         return headless;
     }
     if (!o.script.empty() || !o.mic.empty() || !o.audioOut.empty() || o.monkey) {
@@ -53,6 +54,7 @@ void ReportMonkey(const engine::Platform& platform, engine::Runtime& runtime) {
     std::cout << "monkey: frames " << runtime.GetTime().FrameCount() << " actions " << monkey->Actions() << " events "
               << monkey->Events() << " scenes " << names << std::endl;
 }
+
 }  // namespace
 
 int RunGame(const Options& o, const std::filesystem::path& programDir) {
@@ -75,20 +77,24 @@ int RunGame(const Options& o, const std::filesystem::path& programDir) {
 
     // Quit signals end the run like the window's close button: quit listeners, then the save.
     const engine::QuitSignals quitSignals;
+    // Headless runs repeat exactly; a played game must not ask the parental gate the same
+    // question, in the same order, at every start.
+    const std::uint32_t seed = o.headless ? engine::RuntimeOptions{}.seed : std::random_device{}();
     engine::Runtime runtime(engine::RuntimeOptions{.dataDir = dataDir,
                                                    .assetDir = engine::Assets::Locate(o.assetDir, programDir),
+                                                   .seed = seed,
                                                    .render = o.render},
                             platform.get());
     if (!o.trace.empty() && !runtime.GetTrace().Open(o.trace)) {
         std::cerr << "bimbly: cannot write the trace " << o.trace << "\n";
         return 1;
     }
-    if (!o.headless) InstallDesktopServices(runtime);
     engine::InstallEngineSystems(runtime, engine::EngineSetup{.headless = o.headless,
                                                               .micFile = o.mic,
                                                               .micStart = o.micStart,
                                                               .audioOut = o.audioOut,
                                                               .lang = o.lang});
+    InstallDesktopServices(runtime, o, dataDir);
     game::InstallGame(runtime, game::GameConfig{.startScene = o.scene});
 
     bool writesFailed = false;

@@ -21,6 +21,23 @@ bool StartsWithNoCase(const std::string& text, const std::string& prefix) {
                       [](char p, char t) { return p == std::tolower(static_cast<unsigned char>(t)); });
 }
 
+// A file of the game's own folder, by its real path: links and ".." cannot lead out of it.
+std::optional<std::string> OwnFile(const std::string& address, const std::filesystem::path& ownFolder) {
+    constexpr std::string_view scheme = "file://";
+    if (ownFolder.empty() || address.find('%') != std::string::npos) return std::nullopt;
+    const std::filesystem::path requested(address.substr(scheme.size()));
+    if (!requested.is_absolute()) return std::nullopt;
+    for (const auto& part : requested)
+        if (part == "..") return std::nullopt;
+    std::error_code ec;
+    const std::filesystem::path folder = std::filesystem::canonical(ownFolder, ec);
+    if (ec) return std::nullopt;
+    const std::filesystem::path file = std::filesystem::canonical(requested, ec);
+    if (ec || !std::filesystem::is_regular_file(file, ec)) return std::nullopt;
+    if (std::mismatch(folder.begin(), folder.end(), file.begin(), file.end()).first != folder.end()) return std::nullopt;
+    return std::string(scheme) + file.string();
+}
+
 bool IsPackageName(const std::string& id) {
     return !id.empty() && std::all_of(id.begin(), id.end(), [](char c) {
         return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '_';
@@ -29,7 +46,7 @@ bool IsPackageName(const std::string& id) {
 
 }  // namespace
 
-std::optional<std::string> AddressOpener::Accept(const std::string& address) {
+std::optional<std::string> AddressOpener::Accept(const std::string& address, const std::filesystem::path& ownFolder) {
     if (address.empty() || address.size() > MAX_LENGTH) return std::nullopt;
     const bool plain = std::all_of(address.begin(), address.end(), [](char c) {
         const auto u = static_cast<unsigned char>(c);
@@ -44,16 +61,18 @@ std::optional<std::string> AddressOpener::Accept(const std::string& address) {
         const std::string id = address.substr(std::char_traits<char>::length(STORE_PREFIX));
         if (IsPackageName(id)) return STORE_PAGE + id;
     }
+    if (StartsWithNoCase(address, "file://")) return OwnFile(address, ownFolder);
     return std::nullopt;
 }
 
 bool AddressOpener::Open(const std::string& address) {
-    const std::optional<std::string> accepted = Accept(address);
+    Runtime* runtime = Runtime::TryCurrent();
+    const std::optional<std::string> accepted = Accept(address, runtime ? runtime->GetAssets().Root() : std::filesystem::path());
     if (!accepted) {
-        Log::Warning("open", "refusing to open an address that is not a web address: '" + address.substr(0, 200) + "'");
+        Log::Warning("open", "refusing to open an address that is neither a web address nor a page of the game: '" + address.substr(0, 200) + "'");
         return false;
     }
-    if (Runtime* runtime = Runtime::TryCurrent()) runtime->GetTrace().Write("open_address", {{"address", *accepted}});
+    if (runtime) runtime->GetTrace().Write("open_address", {{"address", *accepted}});
     return Launch(*accepted);
 }
 

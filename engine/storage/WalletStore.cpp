@@ -51,18 +51,27 @@ WalletStore& WalletStore::For(Runtime& runtime) {
 WalletStore& WalletStore::Current() { return For(Runtime::Current()); }
 
 void WalletStore::Load() {
+    // Values below zero cannot come from the game: they read as 0 and are written back as 0.
+    struct {
+        std::vector<std::string> balances;
+        std::vector<std::string> items;
+    } scribbled;
     {
         Statement select(database_, "SELECT currency, amount FROM wallet_balance");
         while (select.Ok() && sqlite3_step(select.Get()) == SQLITE_ROW)
-            if (const char* currency = Text(select.Get(), 0))
-                balances_[currency] = std::max(0, sqlite3_column_int(select.Get(), 1));
+            if (const char* currency = Text(select.Get(), 0)) {
+                const sqlite3_int64 amount = sqlite3_column_int64(select.Get(), 1);
+                balances_[currency] = static_cast<int>(std::clamp<sqlite3_int64>(amount, 0, INT32_MAX));
+                if (amount < 0) scribbled.balances.push_back(currency);
+            }
     }
     {
         Statement select(database_, "SELECT item, count FROM wallet_items");
         while (select.Ok() && sqlite3_step(select.Get()) == SQLITE_ROW) {
             const char* item = Text(select.Get(), 0);
-            const int count = sqlite3_column_int(select.Get(), 1);
-            if (item && count > 0) items_[item] = count;
+            const sqlite3_int64 count = sqlite3_column_int64(select.Get(), 1);
+            if (item && count > 0) items_[item] = static_cast<int>(std::min<sqlite3_int64>(count, INT32_MAX));
+            if (item && count < 0) scribbled.items.push_back(item);
         }
     }
     {
@@ -77,6 +86,14 @@ void WalletStore::Load() {
             else
                 Log::Warning("wallet", std::string("skipping unreadable player data under '") + key + "'");
         }
+    }
+    for (const std::string& currency : scribbled.balances) {
+        Log::Warning("wallet", "the balance of '" + currency + "' was below zero; it is 0 now");
+        WriteBalance(currency, 0);
+    }
+    for (const std::string& item : scribbled.items) {
+        Log::Warning("wallet", "the count of '" + item + "' was below zero; it is 0 now");
+        WriteItem(item, 0);
     }
 }
 

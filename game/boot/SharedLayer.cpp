@@ -11,12 +11,15 @@
 #include "game/character/MenuAudioPlayer.h"
 #include "game/character/SceneAudioPlayer.h"
 #include "game/economy/FirstSessionInit.h"
+#include "game/notifications/MyFCM.h"
 #include "game/progress/DatabaseManager.h"
 #include "game/progress/PlayerInfoData.h"
 #include "game/ui/LoadingPanelView.h"
 #include "game/ui/UiBuild.h"
+#include "game/ui/controls/InfoPanel.h"
 #include "game/ui/dialogs/DialogBoxCreator.h"
 #include "game/ui/flow/MySceneManager.h"
+#include "game/ui/gate/ParentalGateView.h"
 #include "game/ui/panels/PanelManager.h"
 
 namespace SharedLayer {
@@ -26,12 +29,14 @@ void Keep(engine::GameObject& object) { object.GetRuntime().GetScenes().DontDest
 }  // namespace
 
 void Build(engine::Scene& scene) {
+    ParentalGate& gate = ParentalGateView::Build(scene);
     engine::GameObject& services = scene.CreateObject("GameServices");
     services.AddComponent<DatabaseManager>();
     // Read now, so the scene manager counts the first scene into it.
     PlayerInfoData::Instance();
     services.AddComponent<FirstSessionInit>();
     services.AddComponent<PanelManager>();
+    services.AddComponent<MyFCM>([&](MyFCM& push) { push.gate = &gate; });
     Keep(services);
 
     engine::GameObject& sounds = scene.CreateObject("Sounds");
@@ -57,6 +62,7 @@ void Build(engine::Scene& scene) {
         c.PanelCanvas = &panelCanvas;
     });
     SharedControlsView::Build(uiCanvas, panelCanvas);
+    if (auto* info = panelCanvas.GetComponentInChildren<InfoPanel>(true)) info->gate = &gate;
     engine::GameObject& dialogs = UiBuild::Fill(panelCanvas, "Dialogs").Host();
     dialogs.AddComponent<DialogBoxCreator>();
 

@@ -1,11 +1,11 @@
 #include "game/foundation/AnalyticsManager.h"
 
 #include "engine/core/Runtime.h"
-#include "game/foundation/providers/IAnalytics.h"
+#include "engine/services/AnalyticsSink.h"
 
 void AnalyticsManager::SendEvent(const std::string& name, const std::string& parameterName, const std::string& parameterVal) {
     engine::Runtime* runtime = engine::Runtime::TryCurrent();
     if (!runtime) return;
     runtime->GetTrace().Write("analytics", {{"name", name}, {"parameter", parameterName}, {"value", parameterVal}});
-    if (IAnalytics* service = runtime->Get<IAnalytics>()) service->SendEvent(name, parameterName, parameterVal);
+    engine::AnalyticsSink::For(*runtime).Send({name, parameterName, parameterVal, runtime->GetTime().TimeSinceStart()});
 }

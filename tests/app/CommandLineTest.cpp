@@ -49,3 +49,18 @@ TEST(CommandLine, StartsOnlyInASceneOfTheTable) {
         }
     }
 }
+
+TEST(CommandLine, EachPushFlagIsOneMessageSplitAtTheFirstEquals) {
+    const app::ParseResult r = app::ParseCommandLine(
+        {"--push", "promo=https://bimbly.example/?a=b", "--push", "note=", "--push", "promo=market://details?id=com.bimbly"});
+    ASSERT_EQ(r.error, "");
+    using Pair = std::pair<std::string, std::string>;
+    EXPECT_EQ(r.options.push, (std::vector<Pair>{{"promo", "https://bimbly.example/?a=b"},
+                                                 {"note", ""},
+                                                 {"promo", "market://details?id=com.bimbly"}}));
+    for (const char* bad : {"promo", "=https://bimbly.example/"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_NE(app::ParseCommandLine({"--push", bad}).error, "");
+    }
+    EXPECT_NE(app::ParseCommandLine({"--push"}).error, "");
+}

@@ -9,6 +9,7 @@
 
 #include "TempDir.h"
 #include "app/DesktopAddressOpener.h"
+#include "app/AnalyticsFileSink.h"
 #include "app/DesktopServices.h"
 #include "engine/core/Runtime.h"
 #include "engine/services/RecordingAddressOpener.h"
@@ -47,9 +48,17 @@ TEST(DesktopServices, AWindowedRunOpensAddressesOnTheDesktopAndOthersOnlyRecordT
         engine::Runtime runtime;
         EXPECT_NE(dynamic_cast<engine::RecordingAddressOpener*>(&engine::AddressOpener::For(runtime)), nullptr);
     }
-    engine::Runtime runtime;
-    app::InstallDesktopServices(runtime);
-    EXPECT_NE(dynamic_cast<app::DesktopAddressOpener*>(&engine::AddressOpener::For(runtime)), nullptr);
+    const test::TempDir data("desktop-services");
+    for (const bool headless : {false, true}) {
+        SCOPED_TRACE(headless ? "headless" : "windowed");
+        engine::Runtime runtime;
+        app::Options options;
+        options.headless = headless;
+        app::InstallDesktopServices(runtime, options, data.Path());
+        const bool desktop = dynamic_cast<app::DesktopAddressOpener*>(&engine::AddressOpener::For(runtime)) != nullptr;
+        EXPECT_EQ(desktop, !headless);
+        EXPECT_NE(dynamic_cast<app::AnalyticsFileSink*>(&engine::AnalyticsSink::For(runtime)), nullptr);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 
 #include "TempDir.h"
@@ -48,7 +49,7 @@ TEST(MonkeyE2E, TheSameSeedPlaysTheSameVisitAndAnotherSeedAnother) {
     EXPECT_FALSE(first.traceText == other.traceText) << "seeds 7 and 8 played the same visit";
 }
 
-TEST(MonkeyE2E, ReachesEverySceneKeepsPlayingThroughQuitsAndOpensOnlyWebAddresses) {
+TEST(MonkeyE2E, ReachesEverySceneKeepsPlayingThroughQuitsAndOpensOnlyPastTheGate) {
     const std::uint64_t frames = FramesToReachEveryScene();
     std::size_t panels = 0, dialogs = 0, quits = 0;
     for (const std::uint64_t seed : {1u, 2u, 3u}) {
@@ -67,10 +68,15 @@ TEST(MonkeyE2E, ReachesEverySceneKeepsPlayingThroughQuitsAndOpensOnlyWebAddresse
         EXPECT_GT(done[0]["events"].get<int>(), 0);
         EXPECT_EQ(ProgramRun::Events(run.trace, "app_quit").size(), 1u);
 
-        for (const auto& e : ProgramRun::Events(run.trace, "open_address")) {
+        const std::string ownPages = "file://" + std::filesystem::canonical(BIMBLY_SOURCE_ASSETS).string() + "/";
+        const auto opened = ProgramRun::Events(run.trace, "open_address");
+        for (const auto& e : opened) {
             const std::string address = e["address"];
-            EXPECT_TRUE(address.starts_with("https://") || address.starts_with("http://")) << address;
+            EXPECT_TRUE(address.starts_with("https://") || address.starts_with("http://") || address.starts_with(ownPages)) << address;
         }
+        std::size_t answered = 0;
+        for (const auto& e : ProgramRun::Events(run.trace, "parental_gate")) answered += e["result"] == "right";
+        EXPECT_LE(opened.size(), answered) << "each address opened needs its own right answer at the gate";
         panels += ProgramRun::Events(run.trace, "panel_opened").size();
         dialogs += ProgramRun::Events(run.trace, "dialog_opened").size();
         quits += ProgramRun::Events(run.trace, "quit_action").size();

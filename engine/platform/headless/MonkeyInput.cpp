@@ -26,16 +26,16 @@ constexpr std::array GESTURES{
 PlatformEvent Pointer(Kind kind, glm::vec2 at) { return PlatformEvent{.kind = kind, .position = at}; }
 }  // namespace
 
-MonkeyInput::MonkeyInput(std::uint64_t seed, Hooks hooks)
-    : hooks_(std::move(hooks)), random_(seed), nextJumpFrame_(FIRST_JUMP_FRAME) {}
+MonkeyInput::MonkeyInput(std::uint64_t seed, GameQueries game)
+    : game_(std::move(game)), random_(seed), nextJumpFrame_(FIRST_JUMP_FRAME) {}
 
 void MonkeyInput::Deliver(glm::ivec2 screen, std::vector<PlatformEvent>& out) {
     ++frame_;
-    if (hooks_.activeScene)
-        if (std::string scene = hooks_.activeScene(); !scene.empty()) scenesReached_.insert(std::move(scene));
+    if (game_.activeScene)
+        if (std::string scene = game_.activeScene(); !scene.empty()) scenesReached_.insert(std::move(scene));
     NoticeOutsidePause(out);
     if (!paused_ && planned_.empty()) {
-        if (frame_ >= nextJumpFrame_ && !hooks_.scenes.empty() && hooks_.loadScene) JumpToScene();
+        if (frame_ >= nextJumpFrame_ && !game_.scenes.empty() && game_.loadScene) JumpToScene();
         else if (frame_ >= nextGestureFrame_) PlanNext(screen);
     }
     while (!planned_.empty() && planned_.front().frame <= frame_) {
@@ -75,8 +75,8 @@ void MonkeyInput::PlanNext(glm::ivec2 screen) {
         }
         pick -= w.weight;
     }
-    const auto widgets = [&] { return PointIn(hooks_.widgets ? hooks_.widgets() : std::vector<Area>{}, screen); };
-    const auto world = [&] { return PointIn(hooks_.worldObjects ? hooks_.worldObjects() : std::vector<Area>{}, screen); };
+    const auto widgets = [&] { return PointIn(game_.widgets ? game_.widgets() : std::vector<Area>{}, screen); };
+    const auto world = [&] { return PointIn(game_.worldObjects ? game_.worldObjects() : std::vector<Area>{}, screen); };
     switch (gesture) {
         case Gesture::WidgetTap: PlanTap(widgets(), 1); break;
         case Gesture::WorldTap: PlanTap(world(), 1); break;
@@ -137,11 +137,11 @@ void MonkeyInput::PlanPause() {
 void MonkeyInput::JumpToScene() {
     if (deck_.empty()) {
         // Through a shuffled deck, so every scene comes up once in each round of jumps.
-        deck_ = hooks_.scenes;
+        deck_ = game_.scenes;
         std::shuffle(deck_.begin(), deck_.end(), random_);
     }
     // A game busy loading refuses; the same scene is asked for again next frame.
-    if (!hooks_.loadScene(deck_.back())) return;
+    if (!game_.loadScene(deck_.back())) return;
     deck_.pop_back();
     ++actions_;
     nextJumpFrame_ = frame_ + static_cast<std::uint64_t>(Between(240, 720));

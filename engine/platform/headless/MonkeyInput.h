@@ -13,7 +13,7 @@ namespace engine {
 
 /// Seeded random play for headless runs, like a small child let loose on the game: taps,
 /// long presses, quick double taps and drags (mostly on the buttons and the world objects
-/// the hooks point at), back keys, pauses with their resumes, and every few seconds a jump
+/// the game points at), back keys, pauses with their resumes, and every few seconds a jump
 /// to another scene. The same seed against the same game gives the same stream.
 ///
 /// The game sending itself to the background (its quit in a headless run) does not end the
@@ -28,7 +28,7 @@ public:
     };
 
     /// What the monkey asks the game for, each time it picks a gesture.
-    struct Hooks {
+    struct GameQueries {
         /// Interface widgets that take a touch now.
         std::function<std::vector<Area>()> widgets{};
         /// Touchable world objects (the boy's parts among them).
@@ -41,7 +41,7 @@ public:
         std::function<bool(const std::string&)> loadScene{};
     };
 
-    MonkeyInput(std::uint64_t seed, Hooks hooks);
+    MonkeyInput(std::uint64_t seed, GameQueries game);
 
     /// Appends this frame's input (call once a frame). `out` already holds the frame's other
     /// events; a pause among them is answered with a resume.
@@ -76,7 +76,7 @@ private:
     bool Chance(double p);
     void Plan(std::uint64_t afterFrames, PlatformEvent event);
 
-    Hooks hooks_;
+    GameQueries game_;
     std::mt19937_64 random_;
     std::deque<Planned> planned_;
     std::uint64_t frame_ = 0;

@@ -1,10 +1,10 @@
 #include "game/ui/controls/InfoPanel.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
-#include "engine/services/AddressOpener.h"
 #include "game/foundation/providers/IRateUs.h"
 #include "game/ui/panels/ButtonSound.h"
 #include "game/ui/panels/DeactivatePanelControl.h"
@@ -51,7 +51,14 @@ void InfoPanel::LoadLinks() {
 
 void InfoPanel::OpenAddress(const std::string& address) {
     PlayButtonSound();
-    engine::AddressOpener::For(GetRuntime()).Open(address);
+    ParentalGate* askFirst = gate.Get();
+    if (!askFirst) {
+        engine::Log::Warning("info", "no parental gate to ask; the link stays closed");
+        return;
+    }
+    // A name without a scheme is one of the game's own pages.
+    const bool ownPage = address.find(':') == std::string::npos;
+    askFirst->AskToOpen(ownPage ? "file://" + std::filesystem::absolute(GetRuntime().GetAssets().Root() / address).string() : address);
 }
 
 void InfoPanel::OnHowToPlay() { OpenAddress(howToPlayUrl); }

@@ -17,13 +17,13 @@ bool Inside(const MonkeyInput::Area& a, glm::vec2 p) {
     return p.x >= a.min.x && p.x <= a.max.x && p.y >= a.min.y && p.y <= a.max.y;
 }
 
-MonkeyInput::Hooks AimedHooks() {
+MonkeyInput::GameQueries AimedGame() {
     return {.widgets = [] { return std::vector{BUTTON}; }, .worldObjects = [] { return std::vector{BOY}; }};
 }
 }  // namespace
 
 TEST(MonkeyInput, AimsMostTouchesAtTheWidgetsAndWorldObjectsItIsShown) {
-    MonkeyInput monkey(3, AimedHooks());
+    MonkeyInput monkey(3, AimedGame());
     int downs = 0, aimed = 0;
     for (int frame = 0; frame < 20000; ++frame) {
         std::vector<engine::PlatformEvent> events;
@@ -40,7 +40,7 @@ TEST(MonkeyInput, AimsMostTouchesAtTheWidgetsAndWorldObjectsItIsShown) {
 }
 
 TEST(MonkeyInput, AnswersAPauseItDidNotMakeWithALiftedFingerAndAResume) {
-    MonkeyInput monkey(5, AimedHooks());
+    MonkeyInput monkey(5, AimedGame());
     int answered = 0;
     bool pointerDown = false;
     for (int frame = 0; frame < 20000; ++frame) {
@@ -74,15 +74,15 @@ TEST(MonkeyInput, AnswersAPauseItDidNotMakeWithALiftedFingerAndAResume) {
 TEST(MonkeyInput, JumpsToEverySceneAndAsksAgainWhenTheGameIsBusy) {
     std::map<std::string, int> loads;
     int refusals = 0;
-    MonkeyInput::Hooks hooks = AimedHooks();
-    hooks.scenes = {"Splash", "Start", "Brushing"};
-    hooks.loadScene = [&](const std::string& name) {
+    MonkeyInput::GameQueries game = AimedGame();
+    game.scenes = {"Splash", "Start", "Brushing"};
+    game.loadScene = [&](const std::string& name) {
         // Every other request finds the game busy loading.
         if (++refusals % 2 == 1) return false;
         ++loads[name];
         return true;
     };
-    MonkeyInput monkey(11, hooks);
+    MonkeyInput monkey(11, game);
     const std::uint64_t frames = MonkeyInput::FIRST_JUMP_FRAME + 3 * 720 + 200;
     for (std::uint64_t frame = 0; frame < frames; ++frame) {
         std::vector<engine::PlatformEvent> events;
@@ -90,7 +90,7 @@ TEST(MonkeyInput, JumpsToEverySceneAndAsksAgainWhenTheGameIsBusy) {
     }
     // Rounds through a shuffled deck: each scene once a round.
     int fewest = 1 << 30, most = 0;
-    for (const std::string& scene : hooks.scenes) {
+    for (const std::string& scene : game.scenes) {
         EXPECT_GE(loads[scene], 1) << scene;
         fewest = std::min(fewest, loads[scene]);
         most = std::max(most, loads[scene]);

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "TempDir.h"
+#include "engine/services/AddressOpener.h"
 #include "engine/services/RecordingAddressOpener.h"
 
 namespace {
@@ -42,4 +46,41 @@ TEST(AddressOpener, OpensOnlyWebAndStoreAddresses) {
     }
 }
 
+// The game's own folder with a page, a link out of it and a neighbour folder beside it.
+struct OwnFolder : ::testing::Test {
+    const test::TempDir root{"opener-own"};
+    const std::filesystem::path assets = root / "assets";
+
+    void SetUp() override {
+        std::filesystem::create_directories(assets / "help");
+        std::filesystem::create_directories(root / "assets-other");
+        std::ofstream(assets / "help" / "privacy.html") << "<p>privacy</p>";
+        std::ofstream(root / "assets-other" / "page.html") << "<p>other</p>";
+        std::ofstream(root / "secret.txt") << "secret";
+        std::filesystem::create_symlink(root / "secret.txt", assets / "help" / "link.html");
+    }
+};
+
+TEST_F(OwnFolder, OpensFilesOnlyInsideTheGamesOwnFolder) {
+    const std::string own = std::filesystem::canonical(assets).string();
+    const std::string page = own + "/help/privacy.html";
+    const Case cases[] = {
+        {"own page", "file://" + page, "file://" + page},
+        {"own page, scheme in capitals", "FILE://" + page, "file://" + page},
+        {"system file", "file:///etc/passwd", std::nullopt},
+        {"climbing out with ..", "file://" + own + "/help/../../secret.txt", std::nullopt},
+        {"escaped dots", "file://" + own + "/help/%2e%2e/%2e%2e/secret.txt", std::nullopt},
+        {"a link leading out", "file://" + own + "/help/link.html", std::nullopt},
+        {"a folder whose name starts like it", "file://" + root.Path().string() + "/assets-other/page.html", std::nullopt},
+        {"the folder itself", "file://" + own, std::nullopt},
+        {"a page that is not there", "file://" + own + "/help/none.html", std::nullopt},
+        {"relative path", "file://help/privacy.html", std::nullopt},
+        {"host form", "file://localhost" + page, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(engine::AddressOpener::Accept(c.address, assets), c.opened);
+    }
+    EXPECT_FALSE(engine::AddressOpener::Accept("file://" + page)) << "no own folder given, no file opens";
+}
 }  // namespace

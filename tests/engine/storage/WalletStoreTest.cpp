@@ -85,4 +85,36 @@ TEST(WalletStore, EveryChangeIsOnDiskWithoutAnyFlush) {
     }
 }
 
+TEST(WalletStore, AScribbledSaveWithValuesBelowZeroReadsAsZeroAndIsWrittenBack) {
+    const auto dir = std::filesystem::temp_directory_path() / ("wallet-scribbled-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    {
+        auto database = engine::Database::Open(dir / "save.db");
+        engine::WalletStore wallet(*database, nullptr);
+        wallet.AddItem("MintPaste", 3);
+        ASSERT_TRUE(database->Exec("UPDATE wallet_items SET count = -4 WHERE item = 'MintPaste';"
+                                   "INSERT INTO wallet_items (item, count) VALUES ('BlueBrush', 1);"
+                                   "INSERT INTO wallet_balance (currency, amount) VALUES ('coins', -250);"));
+    }
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening == 0 ? "first read" : "after the rewrite");
+        auto database = engine::Database::Open(dir / "save.db");
+        engine::WalletStore wallet(*database, nullptr);
+        EXPECT_EQ(wallet.Balance(), 0);
+        EXPECT_EQ(wallet.ItemCount("MintPaste"), 0);
+        EXPECT_EQ(wallet.ItemCount("BlueBrush"), 1) << "sound values stay";
+        wallet.AddFunds(10);
+        EXPECT_EQ(wallet.Balance(), 10) << "counting starts from 0, not from the scribble";
+        wallet.SetBalance(engine::WalletStore::COINS, 0);
+    }
+    {
+        auto database = engine::Database::Open(dir / "save.db");
+        // The insert fails its check if any value below zero is still on disk.
+        EXPECT_TRUE(database->Exec("CREATE TEMP TABLE scribbles (n INTEGER CHECK (n = 0));"
+                                   "INSERT INTO scribbles SELECT (SELECT COUNT(*) FROM wallet_items WHERE count < 0) +"
+                                   " (SELECT COUNT(*) FROM wallet_balance WHERE amount < 0);"));
+    }
+    std::filesystem::remove_all(dir);
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include "game/scenes/home/StartScenePlayer.h"
 #include "game/ui/dialogs/DialogBoxCreator.h"
 #include "game/ui/flow/MySceneManager.h"
+#include "game/ui/gate/ParentalGate.h"
 #include "game/ui/panels/PanelManager.h"
 
 namespace {
@@ -123,6 +124,28 @@ TEST_F(Room, HelloOnlyOnTheFirstVisitOfARun) {
     ASSERT_NE(again, nullptr);
     again->ActivateAnimator(true);
     EXPECT_FALSE(again->PlayerAnimator->GetBool("SayHello"));
+}
+
+TEST_F(Room, BackKeyCancelsTheParentalGateBeforeAnythingElse) {
+    auto* input = dynamic_cast<StartSceneInput*>(StartSceneInput::Instance());
+    ASSERT_NE(input, nullptr);
+    engine::GameObject* canvas = t.runtime.GetScenes().PersistentScene().Find("ParentalGateCanvas");
+    ASSERT_NE(canvas, nullptr);
+    ParentalGate* gate = canvas->GetComponent<ParentalGate>();
+    ASSERT_NE(gate, nullptr);
+    int opened = 0;
+    ASSERT_TRUE(gate->Ask([&] { ++opened; }));
+    EXPECT_EQ(PanelManager::Instance()->GetLastPanel(), gate) << "the gate is on top while it asks";
+
+    input->Execute();
+    t.Step();
+    EXPECT_FALSE(gate->IsOpen());
+    EXPECT_EQ(t.Events("parental_gate").back()["result"], "closed");
+    EXPECT_TRUE(t.Events("dialog_opened").empty()) << "the back key only closed the gate";
+    EXPECT_EQ(PanelManager::Instance()->GetLastPanel(), nullptr);
+    input->Execute();
+    EXPECT_EQ(t.Events("dialog_opened").back()["headline"], "Dialog_QuittingGame");
+    EXPECT_EQ(opened, 0);
 }
 
 TEST_F(Room, BackKeyClosesAPanelOrAsksAndASecondPressLeaves) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,8 @@
 #include "game/ui/controls/SettingButtons.h"
 #include "game/ui/controls/StatusButton.h"
 #include "game/ui/flow/MySceneManager.h"
+#include "game/ui/gate/ParentalGate.h"
+#include "game/ui/gate/ParentalGateView.h"
 
 namespace {
 
@@ -156,22 +160,44 @@ TEST_F(ControlsFixture, MuteTogglePausesAndResumesMenuSoundsAndMusic) {
     EXPECT_EQ(music, (std::vector<bool>{true, false}));
 }
 
-TEST_F(ControlsFixture, InfoPanelOpensItsThreeLinksThroughTheSafeOpener) {
+TEST_F(ControlsFixture, InfoPanelOpensItsThreeOwnPagesOnlyAfterTheParentalGate) {
     auto& opener = static_cast<engine::RecordingAddressOpener&>(
         engine::AddressOpener::Install(rt.runtime, std::make_unique<engine::RecordingAddressOpener>()));
     engine::GameObject& body = Element("InfoBody");
     auto& info = canvas.AddComponent<InfoPanel>([&](InfoPanel& p) { p.Panel = &body; });
     info.OnHowToPlay();
-    info.OnFAQ();
-    info.OnPrivacy();
-    ASSERT_EQ(opener.opened.size(), 3u);
-    for (const std::string& address : opener.opened) EXPECT_EQ(address.rfind("https://", 0), 0u) << address;
+    EXPECT_TRUE(opener.opened.empty()) << "no gate, no link";
+
+    ParentalGate& gate = ParentalGateView::Build(rt.Scene());
+    info.gate = &gate;
+    const auto answer = [&] {
+        const auto& numbers = gate.Numbers();
+        gate.Choose(static_cast<int>(std::find(numbers.begin(), numbers.end(), gate.Answer()) - numbers.begin()));
+    };
+    for (void (InfoPanel::*link)() : {&InfoPanel::OnHowToPlay, &InfoPanel::OnFAQ, &InfoPanel::OnPrivacy}) {
+        (info.*link)();
+        EXPECT_TRUE(gate.IsAsking());
+        answer();
+    }
+    const std::string folder = std::filesystem::canonical(BIMBLY_SOURCE_ASSETS).string();
+    EXPECT_EQ(opener.opened, (std::vector<std::string>{"file://" + folder + "/help/how-to-play.html",
+                                                       "file://" + folder + "/help/questions.html",
+                                                       "file://" + folder + "/help/privacy.html"}));
     EXPECT_EQ(rt.Events("open_address").size(), 3u);
+
+    info.faqUrl = "https://bimbly.example/faq";
+    info.OnFAQ();
+    gate.Close();
+    EXPECT_EQ(opener.opened.size(), 3u) << "closing the gate opens nothing";
+    info.OnFAQ();
+    answer();
+    EXPECT_EQ(opener.opened.back(), "https://bimbly.example/faq");
 
     info.faqUrl = "file:///etc/passwd";
     info.OnFAQ();
+    answer();
     info.OnLikeMe();  // no review flow on a desktop: nothing opens, nothing waits
-    EXPECT_EQ(opener.opened.size(), 3u);
+    EXPECT_EQ(opener.opened.size(), 4u);
 }
 
 struct HelperFixture : ControlsFixture {

@@ -2,8 +2,8 @@
 
 #include "TestRuntime.h"
 #include "engine/anim/Animator.h"
+#include "engine/services/RecordingAnalyticsSink.h"
 #include "game/foundation/CurrentSessionStats.h"
-#include "game/foundation/providers/IAnalytics.h"
 #include "game/foundation/AnalyticsManager.h"
 #include "game/foundation/ActivityProgress.h"
 #include "game/foundation/EnergyProgress.h"
@@ -12,10 +12,12 @@
 #include "game/ui/flow/MySceneManager.h"
 
 namespace {
-struct AnalyticsSpy : engine::Object, IAnalytics {
+/// The events sent, as "name:parameter:value".
+std::vector<std::string> Sent(const engine::RecordingAnalyticsSink& sink) {
     std::vector<std::string> sent;
-    void SendEvent(const std::string& n, const std::string& p, const std::string& v) override { sent.push_back(n + ":" + p + ":" + v); }
-};
+    for (const engine::AnalyticsEvent& e : sink.sent) sent.push_back(e.name + ":" + e.parameterName + ":" + e.parameterValue);
+    return sent;
+}
 
 /// A scene manager over three empty scenes, recording the scene events in order.
 class SceneFlow : public ::testing::Test {
@@ -30,7 +32,8 @@ protected:
         subs.push_back(MySceneManager::AnyScene().Subscribe([this] { events.push_back("any"); }));
         subs.push_back(MySceneManager::StartScene().Subscribe([this] { events.push_back("start"); }));
         subs.push_back(MySceneManager::ActivityScene().Subscribe([this] { events.push_back("activity"); }));
-        t.runtime.Provide<IAnalytics>(analytics);
+        analytics = &static_cast<engine::RecordingAnalyticsSink&>(
+            engine::AnalyticsSink::Install(t.runtime, std::make_unique<engine::RecordingAnalyticsSink>()));
         PlayerInfoData::Instance();  // the statistics record the scene manager counts into
     }
 
@@ -38,7 +41,7 @@ protected:
     MySceneManager* manager = nullptr;
     std::vector<engine::Subscription> subs;
     std::vector<std::string> events;
-    AnalyticsSpy analytics;
+    engine::RecordingAnalyticsSink* analytics = nullptr;
 };
 }  // namespace
 
@@ -48,7 +51,7 @@ TEST_F(SceneFlow, TwoLoadsInOneFrameLoadOnlyTheFirstAndEventsComeInOrder) {
     t.Step();
     EXPECT_EQ(manager->GetActiveScene(), "Start");
     EXPECT_EQ(events, (std::vector<std::string>{"any", "start"}));
-    EXPECT_EQ(analytics.sent, (std::vector<std::string>{"Rooms:OTHERS:Start"}));
+    EXPECT_EQ(Sent(*analytics), (std::vector<std::string>{"Rooms:OTHERS:Start"}));
     EXPECT_FALSE(manager->OpenedForFirstTimeInCurrentSession());
     manager->LoadScene("Brushing", ActivityType::MORNING, false);
     t.Step();

@@ -1,4 +1,4 @@
-#include "app/MonkeyHooks.h"
+#include "app/MonkeyGameQueries.h"
 
 #include "app/ColliderScreenRects.h"
 #include "engine/core/Runtime.h"
@@ -27,8 +27,8 @@ std::string ActiveScene() {
 }
 }  // namespace
 
-engine::MonkeyInput::Hooks MonkeyHooks() {
-    return engine::MonkeyInput::Hooks{
+engine::MonkeyInput::GameQueries MonkeyGameQueries() {
+    return engine::MonkeyInput::GameQueries{
         .widgets = Widgets,
         .worldObjects = [] { return Areas(ColliderScreenRects()); },
         .activeScene = ActiveScene,
