@@ -13,9 +13,9 @@
 
 /// "Ask a grown-up": a full-screen question in front of everything that leaves the game. It
 /// names a number in words ("Tap seventeen") over four number buttons in random order; a
-/// reading adult answers at once, a small child who taps at random almost never does. The
-/// right tap runs the waiting action once; a wrong tap or the close button cancels it, and
-/// three wrong answers in a row lock the gate for a minute of game time. While shown it is the
+/// reading adult answers at once, a child who cannot read guesses one time in four. The right
+/// tap runs the waiting action once; a wrong tap or the close button cancels it, and three
+/// wrong answers in a row lock the gate for a minute of game time, so guessing stays slow. While shown it is the
 /// top of the open-panel stack: the scene is quiet and the back key closes it first.
 class ParentalGate : public engine::Component, public IGenericPanelControl {
 public:
