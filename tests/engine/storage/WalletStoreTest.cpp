@@ -48,6 +48,8 @@ TEST_F(WalletFixture, ListenerThatWritesDuringTheEventIsAnnouncedAfterwards) {
     // because the bonus was committed at once.
     EXPECT_EQ(seenByFirst, (std::vector<int>{10, 15}));
     EXPECT_EQ(seenBySecond, (std::vector<int>{15, 15}));
+    wallet.AddFunds(1);
+    EXPECT_EQ(seenBySecond, (std::vector<int>{15, 15, 16})) << "a change after the nested one is announced too";
 }
 
 TEST_F(WalletFixture, ItemsAndPlayerDataKeepCountsAndKinds) {
