@@ -115,6 +115,8 @@ void VoiceRepeater::EndRecording() {
     std::shared_ptr<engine::AudioClip> recording =
         engine::AudioClip::Create("", static_cast<int>(data.size()), 1, frequency);
     if (!recording) return;
+    // The mouth follows the played samples, so it too opens as wide for a quiet child.
+    voiceLevel.Normalize(data);
     recording->SetData(data, 0);
     source->Clip(recording);
     source->Play();

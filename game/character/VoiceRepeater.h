@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "game/character/VoiceLevel.h"
 
 /// Makes the boy repeat what the child says: watches the microphone, records from the first
 /// loud samples until the child has been quiet for a while, then plays the recording through
@@ -33,6 +34,8 @@ public:
     float maxTimeTalking = 30.0f;
     /// Mixer group the recordings play through.
     std::string kid = "kid";
+    /// How a recording is brought to a steady level before it is played back.
+    VoiceLevel voiceLevel{};
 
     engine::Event<> startListenEvent;
     engine::Event<> listening;
@@ -73,7 +76,7 @@ public:
     template <class T> void UnRegisterTalking(T* t, void (T::*m)(float)) { talkingEvent.Unsubscribe(t, m); }
     template <class T> void UnRegisterTalkingLevelMute(T* t, void (T::*m)(float)) { talkingLevelMuteEvent.Unsubscribe(t, m); }
 
-    /// The recording being made or played (read by tests and tools).
+    /// The recording being made or played, as heard (read by tests and tools).
     const std::vector<float>& Data() const { return data; }
 
 protected:

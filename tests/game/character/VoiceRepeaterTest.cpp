@@ -40,13 +40,17 @@ struct Repeater : ::testing::Test {
     std::uint64_t Frame(const std::string& event, std::size_t i = 0) const {
         return rt.Events(event).at(i)["frame"].get<std::uint64_t>();
     }
-    /// The played recording must be the microphone signal from global sample `from`.
+    /// The played recording must be the microphone signal from global sample `from`, brought
+    /// to its steady level by one gain.
     void ExpectRecordingFrom(std::int64_t from) const {
         ASSERT_TRUE(emitter->Clip());
         const auto& got = emitter->Clip()->Data();
         ASSERT_GT(got.size(), 100u);
+        const float first = mic[static_cast<std::size_t>(from)];
+        ASSERT_NE(first, 0.0f);
+        const float gain = got[0] / first;
         for (std::size_t i = 0; i < got.size(); ++i)
-            ASSERT_EQ(got[i], mic[static_cast<std::size_t>(from) + i]) << "recording sample " << i;
+            ASSERT_FLOAT_EQ(got[i], mic[static_cast<std::size_t>(from) + i] * gain) << "recording sample " << i;
     }
 };
 
