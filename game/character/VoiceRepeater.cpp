@@ -34,8 +34,10 @@ void VoiceRepeater::Enable() {
     record = false;
     playing = false;
     loopWithoutRecord = 0;
-    posSamplesToPlay = 0;
-    posLastSample = 0;
+    // Listening starts from what is heard from now on: the buffer still holds up to a second
+    // of the past, his own giggle among it, and a short wait would otherwise record that.
+    posLastSample = clip ? engine::Microphone::GetPosition(microphone) : 0;
+    posSamplesToPlay = posLastSample;
     endTimeToTalking = 0.0;
     timeToStartRecord = Now() + initialTimeToListen;
     if (source) source->OutputGroup(kid);

@@ -48,6 +48,10 @@ public:
     void Disable();
     void SetStart(bool value) { value ? Enable() : Disable(); }
     bool IsStarted() const { return start; }
+    /// The microphone is live: speech now would be recorded.
+    bool IsHearing() const { return start && readyToRecord; }
+    /// False when there is no microphone (or it was refused): he can never hear.
+    bool HasMicrophone() const { return clip != nullptr; }
 
     engine::Subscription RegisterStartListen(VoiceRepeaterEvent e) { return startListenEvent.Subscribe(std::move(e)); }
     engine::Subscription RegisterListening(VoiceRepeaterEvent e) { return listening.Subscribe(std::move(e)); }

@@ -9,9 +9,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/character/BimblyFigure.h"
 #include "game/character/TalkControl.h"
 #include "game/character/VoiceRepeater.h"
+#include "game/scenes/home/EarSign.h"
+#include "game/scenes/home/IdleLife.h"
 #include "game/scenes/home/StartScenePlayer.h"
 #include "game/ui/flow/SceneBackdrop.h"
 #include "game/world/PlayerInput.h"
@@ -22,6 +25,33 @@ namespace StartScene {
 namespace {
 /// Where his feet stand in the room (world units; the rug's painted shadow is there).
 constexpr glm::vec3 FEET{0.0f, -2.4f, 0.0f};
+/// The listening ear floats beside his head, over the wall, clear of every button.
+constexpr glm::vec3 EAR_SPOT{-2.15f, 4.0f, 0.0f};
+constexpr float EAR_SIZE = 0.85f;
+/// The "zzz" starts its rise at the top of his head, on the side he leans to.
+constexpr glm::vec3 ZZZ_SPOT{1.1f, 4.3f, 0.0f};
+constexpr float ZZZ_SIZE = 0.9f;
+/// He listens again soon after his own sound: small children tap and talk at once. Every
+/// clip of his is at most a second long, so with the pause after a sound he is all ears
+/// again about half a second after it ends.
+constexpr float LISTEN_AFTER_START = 0.3f;
+constexpr float SHORTEST_PAUSE = 0.5f;
+/// Left alone this long, he drops off. Speech and touches keep him awake.
+constexpr float AWAKE_WHILE_ALONE = 20.0f;
+
+void AddEarSign(engine::GameObject& spot, VoiceRepeater& repeater) {
+    engine::GameObject& ear = spot.CreateChild("EarSign");
+    ear.transform.LocalPosition(EAR_SPOT);
+    engine::SpriteRenderer& picture = ear.AddComponent<engine::SpriteRenderer>([](engine::SpriteRenderer& s) {
+        s.sprite = EarSign::EAR;
+        s.size = {EAR_SIZE, EAR_SIZE};
+        s.sortingOrder = 40;
+    });
+    ear.AddComponent<EarSign>([&](EarSign& e) {
+        e.repeater = &repeater;
+        e.sign = &picture;
+    });
+}
 
 /// A touchable part, what a touch on it calls, and the sound of his own that goes with it.
 struct Reaction {
@@ -42,6 +72,23 @@ void Bind(StartScenePlayer& player, const Reaction& reaction) {
     });
 }
 
+void AddIdleLife(engine::GameObject& spot, StartScenePlayer& player) {
+    engine::GameObject& zzz = spot.CreateChild("Zzz");
+    zzz.transform.LocalPosition(ZZZ_SPOT);
+    engine::SpriteRenderer& picture = zzz.AddComponent<engine::SpriteRenderer>([](engine::SpriteRenderer& s) {
+        s.sprite = "art/ui/zzz.svg";
+        s.size = {ZZZ_SIZE, ZZZ_SIZE};
+        s.sortingOrder = 40;
+    });
+    spot.AddComponent<IdleLife>([&](IdleLife& life) {
+        life.player = &player;
+        life.animator = player.PlayerAnimator;
+        life.zzz = &picture;
+        life.snoreClip = engine::AudioClip::Load("sounds/boy/snore.wav");
+        life.yawnClip = engine::AudioClip::Load("sounds/boy/yawn.wav");
+    });
+}
+
 void Build(engine::Scene& scene) {
     SceneBackdrop::MainCamera(scene, {0.98f, 0.92f, 0.8f, 1.0f});
     SceneBackdrop::Picture(scene, "art/rooms/bedroom.svg");
@@ -53,7 +100,7 @@ void Build(engine::Scene& scene) {
     engine::GameObject& root = *boy.root;
 
     engine::AudioSource& voice = root.AddComponent<engine::AudioSource>();
-    VoiceRepeater& repeater = root.AddComponent<VoiceRepeater>();
+    VoiceRepeater& repeater = root.AddComponent<VoiceRepeater>([](VoiceRepeater& r) { r.initialTimeToListen = LISTEN_AFTER_START; });
     TalkControl& talk = root.AddComponent<TalkControl>([&](TalkControl& t) {
         t.mouth = boy.mouth;
         t.audioSource = &voice;
@@ -68,8 +115,9 @@ void Build(engine::Scene& scene) {
         p.repeater = &repeater;
         p.talkControl = &talk;
         p.body = boy.body;
+        p.maxDelayRepeater = SHORTEST_PAUSE;
+        p.maxUninteractableTime = AWAKE_WHILE_ALONE;
         p.helloClip = engine::AudioClip::Load("sounds/boy/hello.wav");
-        p.yawnClip = engine::AudioClip::Load("sounds/boy/yawn.wav");
     });
 
     const Reaction reactions[] = {
@@ -82,6 +130,8 @@ void Build(engine::Scene& scene) {
         {boy.chair, &StartScenePlayer::OnChairClicked, "Chair", "sounds/boy/chair.wav"},
     };
     for (const Reaction& r : reactions) Bind(player, r);
+    AddEarSign(spot, repeater);
+    AddIdleLife(spot, player);
 }
 
 const std::vector<std::string> PRELOAD = {
@@ -91,6 +141,7 @@ const std::vector<std::string> PRELOAD = {
     "art/boy/leg_left.svg",        "art/boy/leg_right.svg",       "sounds/boy/giggle.wav",   "sounds/boy/tickle.wav",
     "sounds/boy/ouch.wav",         "sounds/boy/hey.wav",          "sounds/boy/boing.wav",    "sounds/boy/wobble.wav",
     "sounds/boy/chair.wav",        "sounds/boy/hello.wav",        "sounds/boy/yawn.wav",
+    "sounds/boy/snore.wav",        "art/ui/zzz.svg",              EarSign::EAR,              EarSign::NO_EAR,
 };
 }  // namespace
 

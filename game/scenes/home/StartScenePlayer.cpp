@@ -52,7 +52,8 @@ void StartScenePlayer::Interactable(bool value) {
     if (value) {
         uninteractableTimer = maxUninteractableTime;
         handDelay = -1.0f;
-        delayRepeater = maxDelayRepeater;
+        // A longer pause already running is his own sound (the greeting): it plays whole.
+        delayRepeater = std::max(delayRepeater, maxDelayRepeater);
         if (HelperManager* helper = HelperManager::Instance()) helper->HideHelper();
         return;
     }
@@ -145,10 +146,7 @@ void StartScenePlayer::OnUpdate() {
     UpdateLook(dt);
     if (uninteractableTimer > 0.0f) {
         uninteractableTimer -= dt;
-        if (uninteractableTimer <= 0.0f) {
-            Interactable(false);
-            if (yawnClip) PlayAudio(yawnClip);
-        }
+        if (uninteractableTimer <= 0.0f) Interactable(false);
     }
     if (delayRepeater > 0.0f) {
         delayRepeater -= dt;

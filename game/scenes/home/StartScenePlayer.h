@@ -36,9 +36,8 @@ public:
     float maxDelayRepeater = 1.0f;
     float delayRepeater = -1.0f;
     float handDelay = -1.0f;
-    /// His own sounds: a hello when he greets, a yawn when he drops off.
+    /// His hello when he greets.
     std::shared_ptr<engine::AudioClip> helloClip;
-    std::shared_ptr<engine::AudioClip> yawnClip;
     /// A little sound of his own for each touch reaction, by trigger ("Head", "Chair"...).
     std::map<std::string, std::shared_ptr<engine::AudioClip>> reactionSounds;
 
