@@ -39,7 +39,7 @@ void MenuAudioPlayer::OnStartScene() {
 
 void MenuAudioPlayer::PlayAudio(std::shared_ptr<engine::AudioClip> clip, float delay) {
     BaseAudioPlayer::PlayAudio(clip, delay);
-    if (!clip) return;
+    // Even a sound that is missing pauses the repeater its shortest while.
     if (auto* pause = dynamic_cast<IRepeaterPause*>(player.Get())) pause->DisableRepeaterTemporarily(clip, REPEATER_EXTRA_PAUSE);
 }
 
