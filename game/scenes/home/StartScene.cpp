@@ -39,6 +39,13 @@ constexpr float SHORTEST_PAUSE = 0.5f;
 /// Left alone this long, he drops off. Speech and touches keep him awake.
 constexpr float AWAKE_WHILE_ALONE = 20.0f;
 
+/// "sounds/boy/giggle.wav", "sounds/boy/giggle_2.wav"... for `count` takes.
+std::vector<std::string> Takes(const std::string& name, int count) {
+    std::vector<std::string> paths{"sounds/boy/" + name + ".wav"};
+    for (int i = 2; i <= count; ++i) paths.push_back("sounds/boy/" + name + "_" + std::to_string(i) + ".wav");
+    return paths;
+}
+
 void AddEarSign(engine::GameObject& spot, VoiceRepeater& repeater) {
     engine::GameObject& ear = spot.CreateChild("EarSign");
     ear.transform.LocalPosition(EAR_SPOT);
@@ -53,16 +60,18 @@ void AddEarSign(engine::GameObject& spot, VoiceRepeater& repeater) {
     });
 }
 
-/// A touchable part, what a touch on it calls, and the sound of his own that goes with it.
+/// A touchable part, what a touch on it calls, and the takes of his own sound that go with it.
 struct Reaction {
     engine::Ref<WorldObject> part;
     void (StartScenePlayer::*react)();
     const char* trigger;
-    const char* sound;
+    std::vector<std::string> sounds;
 };
 
 void Bind(StartScenePlayer& player, const Reaction& reaction) {
-    player.reactionSounds[reaction.trigger] = engine::AudioClip::Load(reaction.sound);
+    std::vector<std::shared_ptr<engine::AudioClip>> takes;
+    for (const std::string& sound : reaction.sounds) takes.push_back(engine::AudioClip::Load(sound));
+    player.reactionSounds[reaction.trigger] = ClipBag(std::move(takes));
     WorldObject* part = reaction.part.Get();
     if (!part) return;
     const engine::Ref<StartScenePlayer> boy(&player);
@@ -121,13 +130,13 @@ void Build(engine::Scene& scene) {
     });
 
     const Reaction reactions[] = {
-        {boy.head, &StartScenePlayer::OnHeadClicked, "Head", "sounds/boy/giggle.wav"},
-        {boy.body, &StartScenePlayer::OnChestClicked, "Chest", "sounds/boy/tickle.wav"},
-        {boy.leftArm, &StartScenePlayer::OnLeftArmClicked, "LeftHand", "sounds/boy/ouch.wav"},
-        {boy.rightArm, &StartScenePlayer::OnRightArmClicked, "RightHand", "sounds/boy/hey.wav"},
-        {boy.leftLeg, &StartScenePlayer::OnLeftLegClicked, "LeftLeg", "sounds/boy/boing.wav"},
-        {boy.rightLeg, &StartScenePlayer::OnRightLegClicked, "RightLeg", "sounds/boy/wobble.wav"},
-        {boy.chair, &StartScenePlayer::OnChairClicked, "Chair", "sounds/boy/chair.wav"},
+        {boy.head, &StartScenePlayer::OnHeadClicked, "Head", Takes("giggle", 3)},
+        {boy.body, &StartScenePlayer::OnChestClicked, "Chest", Takes("tickle", 3)},
+        {boy.leftArm, &StartScenePlayer::OnLeftArmClicked, "LeftHand", Takes("ouch", 3)},
+        {boy.rightArm, &StartScenePlayer::OnRightArmClicked, "RightHand", Takes("hey", 3)},
+        {boy.leftLeg, &StartScenePlayer::OnLeftLegClicked, "LeftLeg", Takes("boing", 2)},
+        {boy.rightLeg, &StartScenePlayer::OnRightLegClicked, "RightLeg", Takes("wobble", 2)},
+        {boy.chair, &StartScenePlayer::OnChairClicked, "Chair", Takes("chair", 2)},
     };
     for (const Reaction& r : reactions) Bind(player, r);
     AddEarSign(spot, repeater);
@@ -142,6 +151,9 @@ const std::vector<std::string> PRELOAD = {
     "sounds/boy/ouch.wav",         "sounds/boy/hey.wav",          "sounds/boy/boing.wav",    "sounds/boy/wobble.wav",
     "sounds/boy/chair.wav",        "sounds/boy/hello.wav",        "sounds/boy/yawn.wav",
     "sounds/boy/snore.wav",        "art/ui/zzz.svg",              EarSign::EAR,              EarSign::NO_EAR,
+    "sounds/boy/giggle_2.wav",     "sounds/boy/giggle_3.wav",     "sounds/boy/tickle_2.wav", "sounds/boy/tickle_3.wav",
+    "sounds/boy/ouch_2.wav",       "sounds/boy/ouch_3.wav",       "sounds/boy/hey_2.wav",    "sounds/boy/hey_3.wav",
+    "sounds/boy/boing_2.wav",      "sounds/boy/wobble_2.wav",     "sounds/boy/chair_2.wav",
 };
 }  // namespace
 

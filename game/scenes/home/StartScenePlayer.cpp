@@ -92,7 +92,8 @@ void StartScenePlayer::React(const char* trigger) {
     ResetAllTriggers();
     if (engine::Animator* animator = PlayerAnimator.Get()) animator->SetTrigger(trigger);
     RestartIdleCountdown();
-    if (auto sound = reactionSounds.find(trigger); sound != reactionSounds.end() && sound->second) PlayAudio(sound->second);
+    if (auto sound = reactionSounds.find(trigger); sound != reactionSounds.end())
+        if (std::shared_ptr<engine::AudioClip> take = sound->second.Next()) PlayAudio(std::move(take));
 }
 
 void StartScenePlayer::OnHeadClicked() { React("Head"); }

@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/routines/Routine.h"
 #include "game/character/BasePlayer.h"
+#include "game/character/ClipBag.h"
 #include "game/character/MenuAudioPlayer.h"
 #include "game/character/TalkControl.h"
 #include "game/character/VoiceRepeater.h"
@@ -38,8 +39,8 @@ public:
     float handDelay = -1.0f;
     /// His hello when he greets.
     std::shared_ptr<engine::AudioClip> helloClip;
-    /// A little sound of his own for each touch reaction, by trigger ("Head", "Chair"...).
-    std::map<std::string, std::shared_ptr<engine::AudioClip>> reactionSounds;
+    /// His own sound takes for each touch reaction, by trigger ("Head", "Chair"...).
+    std::map<std::string, ClipBag> reactionSounds;
 
     StartScenePlayer() { Initialize(this); }
 
