@@ -136,7 +136,8 @@ void BuildInfoPanel(engine::GameObject& panelCanvas) {
         UiBuild::Picture(row.Host(), {0.55f, 0.82f, 0.98f, 1.0f}, 60.0f);
         engine::RectTransform& icon = UiBuild::Element(row.Host(), "Icon", {0.0f, 0.5f}, {90, 90}, {60, 0});
         UiBuild::Picture(icon.Host(), {1, 1, 1, 1}, 0.0f, link.icon);
-        engine::RectTransform& label = UiBuild::Element(row.Host(), "Label", {0.5f, 0.5f}, {380, 90}, {50, 0});
+        // The label ends before the close button's corner, so no phrase runs under it.
+        engine::RectTransform& label = UiBuild::Element(row.Host(), "Label", {0.5f, 0.5f}, {360, 90}, {40, 0});
         label.Host().AddComponent<engine::LocalizedText>([&](engine::LocalizedText& t) {
             t.key = link.key;
             t.fontSize = 46.0f;
