@@ -9,12 +9,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/character/BimblyFigure.h"
 #include "game/character/TalkControl.h"
 #include "game/character/VoiceRepeater.h"
 #include "game/scenes/home/EarSign.h"
 #include "game/scenes/home/IdleLife.h"
+#include "game/scenes/home/RoomToys.h"
+#include "game/scenes/home/TapSparkle.h"
 #include "game/scenes/home/StartScenePlayer.h"
 #include "game/ui/flow/SceneBackdrop.h"
 #include "game/world/PlayerInput.h"
@@ -98,10 +101,20 @@ void AddIdleLife(engine::GameObject& spot, StartScenePlayer& player) {
     });
 }
 
+void AddTapSparkle(engine::Scene& scene) {
+    engine::GameObject& burst = scene.CreateObject("TapSparkle");
+    engine::ParticleSystem& sparkles = burst.AddComponent<engine::ParticleSystem>([](engine::ParticleSystem& p) {
+        p.descPath = "particles/sparkle.json";
+    });
+    burst.AddComponent<TapSparkle>([&](TapSparkle& t) { t.sparkles = &sparkles; });
+}
+
 void Build(engine::Scene& scene) {
     SceneBackdrop::MainCamera(scene, {0.98f, 0.92f, 0.8f, 1.0f});
     SceneBackdrop::Picture(scene, "art/rooms/bedroom.svg");
     scene.CreateObject("Input").AddComponent<PlayerInput>();
+    RoomToys::Build(scene);
+    AddTapSparkle(scene);
 
     engine::GameObject& spot = scene.CreateObject("BimblySpot");
     spot.transform.LocalPosition(FEET);
@@ -154,6 +167,8 @@ const std::vector<std::string> PRELOAD = {
     "sounds/boy/giggle_2.wav",     "sounds/boy/giggle_3.wav",     "sounds/boy/tickle_2.wav", "sounds/boy/tickle_3.wav",
     "sounds/boy/ouch_2.wav",       "sounds/boy/ouch_3.wav",       "sounds/boy/hey_2.wav",    "sounds/boy/hey_3.wav",
     "sounds/boy/boing_2.wav",      "sounds/boy/wobble_2.wav",     "sounds/boy/chair_2.wav",
+    "art/furniture/ball.svg",      "art/furniture/drawing.svg",   "art/furniture/lamp_glow.svg", "art/ui/sparkle.svg",
+    "sounds/ui/whoosh.wav",        "sounds/ui/dialog.wav",        "sounds/ui/click.wav",     "sounds/ui/heart.wav",
 };
 }  // namespace
 
