@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioTestTools.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/boot/GameSetup.h"
 #include "game/boot/SharedLayer.h"
 #include "game/foundation/CurrentSessionStats.h"
 #include "game/scenes/home/StartScene.h"
@@ -153,4 +154,30 @@ TEST_F(HomeVisit, AfterADialogHeDozesOffVisiblyAndATapWakesHim) {
     t.StepSeconds(0.6);
     EXPECT_EQ(animator->CurrentStateTag(), "Idle");
     EXPECT_FALSE(zzz->Enabled());
+}
+
+// On the first arrival the start-up flow wakes him before his first frame: his hello still
+// plays to its end before the microphone opens (the first frame used to cut it short).
+TEST(HomeArrival, TheGreetingPlaysWhole) {
+    test::TestRuntime t;
+    game::InstallGame(t.runtime, {});
+    StartScenePlayer* boy = nullptr;
+    for (int frame = 0; frame < 240 && !boy; ++frame) {
+        t.Step();
+        boy = StartScenePlayer::Instance();
+    }
+    ASSERT_NE(boy, nullptr);
+    ASSERT_EQ(t.Events("sound_played").size(), 1u);
+    ASSERT_EQ(t.Events("sound_played")[0]["clip"], "hello");
+    const double helloEnds = t.Events("sound_played")[0]["t"].get<double>() + boy->helloClip->Length();
+    while (t.runtime.GetTime().TimeSinceStart() < helloEnds - 0.02) {
+        ASSERT_TRUE(boy->PlayerSounds->IsPlaying()) << "cut at " << t.runtime.GetTime().TimeSinceStart();
+        ASSERT_EQ(boy->PlayerSounds->Clip(), boy->helloClip);
+        t.Step();
+    }
+    t.StepSeconds(1.0);
+    EXPECT_TRUE(boy->repeater->IsStarted()) << "and then he listens";
+    MySceneManager::StartScene.Clear();
+    MySceneManager::AnyScene.Clear();
+    MySceneManager::ActivityScene.Clear();
 }
