@@ -15,9 +15,16 @@ constexpr glm::vec3 BALL_REST{-4.44f, -2.8f, 0.0f};
 constexpr glm::vec3 DRAWING_PIN{-4.653f, 0.138f, 0.0f};
 constexpr float DRAWING_TILT = 4.0f;  // degrees, as it hangs
 constexpr glm::vec3 LAMP_LIGHT{5.56f, 2.32f, 0.0f};
+constexpr glm::vec3 BLOCKS_BASE{3.45f, -0.04f, 0.0f};
 /// The ball rolls this far and back; the drawing swings this wide and settles.
 constexpr float ROLL_DISTANCE = 0.9f, ROLL_OUT = 0.45f, ROLL_BACK = 0.6f, BOUNCE = 0.18f;
 constexpr float SWING_DEGREES = 12.0f, SWING_HZ = 1.4f, SWING_DAMPING = 1.8f, SWING_TIME = 2.6f;
+constexpr float WOBBLE_DEGREES = 7.0f, WOBBLE_HZ = 3.0f, WOBBLE_DAMPING = 3.5f, WOBBLE_TIME = 1.2f;
+
+/// A turn about z that dies away: `degrees` wide at first, `hz` times a second.
+float Sway(float degrees, float hz, float damping, float s) {
+    return degrees * std::exp(-s * damping) * std::sin(2.0f * std::numbers::pi_v<float> * hz * s);
+}
 constexpr int TOY_ORDER = -90;  // over the room's picture, behind the boy
 
 WorldObject& Toy(engine::Scene& scene, const char* name, glm::vec3 at, const char* sprite, glm::vec2 size, glm::vec2 pivot,
@@ -45,7 +52,8 @@ RoomToys& RoomToys::Build(engine::Scene& scene) {
                                {1.18f, 0.96f}, {0.0f, -0.38f});
     drawing.Host().transform.LocalEulerAngles({0.0f, 0.0f, DRAWING_TILT});
     WorldObject& lamp = Toy(scene, "Lamp", {5.56f, 1.1f, 0.0f}, nullptr, {}, {}, {0.92f, 5.0f}, {0.0f, 0.0f});
-    WorldObject& blocks = Toy(scene, "Blocks", {3.45f, 0.46f, 0.0f}, nullptr, {}, {}, {1.0f, 1.0f}, {0.0f, 0.0f});
+    WorldObject& blocks = Toy(scene, "Blocks", BLOCKS_BASE, "art/furniture/blocks.svg", {1.06f, 1.04f}, {0.5f, 0.02f}, {1.0f, 1.0f},
+                              {0.0f, 0.5f});
     engine::GameObject& light = scene.CreateObject("LampLight");
     light.transform.LocalPosition(LAMP_LIGHT);
     engine::SpriteRenderer& glow = light.AddComponent<engine::SpriteRenderer>([](engine::SpriteRenderer& s) {
@@ -74,7 +82,9 @@ void RoomToys::OnStart() {
             if (!swinging_) StartRoutine(Swing());
         });
     if (WorldObject* l = lamp.Get()) l->ActionOnClick.Subscribe(this, [this] { Switch(); });
-    if (WorldObject* b = blocks.Get()) b->ActionOnClick.Subscribe(this, [this] { Play(clackClip); });
+    if (WorldObject* b = blocks.Get()) b->ActionOnClick.Subscribe(this, [this] {
+            if (!wobbling_) StartRoutine(Wobble());
+        });
 }
 
 void RoomToys::Play(const std::shared_ptr<engine::AudioClip>& clip) {
@@ -109,11 +119,23 @@ engine::Routine RoomToys::Swing() {
     for (float s = 0.0f; s < SWING_TIME;) {
         co_await engine::NextFrame();
         s += static_cast<float>(GetRuntime().GetTime().DeltaTime());
-        const float swing = SWING_DEGREES * std::exp(-s * SWING_DAMPING) * std::sin(2.0f * std::numbers::pi_v<float> * SWING_HZ * s);
-        t.LocalEulerAngles({0.0f, 0.0f, DRAWING_TILT + swing});
+        t.LocalEulerAngles({0.0f, 0.0f, DRAWING_TILT + Sway(SWING_DEGREES, SWING_HZ, SWING_DAMPING, s)});
     }
     t.LocalEulerAngles({0.0f, 0.0f, DRAWING_TILT});
     swinging_ = false;
+}
+
+engine::Routine RoomToys::Wobble() {
+    wobbling_ = true;
+    Play(clackClip);
+    engine::Transform& t = blocks->Host().transform;
+    for (float s = 0.0f; s < WOBBLE_TIME;) {
+        co_await engine::NextFrame();
+        s += static_cast<float>(GetRuntime().GetTime().DeltaTime());
+        t.LocalEulerAngles({0.0f, 0.0f, Sway(WOBBLE_DEGREES, WOBBLE_HZ, WOBBLE_DAMPING, s)});
+    }
+    t.LocalEulerAngles({0.0f, 0.0f, 0.0f});
+    wobbling_ = false;
 }
 
 void RoomToys::Switch() {

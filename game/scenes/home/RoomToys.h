@@ -13,7 +13,7 @@ class Scene;
 }
 
 /// The room's own toys answer a touch too: the ball rolls away and bounces back, the drawing
-/// swings on its pin, the lamp switches its light off and on, the blocks clack.
+/// swings on its pin, the lamp switches its light off and on, the blocks wobble.
 ///
 ///   RoomToys::Build(scene);  // in the room's builder, with the toys' pictures preloaded
 class RoomToys : public engine::Component {
@@ -31,9 +31,11 @@ protected:
 private:
     engine::Routine Roll();
     engine::Routine Swing();
+    engine::Routine Wobble();
     void Switch();
     void Play(const std::shared_ptr<engine::AudioClip>& clip);
 
     bool rolling_ = false;
     bool swinging_ = false;
+    bool wobbling_ = false;
 };

@@ -168,6 +168,7 @@ const std::vector<std::string> PRELOAD = {
     "sounds/boy/ouch_2.wav",       "sounds/boy/ouch_3.wav",       "sounds/boy/hey_2.wav",    "sounds/boy/hey_3.wav",
     "sounds/boy/boing_2.wav",      "sounds/boy/wobble_2.wav",     "sounds/boy/chair_2.wav",
     "art/furniture/ball.svg",      "art/furniture/drawing.svg",   "art/furniture/lamp_glow.svg", "art/ui/sparkle.svg",
+    "art/furniture/blocks.svg",
     "sounds/ui/whoosh.wav",        "sounds/ui/dialog.wav",        "sounds/ui/click.wav",     "sounds/ui/heart.wav",
 };
 }  // namespace

@@ -58,7 +58,7 @@ TEST_F(Toys, EachToyMovesOrSwitchesWithItsSoundAndComesBackToRest) {
         EXPECT_FALSE(StartScenePlayer::Instance()->repeater->IsStarted()) << "the microphone waits out the toy's sound";
         t.StepSeconds(0.3);
         const bool moved = toy.transform.LocalPosition() != restAt || toy.transform.LocalEulerAngles() != restTurn;
-        EXPECT_EQ(moved, std::string(row.toy) == "Ball" || std::string(row.toy) == "Drawing");
+        EXPECT_EQ(moved, std::string(row.toy) != "Lamp") << "the lamp only switches";
         t.StepSeconds(3.0);
         EXPECT_EQ(toy.transform.LocalPosition(), restAt);
         EXPECT_EQ(toy.transform.LocalEulerAngles(), restTurn);
