@@ -5,6 +5,9 @@ void EarSign::OnLateUpdate() {
     const VoiceRepeater* ears = repeater.Get();
     if (!picture || !ears) return;
     const bool deaf = !ears->HasMicrophone();
-    picture->sprite = deaf ? NO_EAR : EAR;
+    if (deaf != shownDeaf_) {
+        shownDeaf_ = deaf;
+        picture->sprite = deaf ? NO_EAR : EAR;
+    }
     picture->Enabled(deaf || ears->IsHearing());
 }

@@ -18,4 +18,7 @@ public:
 
 protected:
     void OnLateUpdate() override;
+
+private:
+    bool shownDeaf_ = false;
 };

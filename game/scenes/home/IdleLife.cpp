@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Random.h"
@@ -37,34 +38,44 @@ void IdleLife::OnUpdate() {
     engine::Animator* a = animator.Get();
     if (!a || !a->Enabled()) return;
     const float dt = static_cast<float>(GetRuntime().GetTime().DeltaTime());
-    Glance(dt);
-    Sleep(dt);
+    const std::string& tag = a->CurrentStateTag();
+    Glance(dt, tag == "Idle");
+    Sleep(dt, tag == "Drowsy");
     FloatZzz();
 }
 
-void IdleLife::Glance(float dt) {
-    engine::Animator& a = *animator.Get();
-    // The finger leads while he looks at it.
-    if (a.GetBool("IsLooking")) return;
-    const bool idle = a.CurrentStateTag() == "Idle";
+void IdleLife::Glance(float dt, bool idle) {
     if (idle && (nextGlance_ -= dt) <= 0.0f) {
         engine::Random& random = GetRuntime().GetRandom();
         glanceAt_ = {random.Range(-GLANCE_REACH.x, GLANCE_REACH.x), random.Range(-GLANCE_REACH.y, GLANCE_REACH.y)};
         glanceHold_ = GLANCE_HOLD;
         nextGlance_ = random.Range(GLANCE_GAP_MIN, GLANCE_GAP_MAX);
+        if (!glancing_) eyes_ = {animator->GetFloat("MouseX"), animator->GetFloat("MouseY")};
+        glancing_ = true;
     }
+    // Between glances his eyes are left alone (to the finger, or straight ahead).
+    if (!glancing_) return;
     glanceHold_ -= dt;
+    // A finger may have moved his eyes during the hold: the way back starts from where they are.
+    if (glanceHold_ <= 0.0f && glanceHold_ + dt > 0.0f) eyes_ = {animator->GetFloat("MouseX"), animator->GetFloat("MouseY")};
     const glm::vec2 target = idle && glanceHold_ > 0.0f ? glanceAt_ : glm::vec2(0.0f);
-    const glm::vec2 now{a.GetFloat("MouseX"), a.GetFloat("MouseY")};
-    if (now == target) return;
-    const glm::vec2 next = Towards(now, target, dt * GLANCE_SPEED);
-    a.SetFloat("MouseX", next.x);
-    a.SetFloat("MouseY", next.y);
+    if (eyes_ == target) {
+        if (glanceHold_ <= 0.0f) glancing_ = false;
+        return;
+    }
+    engine::Animator& a = *animator.Get();
+    // The finger leads while he looks at it.
+    if (a.GetBool("IsLooking")) {
+        glancing_ = false;
+        return;
+    }
+    eyes_ = Towards(eyes_, target, dt * GLANCE_SPEED);
+    a.SetFloat("MouseX", eyes_.x);
+    a.SetFloat("MouseY", eyes_.y);
 }
 
-void IdleLife::Sleep(float dt) {
+void IdleLife::Sleep(float dt, bool drowsy) {
     engine::Animator& a = *animator.Get();
-    const bool drowsy = a.CurrentStateTag() == "Drowsy";
     if (drowsy != asleep_) {
         asleep_ = drowsy;
         sleepTime_ = 0.0f;

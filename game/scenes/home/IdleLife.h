@@ -38,8 +38,8 @@ protected:
     void OnUpdate() override;
 
 private:
-    void Glance(float dt);
-    void Sleep(float dt);
+    void Glance(float dt, bool idle);
+    void Sleep(float dt, bool drowsy);
     void FloatZzz();
     void Play(const std::shared_ptr<engine::AudioClip>& clip);
 
@@ -50,5 +50,7 @@ private:
     float nextYawn_ = 0.0f;
     float nextGlance_ = 3.0f;
     float glanceHold_ = 0.0f;
+    bool glancing_ = false;
     glm::vec2 glanceAt_{0.0f};
+    glm::vec2 eyes_{0.0f};  // where the glance has put his eyes so far
 };
