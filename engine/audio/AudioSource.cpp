@@ -54,6 +54,7 @@ void AudioSource::Rewind(std::int64_t origin) {
 
 void AudioSource::Play() {
     if (!clip_) return;
+    if (playing_) StartTail();
     // A playing clip restarts; a stopped one starts where TimeSamples put it.
     Rewind(playing_ ? 0 : origin_ + static_cast<std::int64_t>(Cursor()));
     if (origin_ >= clip_->Samples()) origin_ = 0;
@@ -69,6 +70,7 @@ void AudioSource::PlayDelayed(double seconds) {
 }
 
 void AudioSource::Stop() {
+    StartTail();
     playing_ = false;
     paused_ = false;
     delayFrames_ = 0;
@@ -128,7 +130,27 @@ void AudioSource::Record(float left, float right) {
     historyAt_ = (historyAt_ + 1) & (HISTORY - 1);
 }
 
+void AudioSource::StartTail() {
+    if (playing_ && !paused_) {
+        // A tail still ramping down carries on inside the new one.
+        const float keep = static_cast<float>(tailFrames_) / static_cast<float>(TAIL_FRAMES + 1);
+        tailLeft_ = tailLeft_ * keep + lastLeft_;
+        tailRight_ = tailRight_ * keep + lastRight_;
+        tailFrames_ = TAIL_FRAMES;
+    }
+    lastLeft_ = lastRight_ = 0.0f;
+}
+
+void AudioSource::RenderTail(float* mix, int frames) {
+    for (int i = 0; i < frames && tailFrames_ > 0; ++i, --tailFrames_) {
+        const float left = static_cast<float>(tailFrames_) / static_cast<float>(TAIL_FRAMES + 1);
+        mix[2 * i] += tailLeft_ * left;
+        mix[2 * i + 1] += tailRight_ * left;
+    }
+}
+
 void AudioSource::Render(float* mix, int frames, const MixerGroup* group) {
+    RenderTail(mix, frames);
     if (!playing_ || paused_ || !clip_) return;
     if (!ReadyToRead()) {
         Stop();
@@ -178,6 +200,7 @@ void AudioSource::Render(float* mix, int frames, const MixerGroup* group) {
         const std::int64_t v = static_cast<std::int64_t>(cursor);
         if (!loop_ && origin_ + v >= length) {
             Stop();
+            RenderTail(mix + 2 * i, frames - i);
             return;
         }
         const float frac = static_cast<float>(cursor - static_cast<double>(v));
@@ -207,6 +230,8 @@ void AudioSource::Render(float* mix, int frames, const MixerGroup* group) {
         }
         mix[2 * i] += l * gain;
         mix[2 * i + 1] += r * gain;
+        lastLeft_ = l * gain;
+        lastRight_ = r * gain;
         Record(l * recordGain, r * recordGain);
         ++advanced_;
     }

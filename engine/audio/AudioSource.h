@@ -83,6 +83,12 @@ private:
     bool ReadyToRead();
     void Rewind(std::int64_t origin);
     void Record(float left, float right);
+    /// A stop or restart leaves what was sounding to ramp down to silence over a few
+    /// milliseconds instead of jumping there (a pop every time one sound cuts off another).
+    void StartTail();
+    void RenderTail(float* mix, int frames);
+
+    static constexpr int TAIL_FRAMES = 240;  // 5 ms at the mixer's 48 kHz
 
     static constexpr std::size_t HISTORY = 16384;  // a power of two
 
@@ -107,6 +113,9 @@ private:
     bool pitchStale_ = true;
     std::unique_ptr<std::array<float, 2 * HISTORY>> history_;
     std::size_t historyAt_ = 0;
+    float lastLeft_ = 0.0f, lastRight_ = 0.0f;  // what the last rendered frame added to the mix
+    float tailLeft_ = 0.0f, tailRight_ = 0.0f;
+    int tailFrames_ = 0;
     mutable std::unique_ptr<SpectrumAnalyser> analyser_;
     mutable std::vector<float> spectrumScratch_;
 };

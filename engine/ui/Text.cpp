@@ -83,6 +83,8 @@ int VerticalOf(TextAnchor a) { return static_cast<int>(a) / 3; }    // 0 upper, 
 
 }  // namespace
 
+glm::vec2 Text::ShownSize() const { return raster_ && raster_->main ? raster_->main->Size() / lastScale_ : glm::vec2(0.0f); }
+
 void Text::DrawGraphic(Painter& painter, const UiDrawState& state) {
     const std::string& full = Shown();
     const std::string_view shown = TruncateUtf8(full, MAX_SHOWN_BYTES);

@@ -40,6 +40,9 @@ public:
     static std::uint64_t RasterisationCount();
     /// Screen pixels per canvas unit of the last draw (1 before the first one).
     float LastScale() const { return lastScale_; }
+    /// Size of the text as last drawn, after any shrinking, in canvas units (zero before the
+    /// first draw).
+    glm::vec2 ShownSize() const;
 
     void DrawGraphic(Painter& painter, const UiDrawState& state) override;
 

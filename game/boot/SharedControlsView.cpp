@@ -10,6 +10,7 @@
 #include "game/ui/controls/GameButton.h"
 #include "game/ui/controls/HelperManager.h"
 #include "game/ui/controls/InfoPanel.h"
+#include "game/ui/controls/MicrophoneHint.h"
 #include "game/ui/controls/MuteButton.h"
 #include "game/ui/controls/SettingButtons.h"
 #include "game/ui/controls/StatusButton.h"
@@ -130,13 +131,14 @@ void BuildInfoPanel(engine::GameObject& panelCanvas) {
     const Link links[] = {{"Info_HowToPlay", "art/ui/video.svg", &InfoPanel::OnHowToPlay},
                           {"Info_FAQ", "art/ui/info.svg", &InfoPanel::OnFAQ},
                           {"Info_Privacy", "art/ui/ok.svg", &InfoPanel::OnPrivacy}};
-    float y = 150.0f;
+    float y = 165.0f;  // room at the bottom for the microphone line
     for (const Link& link : links) {
         engine::RectTransform& row = UiBuild::Element(card.Host(), link.key, {0.5f, 0.5f}, {560, 120}, {0, y});
         UiBuild::Picture(row.Host(), {0.55f, 0.82f, 0.98f, 1.0f}, 60.0f);
         engine::RectTransform& icon = UiBuild::Element(row.Host(), "Icon", {0.0f, 0.5f}, {90, 90}, {60, 0});
         UiBuild::Picture(icon.Host(), {1, 1, 1, 1}, 0.0f, link.icon);
-        engine::RectTransform& label = UiBuild::Element(row.Host(), "Label", {0.5f, 0.5f}, {380, 90}, {50, 0});
+        // The label ends before the close button's corner, so no phrase runs under it.
+        engine::RectTransform& label = UiBuild::Element(row.Host(), "Label", {0.5f, 0.5f}, {360, 90}, {40, 0});
         label.Host().AddComponent<engine::LocalizedText>([&](engine::LocalizedText& t) {
             t.key = link.key;
             t.fontSize = 46.0f;
@@ -144,8 +146,16 @@ void BuildInfoPanel(engine::GameObject& panelCanvas) {
             t.bold = true;
         });
         OnClick(row.Host().AddComponent<engine::Button>(), info, link.open);
-        y -= 150.0f;
+        y -= 145.0f;
     }
+    engine::RectTransform& hint = UiBuild::Element(card.Host(), "NoMicrophone", {0.5f, 0.0f}, {640, 44}, {0, 26});
+    engine::LocalizedText& hintText = hint.Host().AddComponent<engine::LocalizedText>([](engine::LocalizedText& t) {
+        t.key = "Info_NoMicrophone";
+        t.fontSize = 28.0f;
+        t.color = INK;
+        t.shrinkToFit = true;
+    });
+    card.Host().AddComponent<MicrophoneHint>([&](MicrophoneHint& m) { m.text = &hintText; });
     engine::Button& close = UiBuild::RoundButton(card.Host(), "CloseButton", {1.0f, 1.0f}, 110, {-20, -20}, "art/ui/close.svg");
     OnClick(close, info, &InfoPanel::ClosePanel);
 }

@@ -21,7 +21,7 @@ void MenuAudioPlayer::OnStartScene() { player = GetRuntime().Get<IRepeaterPause>
 
 void MenuAudioPlayer::PlayAudio(std::shared_ptr<engine::AudioClip> clip, float delay) {
     BaseAudioPlayer::PlayAudio(clip, delay);
-    if (!clip) return;
+    // Even a sound that is missing pauses the repeater its shortest while.
     if (IRepeaterPause* pause = player.Get()) pause->DisableRepeaterTemporarily(clip, REPEATER_EXTRA_PAUSE);
 }
 

@@ -34,8 +34,10 @@ void VoiceRepeater::Enable() {
     record = false;
     playing = false;
     loopWithoutRecord = 0;
-    posSamplesToPlay = 0;
-    posLastSample = 0;
+    // Listening starts from what is heard from now on: the buffer still holds up to a second
+    // of the past, his own giggle among it, and a short wait would otherwise record that.
+    posLastSample = clip ? engine::Microphone::GetPosition(microphone) : 0;
+    posSamplesToPlay = posLastSample;
     endTimeToTalking = 0.0;
     timeToStartRecord = Now() + initialTimeToListen;
     if (source) source->OutputGroup(kid);
@@ -115,6 +117,8 @@ void VoiceRepeater::EndRecording() {
     std::shared_ptr<engine::AudioClip> recording =
         engine::AudioClip::Create("", static_cast<int>(data.size()), 1, frequency);
     if (!recording) return;
+    // The mouth follows the played samples, so it too opens as wide for a quiet child.
+    voiceLevel.Normalize(data);
     recording->SetData(data, 0);
     source->Clip(recording);
     source->Play();

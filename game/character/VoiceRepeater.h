@@ -10,6 +10,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/ScopedSubscription.h"
+#include "game/character/VoiceLevel.h"
 
 /// Makes the boy repeat what the child says: watches the microphone, records from the first
 /// loud samples until the child has been quiet for a while, then plays the recording through
@@ -34,6 +35,8 @@ public:
     float maxTimeTalking = 30.0f;
     /// Mixer group the recordings play through.
     std::string kid = "kid";
+    /// How a recording is brought to a steady level before it is played back.
+    VoiceLevel voiceLevel{};
 
     engine::Event<> startListenEvent;
     engine::Event<> listening;
@@ -46,6 +49,10 @@ public:
     void Disable();
     void SetStart(bool value) { value ? Enable() : Disable(); }
     bool IsStarted() const { return start; }
+    /// The microphone is live: speech now would be recorded.
+    bool IsHearing() const { return start && readyToRecord; }
+    /// False when there is no microphone (or it was refused): he can never hear.
+    bool HasMicrophone() const { return clip != nullptr; }
 
     engine::Subscription RegisterStartListen(VoiceRepeaterEvent e) { return startListenEvent.Subscribe(std::move(e)); }
     engine::Subscription RegisterListening(VoiceRepeaterEvent e) { return listening.Subscribe(std::move(e)); }
@@ -76,7 +83,7 @@ public:
         return talkingLevelMuteEvent.Listen(t, m);
     }
 
-    /// The recording being made or played (read by tests and tools).
+    /// The recording being made or played, as heard (read by tests and tools).
     const std::vector<float>& Data() const { return data; }
 
 protected:

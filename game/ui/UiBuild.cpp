@@ -50,7 +50,7 @@ engine::Text& Label(engine::GameObject& element, const std::string& text, float 
 engine::Button& RoundButton(engine::GameObject& parent, const std::string& name, glm::vec2 anchor, float diameter, glm::vec2 offset,
                             const std::string& icon) {
     engine::RectTransform& rect = Element(parent, name, anchor, {diameter, diameter}, offset);
-    engine::Image& face = Picture(rect.Host(), {1.0f, 1.0f, 1.0f, 0.95f}, diameter * 0.5f);
+    engine::Image& face = Picture(rect.Host(), {1.0f, 1.0f, 1.0f, 1.0f}, diameter * 0.5f);  // opaque: nothing behind shows through
     face.outlineWidth = 5.0f;
     face.outlineColor = {0.24f, 0.18f, 0.3f, 1.0f};
     engine::RectTransform& iconRect = Element(rect.Host(), "Icon", {0.5f, 0.5f}, {diameter * 0.7f, diameter * 0.7f});

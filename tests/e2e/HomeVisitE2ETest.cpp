@@ -40,15 +40,17 @@ TEST(HomeVisitE2E, TouchesTalkDrowsinessAndLeaving) {
     const double micAt = 9.0;
     std::ifstream speechInfo(DATA + "/speech.json");
     const nlohmann::json speech = nlohmann::json::parse(speechInfo);
-    const std::string args = "--headless --frames 2160 --data-dir '" + (dir / "data").string() + "' --trace '" + trace.string() +
+    const std::string args = "--headless --frames 2760 --data-dir '" + (dir / "data").string() + "' --trace '" + trace.string() +
                              "' --script '" + DATA + "/visit.json' --mic '" + DATA + "/speech.wav@9' --audio-out '" + audio.string() +
                              "' --screenshot 225:'" + (dir / "reaction.png").string() + "' --screenshot 790:'" +
-                             (dir / "talking.png").string() + "' --screenshot 1980:'" + (dir / "quit.png").string() + "'";
+                             (dir / "talking.png").string() + "' --screenshot 2580:'" + (dir / "quit.png").string() + "'";
     ASSERT_EQ(ProgramRun::Run(args, dir), 0);
     const auto lines = ProgramRun::ReadTrace(trace);
 
-    const auto triggers = Names(lines, "anim_trigger", "trigger");
+    auto triggers = Names(lines, "anim_trigger", "trigger");
+    const auto yawns = std::erase(triggers, "Yawn");
     EXPECT_EQ(triggers, (std::vector<std::string>{"Head", "Chair"}));
+    EXPECT_GE(yawns, 1u) << "he yawns once he is drowsy";
     EXPECT_GE(ProgramRun::Events(lines, "look_target").size(), 5u) << "the eyes follow the drag";
     EXPECT_TRUE(BoolSet(lines, "IsLooking", true));
     for (const char* sound : {"giggle", "chair"}) {
@@ -72,15 +74,15 @@ TEST(HomeVisitE2E, TouchesTalkDrowsinessAndLeaving) {
             if (e["param"] == "Interactable" && e["value"] == false) return e["t"].get<double>();
         return -1.0;
     }();
-    EXPECT_NEAR(drowsy, done + 10.0, 0.1) << "ten quiet seconds after he stopped talking";
+    EXPECT_NEAR(drowsy, done + 20.0, 0.1) << "twenty quiet seconds after he stopped talking";
     EXPECT_NEAR(FirstTime(lines, "helper_hand"), drowsy + 2.0, 0.05);
 
     const auto dialogs = ProgramRun::Events(lines, "dialog_opened");
     ASSERT_EQ(dialogs.size(), 1u);
     EXPECT_EQ(dialogs[0]["headline"], "Dialog_QuittingGame");
     EXPECT_EQ(dialogs[0]["buttons"], nlohmann::json({"Dialog_LetsPlay", "Dialog_IWillComeBack"}));
-    EXPECT_NEAR(FirstTime(lines, "quit_action"), 34.5, 0.05) << "half a second after the second back key";
-    EXPECT_GT(FirstTime(lines, "app_pause"), 34.4);
+    EXPECT_NEAR(FirstTime(lines, "quit_action"), 44.5, 0.05) << "half a second after the second back key";
+    EXPECT_GT(FirstTime(lines, "app_pause"), 44.4);
 
     // The sentence comes back out raised by the voice group's pitch.
     const auto sound = engine::ReadSoundFile(audio);

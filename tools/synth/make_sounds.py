@@ -3,13 +3,13 @@
 the boy's own voice clips and the speech fixture of the end-to-end tests.
 
     tools/synth/make_sounds.py            # everything
-    tools/synth/make_sounds.py ui boy     # only some groups (ui, music, boy, speech)
+    tools/synth/make_sounds.py ui boy     # only some groups (ui, music, boy, variants, sleep, speech)
 
 Python's standard library does the synthesis; espeak-ng speaks, sox shifts pitch,
 resamples and writes FLAC. Random choices are seeded, so a run always gives the same
 music and the same clips (up to espeak-ng's version).
 
-Every clip is normalised to a peak of -3 dBFS. One-shot clips get a short fade in and
+Every clip is normalised to a peak of -3 dBFS (the snore to -9: it lulls). One-shot clips get a short fade in and
 out; the loops get none: they are rendered on a circle (a note that rings past the end
 comes back in at the start), so the last sample leads straight into the first.
 """
@@ -613,6 +613,41 @@ def make_boy():
     save_clip("boy/yawn.wav", mix(x, breath, 0, 0.08 * peak(x)), 0.02, 0.08)
 
 
+def make_variants():
+    # second and third takes of his touch reactions, so a child who taps again and again
+    # does not hear the very same clip each time
+    save_clip("boy/giggle_2.wav", vibrato(kid("hi hi hi!", cents=470, pitch=95, speed=220), 8, 0.22))
+    save_clip("boy/giggle_3.wav", vibrato(kid("hee hee!", cents=430, pitch=90, speed=200), 10, 0.25))
+    save_clip("boy/tickle_2.wav", kid("ha ha ha!", cents=400, pitch=88, speed=220))
+    save_clip("boy/tickle_3.wav", kid("hee ha!", cents=420, pitch=86, speed=190))
+    save_clip("boy/ouch_2.wav", kid("ow!", cents=360, pitch=78, speed=150, effects=("bend", "0.1,-250,0.2")))
+    save_clip("boy/ouch_3.wav", kid("oops!", cents=380, pitch=80, speed=160, effects=("bend", "0.08,-200,0.2")))
+    save_clip("boy/hey_2.wav", kid("hi!", cents=400, pitch=84, speed=160, effects=("bend", "0.05,250,0.2")))
+    save_clip("boy/hey_3.wav", kid("yay!", cents=420, pitch=86, speed=170, effects=("bend", "0.05,300,0.2")))
+    x = kid("whoa!", cents=320, pitch=72, speed=150)
+    save_clip("boy/wobble_2.wav", vibrato(x, 6.5, 1.0, fade_in=0.1), 0.004, 0.05)
+    save_clip("boy/boing_2.wav", kid("boing!", cents=420, pitch=88, speed=170, effects=("bend", "0.05,500,0.2")))
+    save_clip("boy/chair_2.wav", kid("wheee!", cents=470, pitch=92, speed=150, effects=("bend", "0.05,350,0.3")), 0.004, 0.04)
+
+
+def make_sleep():
+    # a soft little-boy snore: a purring breath in (a throaty flutter under the air), a pause,
+    # a gentle breath out; quiet, so it lulls rather than startles
+    inhale_n, exhale_n, gap_n = int(0.95 * RATE), int(0.8 * RATE), int(0.2 * RATE)
+    air = bandpass(noise(0.95, 21), 700, 0.9)
+    flutter = [0.55 + 0.45 * math.sin(TAU * 32 * i / RATE) for i in range(inhale_n)]
+    rumble = times(lowpass(noise(0.95, 22), 220), flutter)
+    inhale = times(mix(times(air, flutter), rumble, 0, 1.6), env_adsr(inhale_n, 0.35, 0.2, 0.8, 0.3))
+    exhale = times(bandpass(noise(0.8, 23), 1100, 0.7), env_adsr(exhale_n, 0.12, 0.2, 0.6, 0.4))
+    x = silence((inhale_n + gap_n + exhale_n) / RATE)
+    mix(x, inhale, 0, 1.0)
+    mix(x, exhale, inhale_n + gap_n, 0.45 * peak(inhale) / max(peak(exhale), 1e-9))
+    x = fade(normalise([remove_dc(x)])[0], 0.05, 0.15)
+    path = os.path.join(SOUNDS, "boy/snore.wav")
+    write_wav(path, [[v * 0.5 for v in x]])
+    report(path)
+
+
 # ---------------------------------------------------------------- speech fixture
 
 def estimate_f0(x, lo=60, hi=400):
@@ -662,7 +697,7 @@ def make_speech():
     print("tests/e2e/data/speech.json", json.dumps(info))
 
 
-GROUPS = {"ui": make_ui, "music": lambda: (make_bgm(), make_yoga()), "boy": make_boy, "speech": make_speech}
+GROUPS = {"ui": make_ui, "music": lambda: (make_bgm(), make_yoga()), "boy": make_boy, "variants": make_variants, "sleep": make_sleep, "speech": make_speech}
 
 if __name__ == "__main__":
     wanted = sys.argv[1:] or list(GROUPS)

@@ -9,9 +9,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/character/BimblyFigure.h"
 #include "game/character/TalkControl.h"
 #include "game/character/VoiceRepeater.h"
+#include "game/scenes/home/EarSign.h"
+#include "game/scenes/home/IdleLife.h"
+#include "game/scenes/home/RoomToys.h"
+#include "game/scenes/home/TapSparkle.h"
 #include "game/scenes/home/StartScenePlayer.h"
 #include "game/ui/flow/SceneBackdrop.h"
 #include "game/world/PlayerInput.h"
@@ -22,17 +28,53 @@ namespace StartScene {
 namespace {
 /// Where his feet stand in the room (world units; the rug's painted shadow is there).
 constexpr glm::vec3 FEET{0.0f, -2.4f, 0.0f};
+/// The listening ear floats beside his head, over the wall, clear of every button.
+constexpr glm::vec3 EAR_SPOT{-2.15f, 4.0f, 0.0f};
+constexpr float EAR_SIZE = 0.85f;
+/// The "zzz" starts its rise at the top of his head, on the side he leans to.
+constexpr glm::vec3 ZZZ_SPOT{1.1f, 4.3f, 0.0f};
+constexpr float ZZZ_SIZE = 0.9f;
+/// He listens again soon after his own sound: small children tap and talk at once. Every
+/// clip of his is at most a second long, so with the pause after a sound he is all ears
+/// again about half a second after it ends.
+constexpr float LISTEN_AFTER_START = 0.3f;
+constexpr float SHORTEST_PAUSE = 0.5f;
+/// Left alone this long, he drops off. Speech and touches keep him awake.
+constexpr float AWAKE_WHILE_ALONE = 20.0f;
 
-/// A touchable part, what a touch on it calls, and the sound of his own that goes with it.
+/// "sounds/boy/giggle.wav", "sounds/boy/giggle_2.wav"... for `count` takes.
+std::vector<std::string> Takes(const std::string& name, int count) {
+    std::vector<std::string> paths{"sounds/boy/" + name + ".wav"};
+    for (int i = 2; i <= count; ++i) paths.push_back("sounds/boy/" + name + "_" + std::to_string(i) + ".wav");
+    return paths;
+}
+
+void AddEarSign(engine::GameObject& spot, VoiceRepeater& repeater) {
+    engine::GameObject& ear = spot.CreateChild("EarSign");
+    ear.transform.LocalPosition(EAR_SPOT);
+    engine::SpriteRenderer& picture = ear.AddComponent<engine::SpriteRenderer>([](engine::SpriteRenderer& s) {
+        s.sprite = EarSign::EAR;
+        s.size = {EAR_SIZE, EAR_SIZE};
+        s.sortingOrder = 40;
+    });
+    ear.AddComponent<EarSign>([&](EarSign& e) {
+        e.repeater = &repeater;
+        e.sign = &picture;
+    });
+}
+
+/// A touchable part, what a touch on it calls, and the takes of his own sound that go with it.
 struct Reaction {
     engine::Ref<WorldObject> part;
     void (StartScenePlayer::*react)();
     const char* trigger;
-    const char* sound;
+    std::vector<std::string> sounds;
 };
 
 void Bind(StartScenePlayer& player, const Reaction& reaction) {
-    player.reactionSounds[reaction.trigger] = engine::AudioClip::Load(reaction.sound);
+    std::vector<std::shared_ptr<engine::AudioClip>> takes;
+    for (const std::string& sound : reaction.sounds) takes.push_back(engine::AudioClip::Load(sound));
+    player.reactionSounds[reaction.trigger] = ClipBag(std::move(takes));
     WorldObject* part = reaction.part.Get();
     if (!part) return;
     const engine::Ref<StartScenePlayer> boy(&player);
@@ -42,10 +84,37 @@ void Bind(StartScenePlayer& player, const Reaction& reaction) {
     });
 }
 
+void AddIdleLife(engine::GameObject& spot, StartScenePlayer& player) {
+    engine::GameObject& zzz = spot.CreateChild("Zzz");
+    zzz.transform.LocalPosition(ZZZ_SPOT);
+    engine::SpriteRenderer& picture = zzz.AddComponent<engine::SpriteRenderer>([](engine::SpriteRenderer& s) {
+        s.sprite = "art/ui/zzz.svg";
+        s.size = {ZZZ_SIZE, ZZZ_SIZE};
+        s.sortingOrder = 40;
+    });
+    spot.AddComponent<IdleLife>([&](IdleLife& life) {
+        life.player = &player;
+        life.animator = player.PlayerAnimator;
+        life.zzz = &picture;
+        life.snoreClip = engine::AudioClip::Load("sounds/boy/snore.wav");
+        life.yawnClip = engine::AudioClip::Load("sounds/boy/yawn.wav");
+    });
+}
+
+void AddTapSparkle(engine::Scene& scene) {
+    engine::GameObject& burst = scene.CreateObject("TapSparkle");
+    engine::ParticleSystem& sparkles = burst.AddComponent<engine::ParticleSystem>([](engine::ParticleSystem& p) {
+        p.descPath = "particles/sparkle.json";
+    });
+    burst.AddComponent<TapSparkle>([&](TapSparkle& t) { t.sparkles = &sparkles; });
+}
+
 void Build(engine::Scene& scene) {
     SceneBackdrop::MainCamera(scene, {0.98f, 0.92f, 0.8f, 1.0f});
     SceneBackdrop::Picture(scene, "art/rooms/bedroom.svg");
     scene.CreateObject("Input").AddComponent<PlayerInput>();
+    RoomToys::Build(scene);
+    AddTapSparkle(scene);
 
     engine::GameObject& spot = scene.CreateObject("BimblySpot");
     spot.transform.LocalPosition(FEET);
@@ -53,7 +122,7 @@ void Build(engine::Scene& scene) {
     engine::GameObject& root = *boy.root;
 
     engine::AudioSource& voice = root.AddComponent<engine::AudioSource>();
-    VoiceRepeater& repeater = root.AddComponent<VoiceRepeater>();
+    VoiceRepeater& repeater = root.AddComponent<VoiceRepeater>([](VoiceRepeater& r) { r.initialTimeToListen = LISTEN_AFTER_START; });
     TalkControl& talk = root.AddComponent<TalkControl>([&](TalkControl& t) {
         t.mouth = boy.mouth;
         t.audioSource = &voice;
@@ -68,20 +137,23 @@ void Build(engine::Scene& scene) {
         p.repeater = &repeater;
         p.talkControl = &talk;
         p.body = boy.body;
+        p.maxDelayRepeater = SHORTEST_PAUSE;
+        p.maxUninteractableTime = AWAKE_WHILE_ALONE;
         p.helloClip = engine::AudioClip::Load("sounds/boy/hello.wav");
-        p.yawnClip = engine::AudioClip::Load("sounds/boy/yawn.wav");
     });
 
     const Reaction reactions[] = {
-        {boy.head, &StartScenePlayer::OnHeadClicked, "Head", "sounds/boy/giggle.wav"},
-        {boy.body, &StartScenePlayer::OnChestClicked, "Chest", "sounds/boy/tickle.wav"},
-        {boy.leftArm, &StartScenePlayer::OnLeftArmClicked, "LeftHand", "sounds/boy/ouch.wav"},
-        {boy.rightArm, &StartScenePlayer::OnRightArmClicked, "RightHand", "sounds/boy/hey.wav"},
-        {boy.leftLeg, &StartScenePlayer::OnLeftLegClicked, "LeftLeg", "sounds/boy/boing.wav"},
-        {boy.rightLeg, &StartScenePlayer::OnRightLegClicked, "RightLeg", "sounds/boy/wobble.wav"},
-        {boy.chair, &StartScenePlayer::OnChairClicked, "Chair", "sounds/boy/chair.wav"},
+        {boy.head, &StartScenePlayer::OnHeadClicked, "Head", Takes("giggle", 3)},
+        {boy.body, &StartScenePlayer::OnChestClicked, "Chest", Takes("tickle", 3)},
+        {boy.leftArm, &StartScenePlayer::OnLeftArmClicked, "LeftHand", Takes("ouch", 3)},
+        {boy.rightArm, &StartScenePlayer::OnRightArmClicked, "RightHand", Takes("hey", 3)},
+        {boy.leftLeg, &StartScenePlayer::OnLeftLegClicked, "LeftLeg", Takes("boing", 2)},
+        {boy.rightLeg, &StartScenePlayer::OnRightLegClicked, "RightLeg", Takes("wobble", 2)},
+        {boy.chair, &StartScenePlayer::OnChairClicked, "Chair", Takes("chair", 2)},
     };
     for (const Reaction& r : reactions) Bind(player, r);
+    AddEarSign(spot, repeater);
+    AddIdleLife(spot, player);
 }
 
 const std::vector<std::string> PRELOAD = {
@@ -91,6 +163,13 @@ const std::vector<std::string> PRELOAD = {
     "art/boy/leg_left.svg",        "art/boy/leg_right.svg",       "sounds/boy/giggle.wav",   "sounds/boy/tickle.wav",
     "sounds/boy/ouch.wav",         "sounds/boy/hey.wav",          "sounds/boy/boing.wav",    "sounds/boy/wobble.wav",
     "sounds/boy/chair.wav",        "sounds/boy/hello.wav",        "sounds/boy/yawn.wav",
+    "sounds/boy/snore.wav",        "art/ui/zzz.svg",              EarSign::EAR,              EarSign::NO_EAR,
+    "sounds/boy/giggle_2.wav",     "sounds/boy/giggle_3.wav",     "sounds/boy/tickle_2.wav", "sounds/boy/tickle_3.wav",
+    "sounds/boy/ouch_2.wav",       "sounds/boy/ouch_3.wav",       "sounds/boy/hey_2.wav",    "sounds/boy/hey_3.wav",
+    "sounds/boy/boing_2.wav",      "sounds/boy/wobble_2.wav",     "sounds/boy/chair_2.wav",
+    "art/furniture/ball.svg",      "art/furniture/drawing.svg",   "art/furniture/lamp_glow.svg", "art/ui/sparkle.svg",
+    "art/furniture/blocks.svg",
+    "sounds/ui/whoosh.wav",        "sounds/ui/dialog.wav",        "sounds/ui/click.wav",     "sounds/ui/heart.wav",
 };
 }  // namespace
 

@@ -53,7 +53,8 @@ void StartScenePlayer::Interactable(bool value) {
     if (value) {
         uninteractableTimer = maxUninteractableTime;
         handDelay = -1.0f;
-        delayRepeater = maxDelayRepeater;
+        // A longer pause already running is his own sound (the greeting): it plays whole.
+        delayRepeater = std::max(delayRepeater, maxDelayRepeater);
         if (HelperManager* helper = HelperManager::Instance()) helper->HideHelper();
         return;
     }
@@ -92,7 +93,8 @@ void StartScenePlayer::React(const char* trigger) {
     ResetAllTriggers();
     if (engine::Animator* animator = PlayerAnimator.Get()) animator->SetTrigger(trigger);
     RestartIdleCountdown();
-    if (auto sound = reactionSounds.find(trigger); sound != reactionSounds.end() && sound->second) PlayAudio(sound->second);
+    if (auto sound = reactionSounds.find(trigger); sound != reactionSounds.end())
+        if (std::shared_ptr<engine::AudioClip> take = sound->second.Next()) PlayAudio(std::move(take));
 }
 
 void StartScenePlayer::OnHeadClicked() { React("Head"); }
@@ -146,10 +148,7 @@ void StartScenePlayer::OnUpdate() {
     UpdateLook(dt);
     if (uninteractableTimer > 0.0f) {
         uninteractableTimer -= dt;
-        if (uninteractableTimer <= 0.0f) {
-            Interactable(false);
-            if (yawnClip) PlayAudio(yawnClip);
-        }
+        if (uninteractableTimer <= 0.0f) Interactable(false);
     }
     if (delayRepeater > 0.0f) {
         delayRepeater -= dt;

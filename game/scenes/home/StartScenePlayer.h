@@ -10,6 +10,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/ScopedSubscription.h"
 #include "game/character/BasePlayer.h"
+#include "game/character/ClipBag.h"
 #include "game/character/MenuAudioPlayer.h"
 #include "game/character/TalkControl.h"
 #include "game/character/VoiceRepeater.h"
@@ -38,11 +39,10 @@ public:
     float maxDelayRepeater = 1.0f;
     float delayRepeater = -1.0f;
     float handDelay = -1.0f;
-    /// His own sounds: a hello when he greets, a yawn when he drops off.
+    /// His hello when he greets.
     std::shared_ptr<engine::AudioClip> helloClip;
-    std::shared_ptr<engine::AudioClip> yawnClip;
-    /// A little sound of his own for each touch reaction, by trigger ("Head", "Chair"...).
-    std::map<std::string, std::shared_ptr<engine::AudioClip>> reactionSounds;
+    /// His own sound takes for each touch reaction, by trigger ("Head", "Chair"...).
+    std::map<std::string, ClipBag> reactionSounds;
 
     StartScenePlayer() { Initialize(this); }
 

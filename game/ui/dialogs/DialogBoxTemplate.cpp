@@ -82,10 +82,11 @@ engine::Button& MakeButton(engine::GameObject& parent, const char* name, bool se
     label.AddComponent<engine::LocalizedText>([](engine::LocalizedText& text) {
         text.fontSize = 42.0f;
         text.bold = true;
-        text.color = WHITE;
+        // Ink on the bright pills reads at well over 4.5:1; white on them did not.
+        text.color = INK;
         text.shadow = true;
-        text.shadowOffset = {0.0f, -3.0f};
-        text.shadowColor = glm::vec4(INK.r, INK.g, INK.b, 0.55f);
+        text.shadowOffset = {0.0f, -2.0f};
+        text.shadowColor = glm::vec4(WHITE.r, WHITE.g, WHITE.b, 0.45f);
         text.shrinkToFit = true;
         text.wrap = true;
         text.raycastTarget = false;

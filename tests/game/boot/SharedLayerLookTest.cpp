@@ -6,6 +6,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Slider.h"
 #include "game/boot/GameSetup.h"
+#include "game/boot/SplashScene.h"
 #include "game/character/BasePlayer.h"
 #include "game/ui/controls/HelperManager.h"
 #include "game/ui/controls/StatusButton.h"
@@ -40,7 +41,7 @@ protected:
     void SetUp() override {
         t.runtime.GetScenes().Register("TestActivity", {BuildTestActivity, {"art/rooms/bedroom.svg"}});
         game::InstallGame(t.runtime, {});
-        t.StepSeconds(1.0);
+        t.StepSeconds(SplashScene::MIN_SECONDS + 0.5);  // the title's second, then the room
     }
     void TearDown() override {
     }

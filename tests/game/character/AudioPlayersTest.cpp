@@ -20,7 +20,7 @@ struct HomeCharacter : engine::Component, IRepeaterPause {
     std::vector<std::pair<std::string, float>> pauses;
     void OnCreate() override { GetRuntime().Provide<IRepeaterPause>(*this); }
     void DisableRepeaterTemporarily(std::shared_ptr<engine::AudioClip> clip, float extra) override {
-        pauses.emplace_back(clip->Name(), extra);
+        pauses.emplace_back(clip ? clip->Name() : "(none)", extra);
     }
 };
 
@@ -109,8 +109,10 @@ TEST_F(Players, MenuSoundsPauseTheRepeaterOfTheHomeCharacter) {
     EXPECT_EQ(boy.pauses[0].first, "click");
     EXPECT_FLOAT_EQ(boy.pauses[0].second, 0.1f);
     EXPECT_FLOAT_EQ(menu.Emitters()[0].source->Volume(), 0.3f);
-    menu.PlayCoinAudio();  // no clip set: ignored
-    EXPECT_EQ(boy.pauses.size(), 1u);
+    menu.PlayCoinAudio();  // no clip set: nothing plays, yet the repeater still pauses its shortest while
+    ASSERT_EQ(boy.pauses.size(), 2u);
+    EXPECT_EQ(boy.pauses[1].first, "(none)");
+    EXPECT_EQ(menu.Emitters().size(), 1u) << "no emitter for a missing clip";
 }
 
 }  // namespace

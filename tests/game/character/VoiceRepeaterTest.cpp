@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "TestRuntime.h"
@@ -40,13 +41,17 @@ struct Repeater : ::testing::Test {
     std::uint64_t Frame(const std::string& event, std::size_t i = 0) const {
         return rt.Events(event).at(i)["frame"].get<std::uint64_t>();
     }
-    /// The played recording must be the microphone signal from global sample `from`.
+    /// The played recording must be the microphone signal from global sample `from`, brought
+    /// to its steady level by one gain.
     void ExpectRecordingFrom(std::int64_t from) const {
         ASSERT_TRUE(emitter->Clip());
         const auto& got = emitter->Clip()->Data();
         ASSERT_GT(got.size(), 100u);
+        const float first = mic[static_cast<std::size_t>(from)];
+        ASSERT_NE(first, 0.0f);
+        const float gain = got[0] / first;
         for (std::size_t i = 0; i < got.size(); ++i)
-            ASSERT_EQ(got[i], mic[static_cast<std::size_t>(from) + i]) << "recording sample " << i;
+            ASSERT_FLOAT_EQ(got[i], mic[static_cast<std::size_t>(from) + i] * gain) << "recording sample " << i;
     }
 };
 
@@ -154,6 +159,64 @@ TEST_F(Repeater, EnableDuringPlaybackStopsItWithoutEndTalking) {
     EXPECT_FALSE(emitter->IsPlaying());
     rt.StepSeconds(3.0);
     EXPECT_EQ(Count("endTalkingEvent"), 0u);
+}
+
+// Disable cuts a playback off: the emitter stops and leaves the raised-voice group, the
+// repeater stops, and no event comes, not even the end of the playback.
+TEST_F(Repeater, DisableCutsThePlaybackOffSilently) {
+    Speak(2.5, 1.0);
+    repeater->Enable();
+    rt.StepSeconds(4.2);
+    ASSERT_EQ(Count("startTalkingEvent"), 1u);
+    ASSERT_TRUE(emitter->IsPlaying());
+    Speak(4.5, 1.0);
+    const std::size_t before = rt.trace.size();
+    repeater->Disable();
+    EXPECT_FALSE(repeater->IsStarted());
+    EXPECT_FALSE(emitter->IsPlaying());
+    EXPECT_EQ(emitter->OutputGroup(), "");
+    rt.StepSeconds(4.0);
+    for (std::size_t i = before; i < rt.trace.size(); ++i)
+        for (const char* e : {"startListenEvent", "listening", "startTalkingEvent", "endTalkingEvent", "talkingEvent", "talkingLevelMuteEvent"})
+            EXPECT_NE(rt.trace[i]["event"], e) << "fired while stopped";
+}
+
+// During a playback the mouth hears every timeBetweenEvents (to the frame) how loud the
+// recording is: the largest signed sample since the last report, so a stretch of only negative
+// samples reports a negative level, and that goes to the mute event.
+TEST_F(Repeater, MouthReportsFollowThePlayedSamplesWithTheirSignedMaximum) {
+    Speak(2.5, 0.5);
+    const auto from = static_cast<std::size_t>(3.0 * RATE), n = static_cast<std::size_t>(0.4 * RATE);
+    for (std::size_t g = from; g < from + n; ++g) mic[g] = -0.3f;  // loud, but below zero throughout
+    repeater->Enable();
+    rt.StepSeconds(6.0);
+    ASSERT_EQ(Count("endTalkingEvent"), 1u);
+    std::vector<std::pair<double, float>> reports;
+    for (const auto& line : rt.trace)
+        if (line["event"] == "talkingEvent" || line["event"] == "talkingLevelMuteEvent")
+            reports.emplace_back(line["t"].get<double>(), line["level"].get<float>());
+    ASSERT_GT(reports.size(), 20u);
+    for (std::size_t i = 1; i < reports.size(); ++i) {
+        const double gap = reports[i].first - reports[i - 1].first;
+        EXPECT_GE(gap, repeater->timeBetweenEvents - 1e-9);
+        EXPECT_LE(gap, repeater->timeBetweenEvents + 1.0 / 60 + 1e-9);
+    }
+    const auto& data = repeater->Data();
+    const float loudest = *std::max_element(data.begin(), data.end());
+    const float lowest = *std::min_element(data.begin(), data.end());
+    bool negative = false;
+    for (const auto& line : rt.trace) {
+        if (line["event"] == "talkingEvent") {
+            EXPECT_GT(line["level"].get<float>(), repeater->mute);
+            EXPECT_LE(line["level"].get<float>(), loudest);
+        } else if (line["event"] == "talkingLevelMuteEvent") {
+            EXPECT_LE(line["level"].get<float>(), repeater->mute);
+            const float level = line["level"].get<float>();
+            // -1 is an empty stretch; the negative stretch itself reports about its lowest sample.
+            negative |= level > -1.0f && std::abs(level - lowest) < 0.05f;
+        }
+    }
+    EXPECT_TRUE(negative) << "the negative stretch reports its (negative) maximum, not its size";
 }
 
 TEST(RepeaterWithoutMicrophone, NeverFires) {

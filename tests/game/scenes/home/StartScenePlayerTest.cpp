@@ -79,7 +79,7 @@ TEST_F(Room, IdleCountdownMakesHimDrowsyAndTheHelperHandFollowsTwoSecondsLater) 
 
 TEST_F(Room, AMenuSoundKeepsTheRepeaterOffForItsLengthPlusTheDelay) {
     boy->maxDelayRepeater = 1.0f;
-    t.StepSeconds(1.1);
+    t.StepSeconds(1.6);  // his greeting has played whole
     ASSERT_TRUE(boy->repeater->IsStarted());
     const auto menuSound = engine::AudioClip::Create("menu", 66150, 1, 44100);  // 1.5 s
     boy->DisableRepeaterTemporarily(menuSound.get(), 0.1f);

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "TestRuntime.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/boot/SharedLayer.h"
+#include "game/foundation/CurrentSessionStats.h"
+#include "game/scenes/home/StartScene.h"
+#include "game/scenes/home/StartScenePlayer.h"
+#include "game/ui/flow/MySceneManager.h"
+#include "game/world/PlayerInput.h"
+#include "game/world/WorldObject.h"
+
+namespace {
+class Toys : public ::testing::Test {
+protected:
+    void SetUp() override {
+        CurrentSessionStats::Clear();
+        auto& scenes = t.runtime.GetScenes();
+        StartScene::Register(scenes);
+        SharedLayer::Build(scenes.PersistentScene());
+        scenes.LoadScene(StartScene::NAME);
+        t.Step(2);
+        MySceneManager::StartScene().Raise();
+        t.StepSeconds(2.0);
+        t.trace.clear();
+    }
+    void TearDown() override {
+    }
+    engine::GameObject& Object(const char* name) { return *t.runtime.GetScenes().Find(name); }
+    std::vector<std::string> Sounds() const {
+        std::vector<std::string> played;
+        for (const auto& e : t.Events("sound_played")) played.push_back(e["clip"]);
+        return played;
+    }
+    test::TestRuntime t;
+};
+}  // namespace
+
+// Each toy answers a tap with its own move and sound, and goes back to rest; the sound pauses
+// the boy's microphone like any sound of the room.
+TEST_F(Toys, EachToyMovesOrSwitchesWithItsSoundAndComesBackToRest) {
+    const struct {
+        const char* toy;
+        const char* sound;
+    } rows[] = {{"Ball", "whoosh"}, {"Drawing", "dialog"}, {"Lamp", "click"}, {"Blocks", "heart"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.toy);
+        t.trace.clear();
+        engine::GameObject& toy = Object(row.toy);
+        const glm::vec3 restAt = toy.transform.LocalPosition();
+        const glm::vec3 restTurn = toy.transform.LocalEulerAngles();
+        toy.GetComponent<WorldObject>()->OnClick();
+        EXPECT_EQ(Sounds(), std::vector<std::string>{row.sound});
+        EXPECT_FALSE(StartScenePlayer::Instance()->repeater->IsStarted()) << "the microphone waits out the toy's sound";
+        t.StepSeconds(0.3);
+        const bool moved = toy.transform.LocalPosition() != restAt || toy.transform.LocalEulerAngles() != restTurn;
+        EXPECT_EQ(moved, std::string(row.toy) != "Lamp") << "the lamp only switches";
+        t.StepSeconds(3.0);
+        EXPECT_EQ(toy.transform.LocalPosition(), restAt);
+        EXPECT_EQ(toy.transform.LocalEulerAngles(), restTurn);
+    }
+    const auto* light = Object("LampLight").GetComponent<engine::SpriteRenderer>();
+    EXPECT_FALSE(light->Enabled()) << "one tap switched the lamp off";
+    Object("Lamp").GetComponent<WorldObject>()->OnClick();
+    EXPECT_TRUE(light->Enabled()) << "and the next one on again";
+}
+
+// A finger landing in the room leaves one burst of sparkles there, not one every frame it rests.
+TEST_F(Toys, AFingerLandingShowsOneBurstWhereItLands) {
+    auto* sparkles = Object("TapSparkle").GetComponent<engine::ParticleSystem>();
+    PlayerInput* input = PlayerInput::Instance();
+    input->ScreenTouchDown.Raise({1280.0f, 0.0f, 0.0f}, nullptr);
+    const std::size_t burst = sparkles->ParticleCount();
+    EXPECT_GT(burst, 0u);
+    EXPECT_GT(sparkles->Host().transform.LocalPosition().x, 5.0f) << "at the right edge";
+    input->ScreenTouchDown.Raise({1280.0f, 0.0f, 0.0f}, nullptr);
+    EXPECT_EQ(sparkles->ParticleCount(), burst) << "a resting finger makes no more";
+    input->ScreenTouchUp.Raise({1280.0f, 0.0f, 0.0f});
+    input->ScreenTouchDown.Raise({0.0f, 0.0f, 0.0f}, nullptr);
+    EXPECT_GT(sparkles->ParticleCount(), burst) << "the next tap bursts again";
+}
