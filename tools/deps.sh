@@ -10,7 +10,7 @@ PACKAGES=(
   libsoundtouch-dev libkissfft-dev libsndfile1-dev
   libsqlite3-dev nlohmann-json3-dev libglm-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  sox espeak-ng xvfb xdg-utils
+  sox espeak-ng xvfb xauth xdg-utils
   clang libclang-rt-14-dev
 )
 
