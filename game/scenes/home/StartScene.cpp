@@ -70,6 +70,7 @@ void Build(engine::Scene& scene) {
         p.body = boy.body;
         p.helloClip = engine::AudioClip::Load("sounds/boy/hello.wav");
         p.yawnClip = engine::AudioClip::Load("sounds/boy/yawn.wav");
+        p.cheerClip = engine::AudioClip::Load("sounds/boy/cheer.wav");
     });
 
     const Reaction reactions[] = {

@@ -95,6 +95,13 @@ void StartScenePlayer::React(const char* trigger) {
     if (auto sound = reactionSounds.find(trigger); sound != reactionSounds.end() && sound->second) PlayAudio(sound->second);
 }
 
+void StartScenePlayer::Cheer() {
+    ResetAllTriggers();
+    if (engine::Animator* animator = PlayerAnimator.Get()) animator->SetTrigger("Chest");
+    RestartIdleCountdown();
+    if (cheerClip) PlayAudio(cheerClip);
+}
+
 void StartScenePlayer::OnHeadClicked() { React("Head"); }
 void StartScenePlayer::OnChestClicked() { React("Chest"); }
 void StartScenePlayer::OnRightArmClicked() { React("RightHand"); }

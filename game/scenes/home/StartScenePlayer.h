@@ -41,6 +41,8 @@ public:
     /// His own sounds: a hello when he greets, a yawn when he drops off.
     std::shared_ptr<engine::AudioClip> helloClip;
     std::shared_ptr<engine::AudioClip> yawnClip;
+    /// His "hooray" at a level-up.
+    std::shared_ptr<engine::AudioClip> cheerClip;
     /// A little sound of his own for each touch reaction, by trigger ("Head", "Chair"...).
     std::map<std::string, std::shared_ptr<engine::AudioClip>> reactionSounds;
 
@@ -61,6 +63,8 @@ public:
 
     void OnScreenTouchDown(glm::vec3 position, WorldObject* dragged);
     void SetForceUninteractable() override;
+    /// A happy bounce and his cheer.
+    void Cheer() override;
 
     void PlayAudio(std::shared_ptr<engine::AudioClip> clip) override;
     void PlayAudio(std::shared_ptr<engine::AudioClip> clip, float delay) override;
