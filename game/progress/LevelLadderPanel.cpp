@@ -129,10 +129,7 @@ void LevelLadderPanel::MovePlayerToLevelIcon(bool animate, std::function<void()>
     }
     // The figure stands on top of the button.
     const glm::vec3 target{step->anchoredPosition.x, step->anchoredPosition.y + step->sizeDelta.y, 0.0f};
-    // The target is measured from the middle of the figure's parent: bring it into view.
-    const float height = figure->ParentRect().Size().y;
-    if (engine::ScrollRect* scroll = scrollRect.Get(); scroll && height > 0.0f)
-        scroll->VerticalNormalizedPosition(glm::clamp(target.y / height + 0.5f, 0.0f, 1.0f));
+    ScrollTo(target.y, figure->ParentRect().Size().y);
     GetRuntime().GetTrace().Write("ladder_walk", {{"level", lastLevelPos}, {"button", button->GetLevelID()}, {"animate", animate}});
     engine::Tween::KillTweensOf(figure->Host().transform);
     if (animate) {
@@ -142,6 +139,17 @@ void LevelLadderPanel::MovePlayerToLevelIcon(bool animate, std::function<void()>
         if (act) act();
     }
     button->DisableBonusSprite();
+}
+
+void LevelLadderPanel::ScrollTo(float y, float contentHeight) {
+    engine::ScrollRect* scroll = scrollRect.Get();
+    const engine::RectTransform* view = scroll ? scroll->Host().GetComponent<engine::RectTransform>() : nullptr;
+    if (!view) return;
+    // `y` is measured from the middle of the content; the figure's step comes to the middle of
+    // the view, or as near as the ends of the ladder allow.
+    const float travel = contentHeight - view->Size().y;
+    if (travel <= 0.0f) return;
+    scroll->VerticalNormalizedPosition(glm::clamp((y + contentHeight * 0.5f - view->Size().y * 0.5f) / travel, 0.0f, 1.0f));
 }
 
 void LevelLadderPanel::ShowItemsUnlockPanel() {

@@ -74,6 +74,8 @@ protected:
 private:
     void CollectButtons();
     void HideItems();
+    /// Scrolls the ladder so that height `y` of the content (from its middle) is in view.
+    void ScrollTo(float y, float contentHeight);
     void AddCatalogueUnlocks();
 
     engine::ScopedSubscription levelUp_;

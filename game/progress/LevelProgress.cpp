@@ -31,6 +31,7 @@ void LevelProgress::LoadData() { PlayerLevel(LocalStorage::GetInt(KEY, 0)); }
 
 void LevelProgress::OnCreate() {
     LevelRun::For(GetRuntime());
+    GetRuntime().Provide<LevelProgress>(*this);
     FillProgress::OnCreate();
     if (engine::ParticleSystem* particles = particleSystem.Get()) particleSize_ = particles->desc.size;
 }

@@ -8,6 +8,7 @@
 #include "engine/core/ScopedSubscription.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/foundation/FillProgress.h"
+#include "game/foundation/Provided.h"
 
 /// The level bar, the mean of the category bars. When it fills, a celebration plays and a
 /// dialog pays the completed level's coins; taking them raises the level and announces it.
@@ -28,6 +29,8 @@ public:
     std::string coinSprite = "art/ui/coin.svg";
     engine::Ref<engine::ParticleSystem> particleSystem;
 
+    /// The level value of this run; empty before it is created or once destroyed.
+    static LevelProgress* Instance() { return Provided<LevelProgress>(); }
     /// (level, is a level-up): the level at start (false) and after every change (true).
     static engine::Event<int, bool>& OnLevelUp();
     /// The current level of the run; 1 or more once the level logic has started.

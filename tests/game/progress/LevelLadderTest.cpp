@@ -110,6 +110,9 @@ TEST(LevelLadder, ALevelJustReachedWalksTheFigureUpShowsItsGiftsAndClosingGoesOn
         const glm::vec3 stands = ladder.playerObj->Host().transform.LocalPosition();
         EXPECT_FLOAT_EQ(stands.x, step.anchoredPosition.x);
         EXPECT_FLOAT_EQ(stands.y, step.anchoredPosition.y + step.sizeDelta.y);
+        const engine::Rect view = ladder.scrollRect->Host().GetComponent<engine::RectTransform>()->ScreenRect();
+        const engine::Rect reachedStep = step.ScreenRect();
+        EXPECT_TRUE(reachedStep.min.y >= view.min.y && reachedStep.max.y <= view.max.y) << "the reached step is scrolled into view";
         ASSERT_TRUE(ladder.giftsPanel->ActiveSelf());
         EXPECT_EQ(ladder.giftsTitle->args, std::vector<std::string>{std::to_string(reached)});
         EXPECT_TRUE(ladder.giftSlots[1]->Host().ActiveSelf());
