@@ -26,12 +26,12 @@ void Build(engine::Scene& scene) {
     SceneBackdrop::MainCamera(scene, {0.98f, 0.85f, 0.9f, 1.0f});
     SceneBackdrop::Picture(scene, BACKDROP);
     engine::GameObject& canvas = UiBuild::Canvas(scene, "BirthdayCanvas", 5);
-    engine::RectTransform& card = UiBuild::Element(canvas, "ComingSoon", {0.5f, 0.5f}, {760, 220}, {0, -180});
+    engine::RectTransform& card = UiBuild::Element(canvas, "ComingSoon", {0.5f, 0.5f}, {760, 150}, {0, -270});
     UiBuild::Picture(card.Host(), {1.0f, 0.97f, 0.9f, 0.95f}, 48.0f).outlineWidth = 6.0f;
-    engine::RectTransform& words = UiBuild::Element(card.Host(), "Text", {0.5f, 0.5f}, {680, 180});
+    engine::RectTransform& words = UiBuild::Element(card.Host(), "Text", {0.5f, 0.5f}, {700, 130});
     words.Host().AddComponent<engine::LocalizedText>([](engine::LocalizedText& t) {
         t.key = "Birthday_ComingSoon";
-        t.fontSize = 44.0f;
+        t.fontSize = 40.0f;
         t.color = {0.24f, 0.18f, 0.3f, 1.0f};
         t.bold = true;
     });

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "LevelWorld.h"
+#include "engine/ui/Text.h"
 #include "game/progress/LevelRewards.h"
+#include "game/ui/controls/GameButton.h"
 
 namespace {
 
@@ -118,4 +120,24 @@ TEST(LevelProgress, ABarFullAtStartCelebratesAndRaisesTheLevelOnlyWithTheReward)
     dialog->Button1->Click();
     EXPECT_EQ(w.Coins() - before, LevelRewards::Reward(3));
     EXPECT_EQ(LevelProgress::PlayerLevel(), 4);
+}
+
+TEST(LevelProgress, TheLevelButtonShowsTheLevelAlsoWhenMadeAfterTheAnnouncement) {
+    LevelWorld w(6);
+    auto levelButton = [&](const char* name) -> engine::Text& {
+        engine::GameObject& face = w.t.Create(name);
+        face.AddComponent<engine::RectTransform>();
+        auto& text = face.AddComponent<engine::Text>();
+        face.AddComponent<GameButton>([&](GameButton& g) { g.playerLevelText = &text; });
+        return text;
+    };
+    engine::Text& early = levelButton("Early");
+    w.t.Step(3);
+    engine::Text& late = levelButton("Late");
+    w.t.Step();
+    EXPECT_EQ(early.GetText(), "6");
+    EXPECT_EQ(late.GetText(), "6");
+    CelebrateAndAsk(w)->Button1->Click();
+    EXPECT_EQ(early.GetText(), "7");
+    EXPECT_EQ(late.GetText(), "7");
 }
