@@ -5,6 +5,7 @@
 
 #include "game/boot/BootScene.h"
 #include "game/boot/SplashScene.h"
+#include "game/scenes/birthday/BirthdayScene.h"
 #include "game/scenes/home/StartScene.h"
 
 namespace game {
@@ -14,6 +15,7 @@ constexpr std::array SCENES{
     SceneEntry{BootScene::NAME, &BootScene::Register},
     SceneEntry{SplashScene::NAME, &SplashScene::Register},
     SceneEntry{StartScene::NAME, &StartScene::Register},
+    SceneEntry{BirthdayScene::NAME, &BirthdayScene::Register},
 };
 }  // namespace
 

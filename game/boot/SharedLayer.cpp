@@ -5,7 +5,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/boot/CanvasDontDestroy.h"
+#include "game/boot/CatalogueUnlocks.h"
 #include "game/boot/SharedControlsView.h"
 #include "game/character/BGMAudioPlayer.h"
 #include "game/character/MenuAudioPlayer.h"
@@ -13,6 +15,8 @@
 #include "game/economy/FirstSessionInit.h"
 #include "game/notifications/MyFCM.h"
 #include "game/progress/DatabaseManager.h"
+#include "game/progress/LevelLadderView.h"
+#include "game/progress/LevelProgress.h"
 #include "game/progress/PlayerInfoData.h"
 #include "game/ui/LoadingPanelView.h"
 #include "game/ui/UiBuild.h"
@@ -26,6 +30,14 @@ namespace SharedLayer {
 
 namespace {
 void Keep(engine::GameObject& object) { object.GetRuntime().GetScenes().DontDestroyOnLoad(object); }
+
+void BuildLevel(engine::Scene& scene) {
+    engine::GameObject& level = scene.CreateObject(LevelProgress::KEY);
+    engine::GameObject& burst = scene.CreateObject("LevelUpParticles", &level);
+    auto& particles = burst.AddComponent<engine::ParticleSystem>([](engine::ParticleSystem& p) { p.descPath = "particles/celebration.json"; });
+    level.AddComponent<LevelProgress>([&](LevelProgress& l) { l.particleSystem = &particles; });
+    Keep(level);
+}
 }  // namespace
 
 void Build(engine::Scene& scene) {
@@ -62,6 +74,9 @@ void Build(engine::Scene& scene) {
         c.PanelCanvas = &panelCanvas;
     });
     SharedControlsView::Build(uiCanvas, panelCanvas);
+    CatalogueUnlocks::Install(scene.GetRuntime());
+    LevelLadderView::Build(panelCanvas);
+    BuildLevel(scene);
     if (auto* info = panelCanvas.GetComponentInChildren<InfoPanel>(true)) info->gate = &gate;
     engine::GameObject& dialogs = UiBuild::Fill(panelCanvas, "Dialogs").Host();
     dialogs.AddComponent<DialogBoxCreator>();

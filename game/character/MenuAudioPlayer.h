@@ -30,7 +30,7 @@ public:
     using BaseAudioPlayer::IsPaused;
     void IsPaused(bool paused) override { BaseAudioPlayer::IsPaused(paused); }
     void PlayCoinAudio();
-    void PlayLvlUpAudio();
+    void PlayLvlUpAudio() override;
     /// Takes the home-scene character: the run's IRepeaterPause.
     void OnStartScene();
 

@@ -604,6 +604,10 @@ def make_boy():
     mix(x, whee, int(0.2 * RATE), 1.0)
     save_clip("boy/chair.wav", x, 0.004, 0.04)
 
+    # a level-up: a proud "hooray!" that jumps up at the end
+    x = kid("hoo ray!", cents=420, pitch=88, speed=170, effects=("bend", "0.25,350,0.2"))
+    save_clip("boy/cheer.wav", vibrato(x, 7, 0.2, fade_in=0.2), 0.004, 0.05)
+
     # greeting
     save_clip("boy/hello.wav", kid("Hello! I'm Bimbly!", cents=350, pitch=82, speed=235), 0.004, 0.04)
 

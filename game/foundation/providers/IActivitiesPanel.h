@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 class FillProgress;
 
@@ -10,4 +11,8 @@ public:
     virtual void OpenPanel() = 0;
     /// The progress value of the activity whose scene is called `name`, or nullptr.
     virtual FillProgress* GetActivityProgress(const std::string& name) = 0;
+    /// The category values, whose mean is the level bar.
+    virtual std::vector<FillProgress*> Categories() = 0;
+    /// Every value the panel holds back to its start (activities and categories 0, energy 0.5).
+    virtual void ResetAllValues() = 0;
 };

@@ -9,4 +9,6 @@ public:
     virtual engine::Event<int, bool>& OnLevelUp() = 0;
     /// Opens the level ladder; `levelChanged` false shows it without a new level.
     virtual void ShowStatusPanel(bool levelChanged) = 0;
+    /// The current level; 0 until the level logic has started.
+    virtual int PlayerLevel() const = 0;
 };

@@ -5,5 +5,7 @@ class IMenuAudio {
 public:
     virtual ~IMenuAudio() = default;
     virtual void PlayBtnAudio() = 0;
+    /// The fanfare of a completed level.
+    virtual void PlayLvlUpAudio() = 0;
     virtual void IsPaused(bool paused) = 0;
 };

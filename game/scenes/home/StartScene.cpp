@@ -140,6 +140,7 @@ void Build(engine::Scene& scene) {
         p.maxDelayRepeater = SHORTEST_PAUSE;
         p.maxUninteractableTime = AWAKE_WHILE_ALONE;
         p.helloClip = engine::AudioClip::Load("sounds/boy/hello.wav");
+        p.cheerClip = engine::AudioClip::Load("sounds/boy/cheer.wav");
     });
 
     const Reaction reactions[] = {

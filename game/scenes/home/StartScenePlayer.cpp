@@ -97,6 +97,13 @@ void StartScenePlayer::React(const char* trigger) {
         if (std::shared_ptr<engine::AudioClip> take = sound->second.Next()) PlayAudio(std::move(take));
 }
 
+void StartScenePlayer::Cheer() {
+    ResetAllTriggers();
+    if (engine::Animator* animator = PlayerAnimator.Get()) animator->SetTrigger("Chest");
+    RestartIdleCountdown();
+    if (cheerClip) PlayAudio(cheerClip);
+}
+
 void StartScenePlayer::OnHeadClicked() { React("Head"); }
 void StartScenePlayer::OnChestClicked() { React("Chest"); }
 void StartScenePlayer::OnRightArmClicked() { React("RightHand"); }

@@ -41,6 +41,8 @@ public:
     float handDelay = -1.0f;
     /// His hello when he greets.
     std::shared_ptr<engine::AudioClip> helloClip;
+    /// His "hooray" at a level-up.
+    std::shared_ptr<engine::AudioClip> cheerClip;
     /// His own sound takes for each touch reaction, by trigger ("Head", "Chair"...).
     std::map<std::string, ClipBag> reactionSounds;
 
@@ -61,6 +63,8 @@ public:
 
     void OnScreenTouchDown(glm::vec3 position, WorldObject* dragged);
     void SetForceUninteractable() override;
+    /// A happy bounce and his cheer.
+    void Cheer() override;
 
     void PlayAudio(std::shared_ptr<engine::AudioClip> clip) override;
     void PlayAudio(std::shared_ptr<engine::AudioClip> clip, float delay) override;

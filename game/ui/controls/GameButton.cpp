@@ -8,7 +8,11 @@
 #include "game/ui/panels/ButtonSound.h"
 
 void GameButton::OnStart() {
-    if (ILevels* levels = GetRuntime().Get<ILevels>()) levelUp_ = levels->OnLevelUp().Listen(this, &GameButton::OnLevelUp);
+    if (ILevels* levels = GetRuntime().Get<ILevels>()) {
+        levelUp_ = levels->OnLevelUp().Listen(this, &GameButton::OnLevelUp);
+        // A button made after the level was announced shows it at once.
+        if (levels->PlayerLevel() > 0) OnLevelUp(levels->PlayerLevel(), false);
+    }
     if (button) {
         startScene_ = MySceneManager::StartScene().Listen(this, &GameButton::Show);
         activityScene_ = MySceneManager::ActivityScene().Listen(this, &GameButton::Hide);

@@ -36,6 +36,7 @@ struct Boy : engine::Object, IHomeCharacter {
     std::vector<bool> animator;
     void SetForceUninteractable() override {}
     void ActivateAnimator(bool on) override { animator.push_back(on); }
+    void Cheer() override {}
 };
 
 }  // namespace

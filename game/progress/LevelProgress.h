@@ -1,0 +1,68 @@
+#pragma once
+#include <glm/vec2.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/core/ScopedSubscription.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/foundation/FillProgress.h"
+#include "game/foundation/Provided.h"
+
+/// The level bar, the mean of the category bars. When it fills, a celebration plays and a
+/// dialog pays the completed level's coins; taking them raises the level and announces it.
+/// After the last level the child starts over at level 1 or goes on at level 30.
+class LevelProgress : public FillProgress {
+public:
+    static constexpr const char* KEY = "Level";
+    /// Seconds of celebration before the reward dialog.
+    static constexpr float DIALOG_DELAY = 1.0f;
+    /// The particles burst this far in front of the camera.
+    static constexpr float PARTICLE_DISTANCE = 5.0f;
+    /// The camera size the particles' sizes are made for; other sizes scale them.
+    static constexpr float PARTICLE_CAMERA_SIZE = 3.6f;
+
+    /// The category values; taken from the activities panel at start when left empty.
+    std::vector<engine::Ref<FillProgress>> babyPorgresses;
+    /// The picture of the level-completed dialog.
+    std::string coinSprite = "art/ui/coin.svg";
+    engine::Ref<engine::ParticleSystem> particleSystem;
+
+    /// The level value of this run; empty before it is created or once destroyed.
+    static LevelProgress* Instance() { return Provided<LevelProgress>(); }
+    /// (level, is a level-up): the level at start (false) and after every change (true).
+    static engine::Event<int, bool>& OnLevelUp();
+    /// The current level of the run; 1 or more once the level logic has started.
+    static int PlayerLevel();
+    static void PlayerLevel(int level);
+
+    std::string Name() const override { return KEY; }
+    void SaveData() override;
+    void LoadData() override;
+
+    void OnStatusChange();
+    /// From the full bar until the reward is taken.
+    bool Celebrating() const { return celebrating_; }
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+
+private:
+    void Announce();
+    void CheckAndLevelUp();
+    void ShowDelayDialog();
+    void ShowMaxLevelDialog();
+    void ShowRewardDialog(int completed);
+    /// The coins of the completed level, as its ladder button says (the rule when it has none).
+    int RewardOf(int completed) const;
+    void PlayCelebration();
+    void EndCelebration(int level);
+    void UpdateLevel(int i, bool isLevelUp);
+
+    std::vector<engine::ScopedSubscription> statusChanges_;
+    engine::ScopedSubscription complete_;
+    glm::vec2 particleSize_{0.0f};
+    bool celebrating_ = false;
+};

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include "LevelWorld.h"
+#include "engine/ui/Text.h"
+#include "game/progress/LevelRewards.h"
+#include "game/ui/controls/GameButton.h"
+
+namespace {
+
+using test::LevelWorld;
+
+/// The trace's level announcements, as (level, is a level-up).
+std::vector<std::pair<int, bool>> Announced(const LevelWorld& w) {
+    std::vector<std::pair<int, bool>> found;
+    for (const auto& line : w.t.Events("level")) found.emplace_back(line["level"].get<int>(), line["levelUp"].get<bool>());
+    return found;
+}
+
+/// Fills the bar of a started world and waits out the celebration: the dialog is open.
+DialogBox* CelebrateAndAsk(LevelWorld& w) {
+    w.FillBar();
+    w.t.StepSeconds(LevelProgress::DIALOG_DELAY + 0.05);
+    return w.OpenDialog();
+}
+
+}  // namespace
+
+TEST(LevelProgress, ANewGameStartsAtLevelOneAndAnnouncesItWithoutALevelUp) {
+    LevelWorld w(0);
+    std::vector<std::pair<int, bool>> heard;
+    auto listening = LevelProgress::OnLevelUp().Listen([&](int level, bool up) { heard.emplace_back(level, up); });
+    w.t.Step(3);
+    EXPECT_EQ(LevelProgress::PlayerLevel(), 1);
+    EXPECT_EQ(heard, (std::vector<std::pair<int, bool>>{{1, false}}));
+    EXPECT_EQ(w.t.runtime.Get<ILevels>()->PlayerLevel(), 1);
+    EXPECT_TRUE(w.Sent().empty()) << "the announcement at start is not a level change";
+    EXPECT_FALSE(w.Level().Celebrating());
+}
+
+TEST(LevelProgress, ACompletedLevelPaysItsCoinsAndEveryFourthPaysFourTimesOver) {
+    struct Case {
+        int level;
+        int coins;
+        bool backKey;
+    };
+    for (const Case c : {Case{1, 50, false}, Case{4, 320, false}, Case{8, 480, true}, Case{10, 140, true}, Case{30, 340, false}}) {
+        SCOPED_TRACE(c.level);
+        LevelWorld w(c.level);
+        w.t.Step(3);
+        const int before = w.Coins();
+        DialogBox* dialog = CelebrateAndAsk(w);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(w.t.Events("level_celebration").size(), 1u);
+        EXPECT_TRUE(w.particles->IsPlaying());
+        EXPECT_EQ(dialog->headlineText->key, "Dialog_LevelIdCompleted");
+        EXPECT_EQ(dialog->headlineText->args, std::vector<std::string>{std::to_string(c.level)});
+        EXPECT_FALSE(dialog->CloseBtn->Host().ActiveSelf());
+        EXPECT_EQ(LevelProgress::PlayerLevel(), c.level) << "raised only when the reward is taken";
+
+        if (c.backKey)
+            w.panels->RemoveLastPanel();
+        else
+            dialog->Button1->Click();
+        EXPECT_EQ(w.Coins() - before, c.coins);
+        EXPECT_EQ(c.coins, LevelRewards::Reward(c.level));
+        EXPECT_EQ(LevelProgress::PlayerLevel(), c.level + 1);
+        EXPECT_EQ(LocalStorage::GetInt(LevelProgress::KEY, 0), c.level + 1);
+        EXPECT_EQ(Announced(w).back(), std::make_pair(c.level + 1, true));
+        EXPECT_EQ(w.Sent(), std::vector<std::string>{"CurrentLevel:" + std::to_string(c.level + 1)});
+        EXPECT_EQ(w.activities->resets, 1);
+        EXPECT_FLOAT_EQ(w.Level().GetVal(), 0.0f) << "the values start again from empty";
+        EXPECT_FALSE(w.particles->IsPlaying());
+        EXPECT_FALSE(w.Level().Celebrating());
+    }
+}
+
+TEST(LevelProgress, TheLastLevelOffersToStartOverOrGoesOnAtThirty) {
+    struct Case {
+        const char* name;
+        bool accept;
+        int level;
+        int coinItemsRemoved;
+    };
+    for (const Case c : {Case{"start over", true, 1, 1}, Case{"closed", false, LevelRewards::CONTINUE_LEVEL, 0}}) {
+        SCOPED_TRACE(c.name);
+        LevelWorld w(LevelRewards::MAX_LEVEL - 1);
+        w.t.Step(3);
+        engine::WalletStore::For(w.t.runtime).AddFunds(engine::WalletStore::COINS, 77);
+        DialogBox* dialog = CelebrateAndAsk(w);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->headlineText->key, "Dialog_MaxLevelReached");
+        EXPECT_TRUE(dialog->CloseBtn->Host().ActiveSelf());
+
+        (c.accept ? dialog->Button1 : dialog->CloseBtn)->Click();
+        EXPECT_EQ(LevelProgress::PlayerLevel(), c.level);
+        EXPECT_EQ(w.catalogue.coinItemsRemoved, c.coinItemsRemoved);
+        EXPECT_EQ(w.Coins(), 77) << "no reward at the top, and the coins are kept";
+        EXPECT_EQ(Announced(w).back(), std::make_pair(c.level, true));
+        EXPECT_EQ(w.activities->resets, 1);
+    }
+}
+
+TEST(LevelProgress, ABarFullAtStartCelebratesAndRaisesTheLevelOnlyWithTheReward) {
+    LevelWorld w(3, /*full=*/true);
+    w.t.Step(3);
+    EXPECT_EQ(w.t.Events("level_celebration").size(), 1u) << "a full bar at start does not stick";
+    w.t.StepSeconds(LevelProgress::DIALOG_DELAY + 0.05);
+    DialogBox* dialog = w.OpenDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(LevelProgress::PlayerLevel(), 3);
+    EXPECT_EQ(LocalStorage::GetInt(LevelProgress::KEY, 0), 3) << "a game ended now comes back to the same full bar";
+
+    // Filling it again during the celebration is the same level-up.
+    w.FillBar();
+    w.t.StepSeconds(LevelProgress::DIALOG_DELAY + 0.05);
+    EXPECT_EQ(w.t.Events("level_celebration").size(), 1u);
+    EXPECT_EQ(w.t.Events("dialog_opened").size(), 1u);
+
+    const int before = w.Coins();
+    dialog->Button1->Click();
+    EXPECT_EQ(w.Coins() - before, LevelRewards::Reward(3));
+    EXPECT_EQ(LevelProgress::PlayerLevel(), 4);
+}
+
+TEST(LevelProgress, TheLevelButtonShowsTheLevelAlsoWhenMadeAfterTheAnnouncement) {
+    LevelWorld w(6);
+    auto levelButton = [&](const char* name) -> engine::Text& {
+        engine::GameObject& face = w.t.Create(name);
+        face.AddComponent<engine::RectTransform>();
+        auto& text = face.AddComponent<engine::Text>();
+        face.AddComponent<GameButton>([&](GameButton& g) { g.playerLevelText = &text; });
+        return text;
+    };
+    engine::Text& early = levelButton("Early");
+    w.t.Step(3);
+    engine::Text& late = levelButton("Late");
+    w.t.Step();
+    EXPECT_EQ(early.GetText(), "6");
+    EXPECT_EQ(late.GetText(), "6");
+    CelebrateAndAsk(w)->Button1->Click();
+    EXPECT_EQ(early.GetText(), "7");
+    EXPECT_EQ(late.GetText(), "7");
+}
