@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 class FillProgress;
 
@@ -10,4 +11,8 @@ public:
     virtual void OpenPanel() = 0;
     /// The progress value of the activity whose scene is called `name`, or nullptr.
     virtual FillProgress* GetActivityProgress(const std::string& name) = 0;
+    /// A new level: every value back to its start (activities and categories 0, energy 0.5).
+    virtual void ResetAllValues() = 0;
+    /// The activities a scene fills, least complete first (the reminders' order).
+    virtual std::vector<std::string> ActivitiesLeastCompleteFirst() const = 0;
 };
