@@ -40,6 +40,8 @@ public:
     /// The back key's action.
     void OnCloseBtnClick();
     void SaveAllData();
+    /// Gathers `baeProgresses` again from the panel's children.
+    void CollectValues();
 
 protected:
     void SetPanel() override;
@@ -49,7 +51,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    void CollectValues();
     void OnAppPause(bool paused);
 
     engine::ScopedSubscription pause_, quit_, levelUp_, anyScene_;

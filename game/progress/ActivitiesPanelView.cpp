@@ -147,6 +147,7 @@ ActivitiesManagerPanel& Build(engine::GameObject& panelCanvas, const ActivityTre
     Tabs(card.Host(), tree, panel);
     engine::Button& close = UiBuild::RoundButton(card.Host(), "CloseButton", {1.0f, 1.0f}, 100, {-20, -20}, "art/ui/close.svg");
     OnClick(close, panel, [](ActivitiesManagerPanel& p) { p.OnCloseBtnClick(); });
+    panel.CollectValues();
     return panel;
 }
 
