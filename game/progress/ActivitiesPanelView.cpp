@@ -23,7 +23,7 @@ namespace {
 constexpr glm::vec2 CENTRE{0.5f, 0.5f};
 constexpr glm::vec2 CARD{1040.0f, 640.0f};
 constexpr glm::vec2 PAGE{860.0f, 400.0f};
-constexpr float ROW_HEIGHT = 84.0f;
+constexpr float ROW_HEIGHT = 76.0f;
 const glm::vec4 INK{0.24f, 0.18f, 0.3f, 1.0f};
 const glm::vec4 BAR_BACK{0.88f, 0.84f, 0.95f, 1.0f};
 const glm::vec4 BAR_FILL{0.45f, 0.8f, 0.4f, 1.0f};
@@ -61,7 +61,7 @@ void Row(engine::GameObject& page, engine::GameObject& values, const ActivityEnt
          Activities& made) {
     engine::RectTransform& row = UiBuild::Element(page, entry.name, CENTRE, {PAGE.x - 40, ROW_HEIGHT - 10}, {0, y});
     UiBuild::Picture(row.Host(), {0.55f, 0.82f, 0.98f, 1.0f}, 36.0f);
-    Phrase(row.Host(), "Activity_" + entry.name, {0.0f, 0.5f}, {330, 60}, {185, 0}, 36.0f);
+    Phrase(row.Host(), "Activity_" + entry.name, {0.0f, 0.5f}, {330, 60}, {20, 0}, 34.0f);
     engine::GameObject* bar = entry.fills ? &BarObject(row.Host(), {180, 0}, BAR_FILL) : nullptr;
     engine::GameObject& value = values.CreateChild(entry.name);
     ActivityProgress& progress = value.AddComponent<ActivityProgress>([&](ActivityProgress& p) {
@@ -94,9 +94,9 @@ void Pages(engine::GameObject& card, engine::GameObject& values, const ActivityT
     });
     for (int i = 0; i < pages; ++i) {
         const std::string& group = tree.Groups()[static_cast<std::size_t>(i)];
-        engine::RectTransform& page = UiBuild::Element(content.Host(), group, {0.0f, 0.5f}, PAGE, {PAGE.x * (static_cast<float>(i) + 0.5f), 0});
+        engine::RectTransform& page = UiBuild::Element(content.Host(), group, {0.0f, 0.5f}, PAGE, {PAGE.x * static_cast<float>(i), 0});
         Phrase(page.Host(), "ActivityGroup_" + group, {0.5f, 1.0f}, {600, 56}, {0, -30}, 42.0f);
-        float y = PAGE.y / 2 - 60 - ROW_HEIGHT / 2;
+        float y = PAGE.y / 2 - 96 - ROW_HEIGHT / 2;
         for (const ActivityEntry* entry : tree.InGroup(group)) {
             Row(page.Host(), values, *entry, y, panel, made);
             y -= ROW_HEIGHT;
@@ -109,7 +109,7 @@ void Tabs(engine::GameObject& card, const ActivityTree& tree, ActivitiesManagerP
     const float width = (CARD.x - 80) / static_cast<float>(std::max<std::size_t>(tree.Groups().size(), 1));
     float x = -(CARD.x - 80) / 2 + width / 2;
     for (const std::string& group : tree.Groups()) {
-        engine::RectTransform& tab = UiBuild::Element(card, "Tab" + group, {0.5f, 0.0f}, {width - 20, 70}, {x, 55});
+        engine::RectTransform& tab = UiBuild::Element(card, "Tab" + group, {0.5f, 0.0f}, {width - 20, 60}, {x, 42});
         UiBuild::Picture(tab.Host(), {1.0f, 0.85f, 0.45f, 1.0f}, 35.0f);
         Phrase(tab.Host(), "ActivityGroup_" + group, CENTRE, {width - 40, 56}, {0, 0}, 32.0f);
         OnClick(tab.Host().AddComponent<engine::Button>(), panel, [group](ActivitiesManagerPanel& p) { p.ShowGroup(group); });
