@@ -15,6 +15,7 @@
 #include "game/foundation/LocalStorage.h"
 #include "game/foundation/providers/ILevels.h"
 #include "game/progress/ActivitiesManagerPanel.h"
+#include "game/ui/flow/ActivitySceneInput.h"
 #include "game/ui/flow/MySceneManager.h"
 
 namespace {
@@ -30,7 +31,7 @@ class ActivitiesPanelGame : public ::testing::Test {
 protected:
     void SetUp() override {
         // A stand-in for a scene of the tree, so an activity can be the one shown.
-        t.runtime.GetScenes().Register("Brushing", {[](engine::Scene&) {}, {}});
+        t.runtime.GetScenes().Register("Brushing", {[](engine::Scene& scene) { scene.CreateObject("Input").AddComponent<ActivitySceneInput>(); }, {}});
         game::InstallGame(t.runtime, {});
         t.StepSeconds(1.0);
         panel = ActivitiesManagerPanel::Instance();
@@ -122,6 +123,27 @@ TEST_F(ActivitiesPanelGame, TheActivityAlreadyShownOnlyClosesThePanel) {
     t.StepSeconds(2.0);
     EXPECT_FALSE(panel->IsOpen());
     EXPECT_EQ(t.Events("scene_loaded").size(), loads);
+}
+
+TEST_F(ActivitiesPanelGame, TheBackKeyInAnActivityOpenedFromThePanelShowsItAgainThenGoesHome) {
+    panel->OpenPanel();
+    panel->OpenActivity(&Activity("Brushing"));
+    t.StepSeconds(2.0);
+    ASSERT_EQ(t.runtime.GetScenes().ActiveSceneName(), "Brushing");
+    EXPECT_FALSE(panel->IsOpen()) << "closed by the scene load";
+    struct Press {
+        const char* then;
+        bool panelOpen;
+        const char* scene;
+    };
+    const Press presses[] = {{"the panel again", true, "Brushing"}, {"home", false, "Start"}};
+    for (const Press& press : presses) {
+        SCOPED_TRACE(press.then);
+        BackPress::Instance()->Execute();
+        t.StepSeconds(2.0);
+        EXPECT_EQ(panel->IsOpen(), press.panelOpen);
+        EXPECT_EQ(t.runtime.GetScenes().ActiveSceneName(), press.scene);
+    }
 }
 
 TEST(ActivitiesPanelLook, ShowsEachPageInEachLanguage) {
