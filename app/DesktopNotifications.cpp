@@ -62,8 +62,10 @@ void DesktopNotifications::Run() {
             continue;
         }
         const auto next = std::min_element(pending_.begin(), pending_.end(), [](const Due& a, const Due& b) { return a.at < b.at; });
-        if (Clock::now() < next->at) {
-            changed_.wait_until(lock, next->at);
+        // A copy: the list may grow (and move) while this waits.
+        const Clock::time_point at = next->at;
+        if (Clock::now() < at) {
+            changed_.wait_until(lock, at);
             continue;
         }
         const engine::LocalNotification due = next->notification;
