@@ -11,6 +11,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "game/foundation/EnergyProgress.h"
 #include "game/progress/ActivitiesManagerPanel.h"
+#include "game/progress/ActivityGroupPanel.h"
 #include "game/progress/ActivityTree.h"
 #include "game/progress/CategoryProgress.h"
 #include "game/progress/SliderFillType.h"
@@ -126,9 +127,32 @@ void Derived(engine::GameObject& values, const ActivityTree& tree, const Activit
         });
 }
 
+/// A column of one button per group at the right of the home scene.
+void GroupMenu(engine::GameObject& panelCanvas, const ActivityTree& tree) {
+    constexpr glm::vec2 BUTTON{210, 76};
+    constexpr float GAP = 14;
+    engine::RectTransform& root = UiBuild::Fill(panelCanvas, "ActivityGroupPanel");
+    const float height = static_cast<float>(tree.Groups().size()) * (BUTTON.y + GAP);
+    engine::RectTransform& menu = UiBuild::Element(root.Host(), "Menu", {1.0f, 0.5f}, {BUTTON.x, height}, {-30, -70});
+    menu.Host().SetActive(false);
+    ActivityGroupPanel& panel = root.Host().AddComponent<ActivityGroupPanel>([&](ActivityGroupPanel& p) { p.Panel = &menu.Host(); });
+    const engine::Ref<ActivityGroupPanel> ref(&panel);
+    float y = height / 2 - BUTTON.y / 2;
+    for (const std::string& group : tree.Groups()) {
+        engine::RectTransform& button = UiBuild::Element(menu.Host(), "Group" + group, CENTRE, BUTTON, {0, y});
+        UiBuild::Picture(button.Host(), {1.0f, 0.85f, 0.45f, 1.0f}, BUTTON.y / 2).outlineWidth = 4.0f;
+        Phrase(button.Host(), "ActivityGroup_" + group, CENTRE, BUTTON - glm::vec2(24, 16), {0, 0}, 34.0f);
+        button.Host().AddComponent<engine::Button>().onClick.Subscribe(&panel, [ref, group] {
+            if (ActivityGroupPanel* p = ref.Get()) p->OnClickHandle(group);
+        });
+        y -= BUTTON.y + GAP;
+    }
+}
+
 }  // namespace
 
 ActivitiesManagerPanel& Build(engine::GameObject& panelCanvas, const ActivityTree& tree) {
+    GroupMenu(panelCanvas, tree);
     engine::RectTransform& root = UiBuild::Fill(panelCanvas, "ActivitiesPanel");
     engine::RectTransform& card = UiBuild::Element(root.Host(), "Card", CENTRE, CARD);
     UiBuild::Picture(card.Host(), {1.0f, 0.97f, 0.9f, 1.0f}, 48.0f).outlineWidth = 6.0f;

@@ -15,6 +15,7 @@
 #include "game/foundation/LocalStorage.h"
 #include "game/foundation/providers/ILevels.h"
 #include "game/progress/ActivitiesManagerPanel.h"
+#include "game/progress/ActivityGroupPanel.h"
 #include "game/ui/flow/ActivitySceneInput.h"
 #include "game/ui/flow/MySceneManager.h"
 
@@ -60,6 +61,19 @@ TEST_F(ActivitiesPanelGame, PagesToEachGroupFromItsTab) {
     panel->ShowGroup("Garden");
     t.StepSeconds(1.0);
     EXPECT_EQ(panel->pager->scroll->HorizontalNormalizedPosition(), before);
+}
+
+TEST_F(ActivitiesPanelGame, TheHomeGroupMenuOpensThePanelOnThatGroupAndHidesInActivities) {
+    ActivityGroupPanel* menu = ActivityGroupPanel::Instance();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->IsOpen()) << "open with the home scene";
+    menu->OnClickHandle("Fitness");
+    t.StepSeconds(2.0);
+    EXPECT_TRUE(panel->IsOpen());
+    EXPECT_NEAR(panel->pager->scroll->HorizontalNormalizedPosition(), panel->pager->points[2], 1e-3f);
+    panel->OpenActivity(&Activity("Brushing"));
+    t.StepSeconds(2.0);
+    EXPECT_FALSE(menu->IsOpen()) << "closed in an activity";
 }
 
 TEST_F(ActivitiesPanelGame, SavesEveryValueWhenTheGameGoesAway) {
