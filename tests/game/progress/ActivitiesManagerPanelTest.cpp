@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "TestRuntime.h"
@@ -13,6 +14,7 @@
 #include "game/foundation/AppStateManager.h"
 #include "game/foundation/EnergyProgress.h"
 #include "game/foundation/LocalStorage.h"
+#include "game/foundation/providers/IInterstitials.h"
 #include "game/foundation/providers/ILevels.h"
 #include "game/progress/ActivitiesManagerPanel.h"
 #include "game/progress/ActivityGroupPanel.h"
@@ -25,6 +27,13 @@ struct LevelsSpy : engine::Object, ILevels {
     engine::Event<int, bool> levelUp;
     engine::Event<int, bool>& OnLevelUp() override { return levelUp; }
     void ShowStatusPanel(bool) override {}
+};
+
+struct AdsSpy : engine::Object, IInterstitials {
+    engine::Event<bool> ready;
+    std::function<void()> complete;
+    engine::Event<bool>& AdReady() override { return ready; }
+    void ShowAd(std::function<void()> onComplete, bool) override { complete = std::move(onComplete); }
 };
 
 /// The whole game booted to the room, with the activities panel on its shared layer.
@@ -126,6 +135,18 @@ TEST_F(ActivitiesPanelGame, ListsOnlyTheActivitiesThatFillLeastCompleteFirst) {
     EXPECT_EQ(names.front(), "Yoga");
     EXPECT_EQ(names.back(), "Brushing");
     for (const char* never : {"Breakfast", "Dressing"}) EXPECT_EQ(std::find(names.begin(), names.end(), never), names.end()) << never;
+}
+
+TEST_F(ActivitiesPanelGame, AnActivityOpensOnlyOnceTheAdIsOverWhenThereIsAnAdService) {
+    AdsSpy ads;
+    t.runtime.Provide<IInterstitials>(ads);
+    panel->OpenActivity(&Activity("Brushing"));
+    t.StepSeconds(2.0);
+    EXPECT_EQ(t.runtime.GetScenes().ActiveSceneName(), "Start");
+    ASSERT_TRUE(ads.complete);
+    ads.complete();
+    t.StepSeconds(2.0);
+    EXPECT_EQ(t.runtime.GetScenes().ActiveSceneName(), "Brushing");
 }
 
 TEST_F(ActivitiesPanelGame, TheActivityAlreadyShownOnlyClosesThePanel) {
