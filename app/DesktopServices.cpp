@@ -5,8 +5,11 @@
 
 #include "app/AnalyticsFileSink.h"
 #include "app/DesktopAddressOpener.h"
+#include "app/DesktopNotifications.h"
+#include "engine/core/Runtime.h"
 #include "engine/services/AddressOpener.h"
 #include "engine/services/DesktopPushService.h"
+#include "engine/services/LocalNotifications.h"
 
 namespace app {
 
@@ -15,7 +18,9 @@ void InstallDesktopServices(engine::Runtime& runtime, const Options& options, co
     std::vector<engine::PushMessage> messages;
     for (const auto& [key, value] : options.push) messages.push_back({.from = "command line", .data = {{key, value}}});
     engine::PushService::Install(runtime, std::make_unique<engine::DesktopPushService>(std::move(messages)));
-    if (!options.headless) engine::AddressOpener::Install(runtime, std::make_unique<DesktopAddressOpener>());
+    if (options.headless) return;
+    engine::AddressOpener::Install(runtime, std::make_unique<DesktopAddressOpener>());
+    engine::LocalNotifications::Install(runtime, std::make_unique<DesktopNotifications>(runtime.GetAssets().Root() / "art/boy/head.svg"));
 }
 
 }  // namespace app

@@ -50,6 +50,7 @@ struct StandInActivities : engine::Component, IActivitiesPanel {
     void ResetAllValues() override {
         if (category) category->Reset();
     }
+    std::vector<std::string> ActivitiesLeastCompleteFirst() const override { return {}; }
 };
 
 /// The whole game booted headless into the room, with the stand-in activities.

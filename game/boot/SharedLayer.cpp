@@ -13,7 +13,10 @@
 #include "game/character/MenuAudioPlayer.h"
 #include "game/character/SceneAudioPlayer.h"
 #include "game/economy/FirstSessionInit.h"
+#include "game/notifications/LocalNotificationHandler.h"
 #include "game/notifications/MyFCM.h"
+#include "game/progress/ActivitiesPanelView.h"
+#include "game/progress/ActivityTree.h"
 #include "game/progress/DatabaseManager.h"
 #include "game/progress/LevelLadderView.h"
 #include "game/progress/LevelProgress.h"
@@ -49,6 +52,7 @@ void Build(engine::Scene& scene) {
     services.AddComponent<FirstSessionInit>();
     services.AddComponent<PanelManager>();
     services.AddComponent<MyFCM>([&](MyFCM& push) { push.gate = &gate; });
+    services.AddComponent<LocalNotificationHandler>();
     Keep(services);
 
     engine::GameObject& sounds = scene.CreateObject("Sounds");
@@ -78,6 +82,7 @@ void Build(engine::Scene& scene) {
     LevelLadderView::Build(panelCanvas);
     BuildLevel(scene);
     if (auto* info = panelCanvas.GetComponentInChildren<InfoPanel>(true)) info->gate = &gate;
+    ActivitiesPanelView::Build(panelCanvas, ActivityTree::Load(scene.GetRuntime().GetAssets()));
     engine::GameObject& dialogs = UiBuild::Fill(panelCanvas, "Dialogs").Host();
     dialogs.AddComponent<DialogBoxCreator>();
 

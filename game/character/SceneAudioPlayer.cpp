@@ -4,7 +4,9 @@
 
 void SceneAudioPlayer::OnCreate() { GetRuntime().Provide<ISceneAudio>(*this); }
 
-void SceneAudioPlayer::OnStart() {
+// The level logic may come after the sound players: it is looked for until it is there.
+void SceneAudioPlayer::OnUpdate() {
+    if (levelUp_) return;
     if (ILevels* levels = GetRuntime().Get<ILevels>()) levelUp_ = levels->OnLevelUp().Listen(this, &SceneAudioPlayer::OnLevelUp);
 }
 

@@ -15,7 +15,7 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnStart() override;
+    void OnUpdate() override;
     void OnDestroy() override;
     const char* PlayerName() const override { return "Scene"; }
 

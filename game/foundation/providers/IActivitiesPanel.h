@@ -15,4 +15,6 @@ public:
     virtual std::vector<FillProgress*> Categories() = 0;
     /// Every value the panel holds back to its start (activities and categories 0, energy 0.5).
     virtual void ResetAllValues() = 0;
+    /// The activities a scene fills, least complete first (the reminders' order).
+    virtual std::vector<std::string> ActivitiesLeastCompleteFirst() const = 0;
 };

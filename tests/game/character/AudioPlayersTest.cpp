@@ -6,6 +6,7 @@
 #include "game/character/MenuAudioPlayer.h"
 #include "game/character/SceneAudioItems.h"
 #include "game/character/SceneAudioPlayer.h"
+#include "game/foundation/providers/ILevels.h"
 #include "game/ui/flow/MySceneManager.h"
 
 namespace {
@@ -116,3 +117,24 @@ TEST_F(Players, MenuSoundsPauseTheRepeaterOfTheHomeCharacter) {
 }
 
 }  // namespace
+
+namespace {
+struct LateLevels : engine::Object, ILevels {
+    engine::Event<int, bool> levelUp;
+    engine::Event<int, bool>& OnLevelUp() override { return levelUp; }
+    void ShowStatusPanel(bool) override {}
+    int PlayerLevel() const override { return 1; }
+};
+}  // namespace
+
+TEST_F(Players, SceneSoundsPauseOnALevelUpFromALevelLogicThatCameLater) {
+    auto& player = rt.Create("SceneSound").AddComponent<SceneAudioPlayer>();
+    rt.Step();
+    LateLevels levels;
+    rt.runtime.Provide<ILevels>(levels);
+    rt.Step();
+    levels.levelUp.Raise(2, false);
+    EXPECT_FALSE(player.IsPaused()) << "the announcement at start";
+    levels.levelUp.Raise(2, true);
+    EXPECT_TRUE(player.IsPaused());
+}

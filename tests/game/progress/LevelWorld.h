@@ -44,6 +44,7 @@ struct FakeActivities : engine::Component, IActivitiesPanel {
         ++resets;
         for (const auto& c : categories) c->Reset();
     }
+    std::vector<std::string> ActivitiesLeastCompleteFirst() const override { return {}; }
 };
 
 /// The catalogue as the reset and the ladder reach it: a count of resets and the gifts.

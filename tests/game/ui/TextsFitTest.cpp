@@ -18,8 +18,10 @@ std::vector<engine::GameObject*> AllObjects(engine::Runtime& runtime) {
     return all;
 }
 
+// An empty box (a closed panel scaled to nothing) overlaps nothing.
 bool Overlap(const engine::Rect& a, const engine::Rect& b) {
-    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+    const bool empty = b.max.x <= b.min.x || b.max.y <= b.min.y;
+    return !empty && a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
 
 bool IsInside(const engine::GameObject& object, const engine::GameObject& maybeParent) {
