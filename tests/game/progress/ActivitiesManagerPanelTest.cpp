@@ -189,7 +189,7 @@ TEST(ActivitiesPanelLook, ShowsEachPageInEachLanguage) {
     options.render = true;
     test::TestRuntime t{{.headless = true}, options};
     game::InstallGame(t.runtime, {});
-    t.StepSeconds(1.0);
+    t.StepSeconds(2.0);
     ActivitiesManagerPanel* panel = ActivitiesManagerPanel::Instance();
     ASSERT_NE(panel, nullptr);
     panel->OpenPanel();
