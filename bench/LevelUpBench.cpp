@@ -41,29 +41,11 @@ constexpr double SETTLE_SECONDS = 3.0;
 // Frames timed after the dialog opened, the particles still flying behind it.
 constexpr int FRAMES_UNDER_DIALOG = 30;
 
-/// The activities panel as the level bar sees it: one category value, filled on demand.
-struct StandInActivities : engine::Component, IActivitiesPanel {
-    engine::Ref<FillProgress> category;
-    void OpenPanel() override {}
-    FillProgress* GetActivityProgress(const std::string&) override { return nullptr; }
-    std::vector<FillProgress*> Categories() override { return {category.Get()}; }
-    void ResetAllValues() override {
-        if (category) category->Reset();
-    }
-    std::vector<std::string> ActivitiesLeastCompleteFirst() const override { return {}; }
-};
-
-/// The whole game booted headless into the room, with the stand-in activities.
+/// The whole game booted headless into the room.
 class Room {
 public:
     explicit Room(const std::string& lang = {}) : runtime_(bench::Options(true), &platform_) {
         engine::InstallEngineSystems(runtime_, engine::EngineSetup{.headless = true, .lang = lang});
-        engine::GameObject& holder = runtime_.GetScenes().ActiveScene().CreateObject("Activities");
-        runtime_.GetScenes().DontDestroyOnLoad(holder);
-        auto& activities = holder.AddComponent<StandInActivities>();
-        activities.category = &holder.AddComponent<FillProgress>();
-        runtime_.Provide<IActivitiesPanel>(activities);
-        activities_ = &activities;
         game::InstallGame(runtime_, game::GameConfig{});
         GoHome();
     }
@@ -82,7 +64,11 @@ public:
         while (!Home() && runtime_.GetTime().TimeSinceStart() < until) Step();
         StepSeconds(SETTLE_SECONDS);
     }
-    void FillBar() { activities_->category->SetVal(1.0f); }
+    /// Every category of the activities panel full: the level bar, their mean, is full.
+    void FillBar() {
+        if (IActivitiesPanel* activities = runtime_.Get<IActivitiesPanel>())
+            for (FillProgress* category : activities->Categories()) category->SetVal(1.0f);
+    }
     DialogBox* Dialog() {
         PanelManager* panels = PanelManager::Instance();
         return panels ? dynamic_cast<DialogBox*>(panels->GetLastPanel()) : nullptr;
@@ -105,7 +91,6 @@ public:
 private:
     engine::HeadlessPlatform platform_;
     engine::Runtime runtime_;
-    StandInActivities* activities_ = nullptr;
 };
 
 void WriteShots(const std::filesystem::path& dir) {
