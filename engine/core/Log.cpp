@@ -134,7 +134,7 @@ void Log::OpenFile(const std::filesystem::path& path) {
         log.file = std::fopen(path.c_str(), "a");
         log.path = path;
         std::error_code ec;
-        log.size = log.file ? std::filesystem::file_size(path, ec) : 1;
+        log.size = log.file ? std::filesystem::file_size(path, ec) : 0;
     }
     if (!log.file) Write(Level::Warning, "log", "cannot open " + path.string());
 }
