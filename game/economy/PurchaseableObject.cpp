@@ -32,7 +32,7 @@ int PurchaseableObject::Price() {
 
 int PurchaseableObject::GetUnlockLevel() {
     const ItemDefinition* item = IAPObject();
-    return item && item->unlockLevel ? *item->unlockLevel : -2;
+    return item && item->unlockLevel ? *item->unlockLevel : -1;
 }
 
 void PurchaseableObject::OnPurchase() { PlayerInfoData::Instance().ItemInfoManager.ItemPurchased(PurchasedID()); }
