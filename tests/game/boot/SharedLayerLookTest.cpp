@@ -43,8 +43,6 @@ protected:
         game::InstallGame(t.runtime, {});
         t.StepSeconds(SplashScene::MIN_SECONDS + 0.5);  // the title's second, then the room
     }
-    void TearDown() override {
-    }
     test::TestRuntime t{{.headless = true}, Rendered()};
 };
 }  // namespace

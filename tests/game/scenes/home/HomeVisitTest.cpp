@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "TestRuntime.h"
+#include "game/scenes/home/RoomFixture.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioTestTools.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/boot/GameSetup.h"
-#include "game/boot/SharedLayer.h"
-#include "game/foundation/CurrentSessionStats.h"
 #include "game/scenes/home/StartScene.h"
 #include "game/scenes/home/StartScenePlayer.h"
 #include "game/ui/dialogs/DialogBoxCreator.h"
@@ -22,15 +21,10 @@ constexpr int RATE = 44100;
 class HomeVisit : public ::testing::Test {
 protected:
     void SetUp() override {
-        CurrentSessionStats::Clear();
         audiotest::Headless(t.runtime).SetMicrophoneSignal(
             [this](std::int64_t g) { return g >= 0 && g < static_cast<std::int64_t>(mic.size()) ? mic[static_cast<std::size_t>(g)] : 0.0f; },
             RATE);
-        auto& scenes = t.runtime.GetScenes();
-        StartScene::Register(scenes);
-        SharedLayer::Build(scenes.PersistentScene());
-        scenes.LoadScene(StartScene::NAME);
-        t.Step(2);
+        test::OpenRoom(t);
         boy = StartScenePlayer::Instance();
         ASSERT_NE(boy, nullptr);
         animator = boy->PlayerAnimator.Get();
@@ -38,8 +32,6 @@ protected:
         t.StepSeconds(2.5);
         ASSERT_TRUE(boy->repeater->IsHearing()) << "the hello is over and he listens";
         t.trace.clear();
-    }
-    void TearDown() override {
     }
     double Now() { return t.runtime.GetTime().TimeSinceStart(); }
     /// Speech-like sound into the microphone from game time `from`.

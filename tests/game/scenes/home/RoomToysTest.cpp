@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "TestRuntime.h"
+#include "game/scenes/home/RoomFixture.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/boot/SharedLayer.h"
-#include "game/foundation/CurrentSessionStats.h"
 #include "game/scenes/home/StartScene.h"
 #include "game/scenes/home/StartScenePlayer.h"
 #include "game/ui/flow/MySceneManager.h"
@@ -15,17 +14,10 @@ namespace {
 class Toys : public ::testing::Test {
 protected:
     void SetUp() override {
-        CurrentSessionStats::Clear();
-        auto& scenes = t.runtime.GetScenes();
-        StartScene::Register(scenes);
-        SharedLayer::Build(scenes.PersistentScene());
-        scenes.LoadScene(StartScene::NAME);
-        t.Step(2);
+        test::OpenRoom(t);
         MySceneManager::StartScene().Raise();
         t.StepSeconds(2.0);
         t.trace.clear();
-    }
-    void TearDown() override {
     }
     engine::GameObject& Object(const char* name) { return *t.runtime.GetScenes().Find(name); }
     std::vector<std::string> Sounds() const {

@@ -4,7 +4,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "game/boot/SharedLayer.h"
-#include "game/foundation/CurrentSessionStats.h"
 #include "game/scenes/home/StartScene.h"
 #include "game/scenes/home/StartSceneInput.h"
 #include "game/scenes/home/StartScenePlayer.h"
@@ -28,8 +27,6 @@ protected:
         ASSERT_NE(boy, nullptr);
         animator = boy->PlayerAnimator.Get();
         ASSERT_NE(animator, nullptr);
-    }
-    void TearDown() override {
     }
 
     std::vector<std::string> Triggers() const {

@@ -3,11 +3,10 @@
 #include <optional>
 
 #include "TestRuntime.h"
+#include "game/scenes/home/RoomFixture.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioClip.h"
-#include "game/boot/SharedLayer.h"
 #include "game/character/MenuAudioPlayer.h"
-#include "game/foundation/CurrentSessionStats.h"
 #include "game/scenes/home/StartScene.h"
 #include "game/scenes/home/StartSceneInput.h"
 #include "game/scenes/home/StartScenePlayer.h"
@@ -21,12 +20,7 @@ namespace {
 class Wiring : public ::testing::Test {
 protected:
     void SetUp() override {
-        CurrentSessionStats::Clear();
-        auto& scenes = t.runtime.GetScenes();
-        StartScene::Register(scenes);
-        SharedLayer::Build(scenes.PersistentScene());
-        scenes.LoadScene(StartScene::NAME);
-        t.Step(2);
+        test::OpenRoom(t);
         MySceneManager::StartScene().Raise();
         boy = StartScenePlayer::Instance();
         ASSERT_NE(boy, nullptr);
@@ -34,8 +28,6 @@ protected:
         t.StepSeconds(2.0);
         ASSERT_TRUE(boy->repeater->IsStarted());
         t.trace.clear();
-    }
-    void TearDown() override {
     }
     void MakeDrowsy() {
         boy->Interactable(false);
