@@ -20,10 +20,10 @@ namespace ShowcaseView {
 
 namespace {
 constexpr const char* ART = "art/ui/showcase/";
-constexpr float SLOT = 124.0f;
-constexpr float SLOT_GAP = 14.0f;
+constexpr float SLOT = 110.0f;
+constexpr float SLOT_GAP = 10.0f;
 /// The slot column starts below the home button.
-constexpr float SLOTS_TOP = 176.0f;
+constexpr float SLOTS_TOP = 228.0f;
 constexpr glm::vec2 CARD{820, 270};
 constexpr glm::vec2 PICTURE{200, 200};
 constexpr float ARROW = 120.0f;
@@ -143,7 +143,7 @@ VirtualItemShowcase& BuildShowcase(engine::GameObject& canvas) {
     ArtPicture(frame.Host(), "frame.svg");
     engine::RectTransform& pictureRect = UiBuild::Element(frame.Host(), "Picture", {0.5f, 0.5f}, PICTURE * 0.78f);
     engine::Image& preview = UiBuild::Picture(pictureRect.Host(), WHITE, 0.0f, Art("frame.svg"));
-    engine::Button& locked = LabelledButton(frame.Host(), "LockedButton", {1.0f, 1.0f}, {130, 76}, {40, 20}, "lock_badge.svg", "art/ui/showcase/lock.svg");
+    engine::Button& locked = LabelledButton(frame.Host(), "LockedButton", {0.5f, 1.0f}, {130, 76}, {0, 20}, "lock_badge.svg", "art/ui/showcase/lock.svg");
 
     const float right = ARROW + 40 + PICTURE.x + 30;
     const float width = CARD.x - right - ARROW - 30;
