@@ -176,6 +176,11 @@ void VirtualItemShowcase::OnActionBtnClicked() {
 
 void VirtualItemShowcase::CheckForPriceAndInitPurchase(PurchaseableObject* item, ShowDialog showDialog) {
     if (!item) return;
+    if (!item->IsForSale() || (item->IsPurchased() && !item->CanPurchaseMultiple())) {
+        // Nothing to sell: charging would take coins for an item the child cannot get or has.
+        engine::Log::Info("items", "not buying " + item->PurchasedID() + ": not for sale or owned already");
+        return;
+    }
     const int price = item->Price();
     const int unlockLevel = item->GetUnlockLevel();
     if (item->IsPurchased() || LevelProgress::PlayerLevel() >= unlockLevel) return StartPurchase(item, price);

@@ -69,7 +69,8 @@ public:
     /// Buys, buys again, or selects the item shown.
     void OnActionBtnClicked();
     /// Starts a coin purchase of `item`, asking first as `showDialog` says; twice the price
-    /// below the item's unlock level.
+    /// below the item's unlock level. Nothing happens for an item that is not for sale, or is
+    /// owned and may not be bought again.
     void CheckForPriceAndInitPurchase(PurchaseableObject* item, ShowDialog showDialog);
     /// A collection is shown and holds `item`.
     bool CheckIfSameCollection(const PurchaseableObject* item) const;

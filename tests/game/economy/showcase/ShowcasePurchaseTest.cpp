@@ -154,6 +154,25 @@ TEST(ShowcasePurchase, TheItemBoughtIsTheOneFinishedWhateverIsShown) {
     EXPECT_FALSE(w.showcase->isPurchasing);
 }
 
+TEST(ShowcasePurchase, NothingIsChargedForAnItemThatCannotBeHad) {
+    ShowcaseWorld w({{"Brush", {"BlueBrush", "GreenBrush", "NoSuchBrush"}}}, test::TestRuntime::DefaultOptions(), 1000, 10);
+    struct Case {
+        const char* name;
+        std::size_t item;
+    };
+    const Case cases[] = {{"owned already", 0}, {"not in the catalogue", 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (ShowDialog ask : {ShowDialog::Yes, ShowDialog::No}) w.showcase->CheckForPriceAndInitPurchase(&w.Item(BRUSHES, c.item), ask);
+        EXPECT_EQ(w.Wallet().Balance(), 1000);
+        EXPECT_EQ(w.OpenDialog(), nullptr);
+        EXPECT_TRUE(w.rt.Events("analytics").empty()) << "no purchase reported";
+        EXPECT_FALSE(w.showcase->isPurchasing);
+    }
+    w.Wallet().AddFunds(engine::WalletStore::COINS, 5);
+    EXPECT_EQ(w.sounds.coins, 0) << "a later change of the wallet finishes nothing";
+}
+
 TEST(ShowcasePurchase, TheChoiceIsRestoredInTheNextRun) {
     struct Case {
         const char* name;
