@@ -104,6 +104,20 @@ TEST(ShowcaseBrowsing, ADefaultItemIsOwnedFromTheStartWithoutSpending) {
     EXPECT_EQ(ShowcaseWorld::Reads(w.showcase->LockedBtn.Get()), "");
 }
 
+TEST(ShowcaseBrowsing, HiddenItStaysOpenAndLetsTouchesThrough) {
+    ShowcaseWorld w;
+    w.showcase->SetVisible(false);
+    EXPECT_TRUE(w.showcase->IsOpen());
+    EXPECT_FLOAT_EQ(w.showcase->canvasGroup->Alpha(), 0.0f);
+    EXPECT_FALSE(w.showcase->canvasGroup->BlocksRaycasts());
+    EXPECT_FALSE(w.showcase->buyBtn->IsInteractable());
+    w.TapNext();
+    EXPECT_EQ(w.showcase->index, 0) << "its arrows take no taps";
+    w.showcase->ShowNextVariation();
+    EXPECT_FLOAT_EQ(w.showcase->canvasGroup->Alpha(), 1.0f) << "showing an item makes it seen again";
+    EXPECT_TRUE(w.showcase->buyBtn->IsInteractable());
+}
+
 TEST(ShowcaseBrowsing, ANewSceneLoadClosesBothPanels) {
     ShowcaseWorld w;
     MySceneManager::AnyScene().Raise();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <utility>
 
@@ -42,6 +43,9 @@ TEST(ShowcasePurchase, ExactlyEnoughCoinsBuysSelectsAndSavesOneShortOffersMoreCo
         ShowBrush(w, GREEN);
         ASSERT_EQ(ShowcaseWorld::Reads(w.showcase->buyBtn.Get()), std::to_string(price));
         EXPECT_TRUE(w.showcase->playWobbleEffect->Enabled());
+        w.rt.StepSeconds(0.2);
+        const auto turn = [&] { return w.showcase->buyBtn->HostTransform().LocalEulerAngles().z; };
+        EXPECT_GT(std::abs(turn()), 0.5f) << "the action button wobbles";
 
         w.TapAction();
         PurchaseableObject& green = w.Item(BRUSHES, GREEN);
@@ -57,6 +61,7 @@ TEST(ShowcasePurchase, ExactlyEnoughCoinsBuysSelectsAndSavesOneShortOffersMoreCo
             EXPECT_EQ(w.Wallet().PlayerData("Brush"), nlohmann::json("GreenBrush"));
             EXPECT_EQ(ShowcaseWorld::Reads(w.showcase->buyBtn.Get()), "phrase:Select");
             EXPECT_FALSE(w.showcase->playWobbleEffect->Enabled()) << "the chosen item stops asking";
+            EXPECT_FLOAT_EQ(turn(), 0.0f) << "and stands straight";
             EXPECT_FALSE(w.showcase->isPurchasing);
             EXPECT_EQ(w.OpenDialog(), nullptr);
             continue;
