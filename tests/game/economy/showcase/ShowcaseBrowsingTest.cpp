@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ShowcaseWorld.h"
+#include "game/economy/showcase/IFoodFill.h"
 #include "game/ui/flow/MySceneManager.h"
 
 namespace {
@@ -116,6 +117,23 @@ TEST(ShowcaseBrowsing, HiddenItStaysOpenAndLetsTouchesThrough) {
     w.showcase->ShowNextVariation();
     EXPECT_FLOAT_EQ(w.showcase->canvasGroup->Alpha(), 1.0f) << "showing an item makes it seen again";
     EXPECT_TRUE(w.showcase->buyBtn->IsInteractable());
+}
+
+struct Snack : ConsumableObject, IFoodFill {
+    float FillValue() const override { return 0.25f; }
+};
+
+TEST(ShowcaseBrowsing, AFoodShowsItsShareOfEnergy) {
+    ShowcaseWorld w;
+    engine::GameObject& foods = w.rt.Create("Foods");
+    engine::GameObject& apple = foods.CreateChild("Apple");
+    apple.AddComponent<Snack>([](Snack& s) { s.Name = "Apple"; });
+    BaseItemCollection& collection = foods.AddComponent<BaseItemCollection>();
+    w.showcase->ShowcaseCollection(&collection, false);
+    EXPECT_EQ(w.showcase->foodVal->text, "25%");
+    EXPECT_EQ(w.showcase->itemPreview->sprite, ItemCatalogue::For(w.rt.runtime).Find("Apple")->icon);
+    w.TapSlot(BRUSHES);
+    EXPECT_EQ(w.showcase->foodVal->text, "") << "not a food";
 }
 
 TEST(ShowcaseBrowsing, ANewSceneLoadClosesBothPanels) {
