@@ -57,8 +57,9 @@ void BuildSettings(engine::GameObject& canvas) {
     });
     engine::Button& info = UiBuild::RoundButton(home, "InfoButton", TOP_LEFT, BUTTON, first + glm::vec2(BUTTON + MARGIN, 0), "art/ui/info.svg");
     OnClick(info, buttons, &SettingButtons::OnInfoBtnClick);
+    // Under the sound button: beside the info button it would hide the listening ear.
     engine::Button& moreApps =
-        UiBuild::RoundButton(home, "MoreAppsButton", TOP_LEFT, BUTTON, first + glm::vec2(2 * (BUTTON + MARGIN), 0), "art/ads/more_fun.svg");
+        UiBuild::RoundButton(home, "MoreAppsButton", TOP_LEFT, BUTTON, first - glm::vec2(0, BUTTON + MARGIN), "art/ads/more_fun.svg");
     OnClick(moreApps, buttons, &SettingButtons::OnMoreAppsBtnClick);
     engine::Button& back = UiBuild::RoundButton(activity, "HomeButton", TOP_LEFT, BUTTON, first, "art/ui/home.svg");
     OnClick(back, buttons, &SettingButtons::OnCloseButtonClick);

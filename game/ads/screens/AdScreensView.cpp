@@ -87,6 +87,7 @@ BreakCard& BuildBreakCard(engine::Scene& scene) {
     engine::AudioSource& speaker = canvas.AddComponent<engine::AudioSource>();
     BreakCard& card = canvas.AddComponent<BreakCard>([&](BreakCard& c) {
         c.panel = &panel;
+        c.sortingOrder = SCREEN_ORDER;
         c.stage = &stage.canvas;
         c.countdownText = &seconds;
         c.countdownBadge = &badge.Host();
@@ -128,6 +129,7 @@ RewardedClip& BuildRewardedClip(engine::Scene& scene) {
     engine::AudioSource& speaker = canvas.AddComponent<engine::AudioSource>();
     RewardedClip& clip = canvas.AddComponent<RewardedClip>([&](RewardedClip& c) {
         c.panel = &panel;
+        c.sortingOrder = SCREEN_ORDER;
         c.stage = &stage.canvas;
         c.progressFill = &fill;
         c.boy = stage.boy.animator;

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
+#include "game/ads/screens/ScreenCover.h"
 #include "game/foundation/IGenericPanelControl.h"
 
 /// The "little break" card the simulated ad networks show between pieces of play: the boy
@@ -22,6 +23,8 @@ public:
 
     /// Switched on while the card shows (the card and the boy's stage).
     engine::Ref<engine::GameObject> panel;
+    /// The canvas order of the screen: whatever draws before it is hidden while it shows.
+    int sortingOrder = 0;
     engine::Ref<engine::GameObject> stage;
     engine::Ref<engine::Text> countdownText;
     engine::Ref<engine::GameObject> countdownBadge;
@@ -49,9 +52,11 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnDestroy() override { cover_.Uncover(); }
     void OnUpdate() override;
 
 private:
+    ScreenCover cover_;
     void ShowCountdown();
     void SetShown(bool shown);
 

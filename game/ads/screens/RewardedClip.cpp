@@ -26,6 +26,8 @@ bool RewardedClip::IsOpen() const {
 }
 
 void RewardedClip::SetShown(bool shown) {
+    if (shown) cover_.Cover(sortingOrder);
+    else cover_.Uncover();
     if (engine::GameObject* p = panel.Get()) p->SetActive(shown);
     if (engine::GameObject* s = stage.Get()) s->SetActive(shown);
 }

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
+#include "game/ads/screens/ScreenCover.h"
 #include "game/foundation/IGenericPanelControl.h"
 
 /// The boy's rewarded clip: twelve seconds of his bubble dance to a little tune, a bar that
@@ -22,6 +23,8 @@ public:
     static constexpr float STEP_SECONDS = 1.5f;
 
     engine::Ref<engine::GameObject> panel;
+    /// The canvas order of the screen: whatever draws before it is hidden while it shows.
+    int sortingOrder = 0;
     engine::Ref<engine::GameObject> stage;
     engine::Ref<engine::Image> progressFill;
     engine::Ref<engine::Animator> boy;
@@ -48,9 +51,11 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnDestroy() override { cover_.Uncover(); }
     void OnUpdate() override;
 
 private:
+    ScreenCover cover_;
     void SetShown(bool shown);
     void Finish(bool watchedToEnd);
     void Dance();

@@ -148,6 +148,9 @@ Parts Build(engine::GameObject& parent, const std::string& figure, const std::st
         picture->transform.SetSiblingIndex(behind);
     }
     if (auto open = made.find("MouthOpen"); open != made.end()) open->second->SetActive(false);
+    // His clips also move the chair he sits on in the room; here he stands, and an empty
+    // chair takes those channels.
+    if (!made.count("Chair")) Element(root.CreateChild("Chair"), {0.5f, 0.5f}, {0.0f, 0.0f}, {0.5f, 0.5f});
     engine::Animator& animator = root.AddComponent<engine::Animator>([&](engine::Animator& a) { a.controllerPath = controller; });
     return {&root, &animator};
 }

@@ -6,6 +6,7 @@
 #include "TestRuntime.h"
 #include "engine/i18n/Localization.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/UiSystem.h"
 #include "game/ads/promotions/MoreAppsPanel.h"
 #include "game/ads/screens/AdScreens.h"
 #include "game/boot/GameSetup.h"
@@ -51,9 +52,14 @@ protected:
 TEST_P(AdScreensLook, TheBoyStandsInFrontOfTheBreakCardAndTheClip) {
     // A point on his tummy, left of the card's middle where he stands.
     constexpr glm::vec2 TUMMY{0.27f, 0.33f};
+    engine::RenderSystem& render = *t.runtime.FindSystem<engine::RenderSystem>();
+    const engine::UiSystem& ui = *t.runtime.FindSystem<engine::UiSystem>();
+    const std::size_t canvasesInTheRoom = ui.Canvases().size();
+    ASSERT_GT(render.LastWorldDrawCount(), 0);
     bool closed = false;
     screens->ShowBreakCard([&] { closed = true; });
     t.StepSeconds(1.0);
+    EXPECT_EQ(render.LastWorldDrawCount(), 0) << "the room under the card is not drawn";
     const glm::ivec3 withBoy = PixelAt(t, TUMMY);
     Shot(t, Name("break_card"));
     screens->breakCard->stage->SetActive(false);
@@ -64,15 +70,22 @@ TEST_P(AdScreensLook, TheBoyStandsInFrontOfTheBreakCardAndTheClip) {
     Shot(t, Name("break_card_close"));
     screens->breakCard->Close();
     EXPECT_TRUE(closed);
+    t.Step();
+    EXPECT_GT(render.LastWorldDrawCount(), 0) << "the room comes back with the card gone";
+    EXPECT_EQ(ui.Canvases().size(), canvasesInTheRoom) << "and every canvas of it";
 
     screens->ShowRewardedClip([](bool) {});
     t.StepSeconds(RewardedClip::CLIP_SECONDS / 2);
     EXPECT_TRUE(screens->rewardedClip->IsOpen());
     Shot(t, Name("rewarded_clip_half"));
+    EXPECT_EQ(render.LastWorldDrawCount(), 0);
     screens->rewardedClip->Close();
+    t.Step();
+    EXPECT_GT(render.LastWorldDrawCount(), 0);
 }
 
 TEST_P(AdScreensLook, HousePromotionAndMoreAppsShowTheGamesOwnPlaces) {
+    Shot(t, Name("room_with_more_apps_button"));
     ASSERT_TRUE(screens->HousePromotionReady());
     screens->ShowHousePromotion([] {});
     t.StepSeconds(0.5);
