@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/Runtime.h"
+#include "game/ads/screens/ScreenSound.h"
 #include "game/ui/panels/ButtonSound.h"
 #include "game/ui/panels/PanelManager.h"
 
@@ -40,10 +41,7 @@ void BreakCard::Show(std::function<void()> onClosed) {
     movesDone_ = 0;
     SetShown(true);
     if (engine::Animator* a = boy.Get()) a->Play("Hello");
-    if (engine::AudioSource* s = speaker.Get(); s && jingle) {
-        s->Clip(jingle);
-        s->Play();
-    }
+    ScreenSound::Start(speaker.Get(), jingle);
     ShowCountdown();
     if (PanelManager* panels = PanelManager::Instance()) panels->Add(this);
     GetRuntime().GetTrace().Write("ad_screen", {{"screen", "break_card"}, {"result", "shown"}});
@@ -74,7 +72,7 @@ void BreakCard::Close() {
     if (!CanClose()) return;
     PlayButtonSound();
     SetShown(false);
-    if (engine::AudioSource* s = speaker.Get()) s->Stop();
+    ScreenSound::Stop(speaker.Get());
     if (PanelManager* panels = PanelManager::Instance()) panels->Remove(this);
     GetRuntime().GetTrace().Write("ad_screen", {{"screen", "break_card"}, {"result", "closed"}});
     for (std::function<void()>& closed : std::exchange(onClosed_, {})) closed();

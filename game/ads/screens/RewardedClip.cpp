@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/Runtime.h"
+#include "game/ads/screens/ScreenSound.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ui/panels/ButtonSound.h"
 #include "game/ui/panels/PanelManager.h"
@@ -39,10 +40,7 @@ void RewardedClip::Show(std::function<void(bool)> onClosed) {
     stepsDanced_ = 0;
     SetShown(true);
     if (engine::Animator* a = boy.Get()) a->Play("Hello");
-    if (engine::AudioSource* s = speaker.Get(); s && tune) {
-        s->Clip(tune);
-        s->Play();
-    }
+    ScreenSound::Start(speaker.Get(), tune);
     FloatBubbles();
     if (engine::Image* fill = progressFill.Get()) fill->FillAmount(0.0f);
     if (PanelManager* panels = PanelManager::Instance()) panels->Add(this);
@@ -82,7 +80,7 @@ void RewardedClip::Finish(bool watchedToEnd) {
     if (!IsOpen()) return;
     if (!watchedToEnd) PlayButtonSound();
     SetShown(false);
-    if (engine::AudioSource* s = speaker.Get()) s->Stop();
+    ScreenSound::Stop(speaker.Get());
     if (PanelManager* panels = PanelManager::Instance()) panels->Remove(this);
     GetRuntime().GetTrace().Write("ad_screen", {{"screen", "rewarded_clip"}, {"result", watchedToEnd ? "watched" : "cut_short"}});
     for (std::function<void(bool)>& closed : std::exchange(onClosed_, {})) closed(watchedToEnd);
