@@ -57,6 +57,10 @@ void BuildSettings(engine::GameObject& canvas) {
     });
     engine::Button& info = UiBuild::RoundButton(home, "InfoButton", TOP_LEFT, BUTTON, first + glm::vec2(BUTTON + MARGIN, 0), "art/ui/info.svg");
     OnClick(info, buttons, &SettingButtons::OnInfoBtnClick);
+    // Under the sound button: beside the info button it would hide the listening ear.
+    engine::Button& moreApps =
+        UiBuild::RoundButton(home, "MoreAppsButton", TOP_LEFT, BUTTON, first - glm::vec2(0, BUTTON + MARGIN), "art/ads/more_fun.svg");
+    OnClick(moreApps, buttons, &SettingButtons::OnMoreAppsBtnClick);
     engine::Button& back = UiBuild::RoundButton(activity, "HomeButton", TOP_LEFT, BUTTON, first, "art/ui/home.svg");
     OnClick(back, buttons, &SettingButtons::OnCloseButtonClick);
     activity.SetActive(false);
@@ -167,6 +171,13 @@ void Build(engine::GameObject& uiCanvas, engine::GameObject& panelCanvas) {
     BuildStatusButton(uiCanvas);
     uiCanvas.AddComponent<HelperManager>([&](HelperManager& h) { h.panel = uiCanvas.GetComponent<engine::RectTransform>(); });
     BuildInfoPanel(panelCanvas);
+}
+
+engine::Image* MoreAppsIcon(engine::GameObject& uiCanvas) {
+    engine::GameObject* at = &uiCanvas;
+    for (const char* name : {"SettingButtons", "StartSceneButtons", "MoreAppsButton", "Icon"})
+        if (at) at = at->FindChild(name);
+    return at ? at->GetComponent<engine::Image>() : nullptr;
 }
 
 }  // namespace SharedControlsView

@@ -6,6 +6,9 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/ads/promotions/InternalAdManager.h"
+#include "game/ads/promotions/PromotionsView.h"
+#include "game/ads/screens/AdScreensView.h"
 #include "game/boot/CanvasDontDestroy.h"
 #include "game/boot/CatalogueUnlocks.h"
 #include "game/boot/SharedControlsView.h"
@@ -87,6 +90,9 @@ void Build(engine::Scene& scene) {
     BuildLevel(scene);
     if (auto* info = panelCanvas.GetComponentInChildren<InfoPanel>(true)) info->gate = &gate;
     ActivitiesPanelView::Build(panelCanvas, ActivityTree::Load(scene.GetRuntime().GetAssets()));
+    InternalAdManager& promotions = PromotionsView::BuildHousePromotion(scene, &gate);
+    AdScreensView::Build(scene, &promotions);
+    PromotionsView::BuildMoreApps(panelCanvas, promotions, &gate, SharedControlsView::MoreAppsIcon(uiCanvas));
     engine::GameObject& dialogs = UiBuild::Fill(panelCanvas, "Dialogs").Host();
     dialogs.AddComponent<DialogBoxCreator>();
 
