@@ -13,6 +13,7 @@
 #include "game/character/MenuAudioPlayer.h"
 #include "game/character/SceneAudioPlayer.h"
 #include "game/economy/FirstSessionInit.h"
+#include "game/economy/rewards/RewardsView.h"
 #include "game/notifications/LocalNotificationHandler.h"
 #include "game/notifications/MyFCM.h"
 #include "game/progress/ActivitiesPanelView.h"
@@ -83,6 +84,9 @@ void Build(engine::Scene& scene) {
     BuildLevel(scene);
     if (auto* info = panelCanvas.GetComponentInChildren<InfoPanel>(true)) info->gate = &gate;
     ActivitiesPanelView::Build(panelCanvas, ActivityTree::Load(scene.GetRuntime().GetAssets()));
+    RewardsView::BuildCoinCounter(uiCanvas);
+    RewardsView::BuildCoinsPanel(panelCanvas, gate);
+    RewardsView::BuildDispenser(panelCanvas);
     engine::GameObject& dialogs = UiBuild::Fill(panelCanvas, "Dialogs").Host();
     dialogs.AddComponent<DialogBoxCreator>();
 

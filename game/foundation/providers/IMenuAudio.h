@@ -1,4 +1,9 @@
 #pragma once
+#include <memory>
+
+namespace engine {
+class AudioClip;
+}
 
 /// The interface sounds: the click every button makes, silenced by the mute button.
 class IMenuAudio {
@@ -8,4 +13,8 @@ public:
     /// The fanfare of a completed level.
     virtual void PlayLvlUpAudio() = 0;
     virtual void IsPaused(bool paused) = 0;
+    /// The coin that flies into the coin counter.
+    virtual void PlayCoinAudio() {}
+    /// Any other interface sound (a card turning over, a prize jingle), silenced with the rest.
+    virtual void PlayClip(std::shared_ptr<engine::AudioClip> /*clip*/) {}
 };
