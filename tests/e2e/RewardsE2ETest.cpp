@@ -33,7 +33,7 @@ using e2e::ProgramRun;
 namespace {
 
 /// Where the magic lamp stands on the window sill, as a part of the screen from the bottom left.
-constexpr glm::vec2 LAMP_ON_SCREEN{0.25f, 0.61f};
+constexpr glm::vec2 LAMP_ON_SCREEN{0.22f, 0.61f};
 
 /// An ad manager whose ad closes a few frames after it was asked for.
 struct LaterAd : engine::Component, IInterstitials {

@@ -32,8 +32,9 @@ const glm::vec4 BACKDROP{0.1f, 0.08f, 0.2f, 0.55f};
 const glm::vec4 WHITE{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr glm::vec2 CENTRE{0.5f, 0.5f};
 constexpr glm::vec2 COUNTER_SIZE{230.0f, 90.0f};
-/// Left of the level button (140 wide, 24 from the edge), with a gap as wide as the margin.
-constexpr glm::vec2 COUNTER_HOME{-24.0f - 140.0f - 24.0f - COUNTER_SIZE.x / 2, -24.0f - 70.0f};
+/// Its top-right corner: left of the level button (140 wide, its own corner at 94, 94 from the
+/// screen's), level with its middle.
+constexpr glm::vec2 COUNTER_HOME{-94.0f - 140.0f - 20.0f, -94.0f - (140.0f - COUNTER_SIZE.y) / 2};
 /// The flying coin starts below and left of the counter and flies up into its coin.
 constexpr glm::vec2 COIN_START{-160.0f, -230.0f};
 
@@ -45,6 +46,7 @@ struct Row {
     /// The sign shown while the task cannot be done.
     const char* notNow;
     float y;
+    int coins;
 };
 
 template <class C, class M>
@@ -87,25 +89,27 @@ Task& TaskRow(engine::GameObject& page, const Row& row) {
     engine::RectTransform& rect = UiBuild::Element(page, row.name, CENTRE, {780, 116}, {0, row.y});
     UiBuild::Picture(rect.Host(), {0.55f, 0.82f, 0.98f, 1.0f}, 58.0f).outlineWidth = 4.0f;
     engine::Button& button = rect.Host().AddComponent<engine::Button>();
-    engine::RectTransform& icon = UiBuild::Element(rect.Host(), "Icon", {0.0f, 0.5f}, {92, 92}, {66, 0});
+    // Side-anchored elements are placed by their own left (or right) edge.
+    engine::RectTransform& icon = UiBuild::Element(rect.Host(), "Icon", {0.0f, 0.5f}, {92, 92}, {28, 0});
     UiBuild::Picture(icon.Host(), WHITE, 0.0f, row.icon);
-    engine::RectTransform& label = UiBuild::Element(rect.Host(), "Label", {0.0f, 0.5f}, {400, 80}, {330, 0});
+    engine::RectTransform& label = UiBuild::Element(rect.Host(), "Label", {0.0f, 0.5f}, {330, 80}, {140, 0});
     Phrase(label.Host(), row.label, 40.0f, INK).alignment = engine::TextAnchor::MiddleLeft;
 
-    engine::RectTransform& price = UiBuild::Element(rect.Host(), "Price", {1.0f, 0.5f}, {190, 84}, {-110, 0});
+    engine::RectTransform& price = UiBuild::Element(rect.Host(), "Price", {1.0f, 0.5f}, {200, 84}, {-28, 0});
     UiBuild::Picture(price.Host(), {1.0f, 0.85f, 0.3f, 1.0f}, 42.0f, "").outlineWidth = 4.0f;
-    engine::RectTransform& coin = UiBuild::Element(price.Host(), "Coin", {0.0f, 0.5f}, {64, 64}, {44, 0});
+    engine::RectTransform& coin = UiBuild::Element(price.Host(), "Coin", {0.0f, 0.5f}, {64, 64}, {14, 0});
     UiBuild::Picture(coin.Host(), WHITE, 0.0f, "art/ui/coin.svg");
-    engine::RectTransform& amount = UiBuild::Element(price.Host(), "Amount", {0.0f, 0.5f}, {100, 70}, {128, 0});
+    engine::RectTransform& amount = UiBuild::Element(price.Host(), "Amount", {0.0f, 0.5f}, {110, 70}, {82, 0});
     engine::Text& amountText = UiBuild::Label(amount.Host(), "", 44.0f, INK);
 
-    engine::RectTransform& claimed = UiBuild::Element(rect.Host(), "Claimed", {1.0f, 0.5f}, {210, 84}, {-114, 0});
+    engine::RectTransform& claimed = UiBuild::Element(rect.Host(), "Claimed", {1.0f, 0.5f}, {230, 84}, {-28, 0});
     UiBuild::Picture(claimed.Host(), {0.86f, 0.86f, 0.9f, 1.0f}, 42.0f);
-    engine::RectTransform& sign = UiBuild::Element(claimed.Host(), "Sign", CENTRE, {190, 70});
+    engine::RectTransform& sign = UiBuild::Element(claimed.Host(), "Sign", CENTRE, {206, 70});
     Phrase(sign.Host(), row.notNow, 32.0f, INK);
     claimed.Host().SetActive(false);
 
     Task& task = rect.Host().AddComponent<Task>([&](Task& t) {
+        t.coins = row.coins;
         t.price = &price.Host();
         t.claimed = &claimed.Host();
         t.pirceUI = &amountText;
@@ -121,9 +125,9 @@ CoinsButton& BuildCoinCounter(engine::GameObject& uiCanvas) {
     engine::Image& face = UiBuild::Picture(counter.Host(), WHITE, COUNTER_SIZE.y / 2);
     face.outlineWidth = 5.0f;
     face.outlineColor = INK;
-    engine::RectTransform& icon = UiBuild::Element(counter.Host(), "Coin", {0.0f, 0.5f}, {76, 76}, {46, 0});
+    engine::RectTransform& icon = UiBuild::Element(counter.Host(), "Coin", {0.0f, 0.5f}, {76, 76}, {8, 0});
     UiBuild::Picture(icon.Host(), WHITE, 0.0f, "art/ui/coin.svg");
-    engine::RectTransform& digits = UiBuild::Element(counter.Host(), "Count", {0.0f, 0.5f}, {130, 70}, {154, 0});
+    engine::RectTransform& digits = UiBuild::Element(counter.Host(), "Count", {0.0f, 0.5f}, {130, 70}, {88, 0});
     engine::Text& text = UiBuild::Label(digits.Host(), "0", 46.0f, INK);
     text.shrinkToFit = true;
     engine::Button& button = counter.Host().AddComponent<engine::Button>();
@@ -148,21 +152,20 @@ CoinsButton& BuildCoinCounter(engine::GameObject& uiCanvas) {
 PurchasePanel& BuildCoinsPanel(engine::GameObject& panelCanvas, ParentalGate& gate) {
     engine::RectTransform& root = UiBuild::Fill(panelCanvas, "PurchasePanel");
     const PanelParts parts = PanelCard(root.Host(), {900, 620});
-    engine::RectTransform& title = UiBuild::Element(parts.card, "Title", {0.5f, 1.0f}, {400, 80}, {0, -34});
+    engine::RectTransform& title = UiBuild::Element(parts.card, "Title", {0.5f, 1.0f}, {340, 80}, {0, -30});
     Phrase(title.Host(), "FreeCoins", 54.0f, INK);
-    engine::RectTransform& coinSpot = UiBuild::Element(parts.card, "CoinSpot", {0.0f, 1.0f}, COUNTER_SIZE, {COUNTER_SIZE.x / 2 + 28, -74});
+    engine::RectTransform& coinSpot = UiBuild::Element(parts.card, "CoinSpot", {0.0f, 1.0f}, COUNTER_SIZE, {28, -24});
 
     engine::GameObject& page = UiBuild::Fill(parts.card, "FreeCoinsPage").Host();
-    TaskRow<WatchAdReward>(page, {"WatchVideoTask", "FreeCoins_WatchVideo", "art/ui/video.svg", "FreeCoins_NoVideoNow", 90}).coins = 30;
-    ExternalURLReward& visit = TaskRow<ExternalURLReward>(page, {"VisitLinkTask", "FreeCoins_VisitLink", "art/ui/link.svg", "FreeCoins_Done", -40});
-    visit.coins = 40;
+    TaskRow<WatchAdReward>(page, {"WatchVideoTask", "FreeCoins_WatchVideo", "art/ui/video.svg", "FreeCoins_NoVideoNow", 90, 30});
+    ExternalURLReward& visit = TaskRow<ExternalURLReward>(page, {"VisitLinkTask", "FreeCoins_VisitLink", "art/ui/link.svg", "FreeCoins_Done", -40, 40});
     visit.id = "HowToPlay";
     // One of the game's own pages: the grown-up sees how the game is played.
     visit.link = "file://" + std::filesystem::absolute(panelCanvas.GetRuntime().GetAssets().Root() / "help/how-to-play.html").string();
     visit.icon = "art/ui/link.svg";
     visit.gate = &gate;
     MiniGamesReward& games =
-        TaskRow<MiniGamesReward>(page, {"MiniGamesTask", "FreeCoins_PlayGames", "art/ui/minigames.svg", "FreeCoins_ComingSoon", -170});
+        TaskRow<MiniGamesReward>(page, {"MiniGamesTask", "FreeCoins_PlayGames", "art/ui/minigames.svg", "FreeCoins_ComingSoon", -170, 0});
     // The games pay their own coins: the row shows a coin, no amount.
     if (engine::Text* none = games.pirceUI.Get()) none->Host().SetActive(false);
     games.pirceUI = nullptr;

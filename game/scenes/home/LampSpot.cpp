@@ -11,8 +11,8 @@ namespace LampSpot {
 
 namespace {
 /// The middle of the window sill's top, in world units (read off the room's picture).
-constexpr glm::vec3 SILL{-3.2f, 0.36f, 0.0f};
-constexpr glm::vec2 LAMP_SIZE{1.3f, 0.87f};
+constexpr glm::vec3 SILL{-3.6f, 0.36f, 0.0f};
+constexpr glm::vec2 LAMP_SIZE{1.5f, 1.0f};
 /// Over the window, behind the boy and his buttons.
 constexpr int LAMP_ORDER = -80;
 }  // namespace
@@ -24,7 +24,7 @@ AladdinLamp& Build(engine::Scene& scene) {
     engine::GameObject& shadow = spot.CreateChild("LampShadow");
     shadow.AddComponent<engine::SpriteRenderer>([](engine::SpriteRenderer& s) {
         s.sprite = "art/furniture/magic_lamp_shadow.svg";
-        s.size = {1.2f, 0.22f};
+        s.size = {1.4f, 0.26f};
         s.sortingOrder = LAMP_ORDER - 1;
     });
     shadow.SetActive(false);
