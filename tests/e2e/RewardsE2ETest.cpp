@@ -90,6 +90,23 @@ struct GameRun {
     void Tap(engine::Component& widget) { Tap(widget.Host().GetComponent<engine::RectTransform>()->ScreenRect().Center()); }
     void TapScreen(glm::vec2 part) { Tap(part * glm::vec2(runtime.ScreenSize())); }
     DialogBox* TopDialog() const { return dynamic_cast<DialogBox*>(PanelManager::Instance()->GetLastPanel()); }
+    /// Answers whatever the home room greets the child with (a gift of the day, say).
+    void AnswerGreetings() {
+        for (DialogBox* dialog = TopDialog(); dialog && !dialog->Ended(); dialog = TopDialog()) {
+            Tap(*dialog->Button1);
+            Seconds(0.5);
+        }
+    }
+    /// The balance changes the trace reported from line `from` of the "coins" lines on.
+    std::vector<int> Credits(std::size_t from, int balanceBefore) const {
+        std::vector<int> credits;
+        const auto lines = Events("coins");
+        for (std::size_t i = from; i < lines.size(); ++i) {
+            credits.push_back(lines[i]["balance"].get<int>() - balanceBefore);
+            balanceBefore = lines[i]["balance"];
+        }
+        return credits;
+    }
     std::vector<nlohmann::json> Events(const std::string& name) const { return ProgramRun::Events(trace, name); }
     int Balance() { return engine::WalletStore::For(runtime).Balance(); }
 };
@@ -98,9 +115,12 @@ struct GameRun {
 // claims it. Every credit is a "coins" line of the trace, and they add up to the saved balance.
 TEST(RewardsE2E, TheLampsVideoLeadsToTheDispenserAndItsCoinsAreSaved) {
     const test::TempDir dir("e2e-rewards");
-    int won = 0;
+    int saved = 0;
     {
         GameRun run(dir, true);
+        run.AnswerGreetings();
+        const std::size_t coinLinesBefore = run.Events("coins").size();
+        const int before = run.Balance();
         run.ads->ready.Raise(true);
         run.Seconds(0.5);
         run.TapScreen(LAMP_ON_SCREEN);
@@ -110,7 +130,7 @@ TEST(RewardsE2E, TheLampsVideoLeadsToTheDispenserAndItsCoinsAreSaved) {
         run.Seconds(1.0);
         DispenserPanel* dispenser = DispenserPanel::Instance();
         ASSERT_TRUE(dispenser && dispenser->IsOpen());
-        EXPECT_TRUE(run.Events("coins").empty()) << "nothing is paid for the video itself";
+        EXPECT_EQ(run.Events("coins").size(), coinLinesBefore) << "nothing is paid for the video itself";
 
         DispenserButton& card = *dispenser->buttons[3];
         run.Tap(*card.btn);
@@ -119,22 +139,22 @@ TEST(RewardsE2E, TheLampsVideoLeadsToTheDispenserAndItsCoinsAreSaved) {
         ASSERT_NE(claim, nullptr) << "the claim dialog";
         run.Tap(*claim->Button1);
         run.Seconds(CoinsButton::Instance()->transitionTime);
-        won = card.value;
         const auto picked = run.Events("dispenser_picked");
         ASSERT_EQ(picked.size(), 1u);
-        EXPECT_EQ(picked[0]["value"], won);
-        EXPECT_EQ(run.Balance(), won);
-        EXPECT_EQ(CoinsButton::Instance()->CurrentCoins(), won) << "the counter has counted up";
+        EXPECT_EQ(picked[0]["value"], card.value);
+        EXPECT_EQ(run.Credits(coinLinesBefore, before), (std::vector<int>{card.value}));
+        EXPECT_EQ(run.Balance(), before + card.value);
+        EXPECT_EQ(CoinsButton::Instance()->CurrentCoins(), run.Balance()) << "the counter has counted up";
         EXPECT_FALSE(dispenser->IsOpen());
-        int sum = 0, last = 0;
-        for (const auto& line : run.Events("coins")) {
-            sum += line["balance"].get<int>() - last;
-            last = line["balance"];
-        }
+        // Every credit of the run, gifts included, is a line: together they make the balance.
+        const std::vector<int> all = run.Credits(0, 0);
+        int sum = 0;
+        for (int credit : all) sum += credit;
         EXPECT_EQ(sum, run.Balance());
+        saved = run.Balance();
     }
     auto database = engine::Database::Open(dir / "save.db");
-    EXPECT_EQ(engine::WalletStore(*database, nullptr).Balance(), won);
+    EXPECT_EQ(engine::WalletStore(*database, nullptr).Balance(), saved);
 }
 
 // From the coin counter to the link task: a grown-up opens the page, the child comes back and
@@ -144,6 +164,9 @@ TEST(RewardsE2E, ALinkTaskPaysOnceAndIsDoneAfterARestart) {
     int paid = 0;
     {
         GameRun run(dir, false);
+        run.AnswerGreetings();
+        const std::size_t coinLinesBefore = run.Events("coins").size();
+        const int before = run.Balance();
         run.Tap(*CoinsButton::Instance()->coinButton->Host().GetComponent<engine::Button>());
         PurchasePanel* panel = PurchasePanel::Instance();
         ASSERT_TRUE(panel && panel->IsOpen());
@@ -162,12 +185,12 @@ TEST(RewardsE2E, ALinkTaskPaysOnceAndIsDoneAfterARestart) {
             run.Seconds(0.5);
             if (DialogBox* claim = run.TopDialog(); claim && !claim->Ended()) run.Tap(*claim->Button1);
         }
-        paid = link->coins;
-        EXPECT_EQ(run.Balance(), paid);
-        EXPECT_EQ(run.Events("coins").size(), 1u);
+        EXPECT_EQ(run.Credits(coinLinesBefore, before), (std::vector<int>{link->coins})) << "paid once for two returns";
+        paid = run.Balance();
     }
     GameRun again(dir, false);
-    EXPECT_EQ(again.Balance(), paid);
+    again.AnswerGreetings();
+    EXPECT_GE(again.Balance(), paid);
     PurchasePanel::Instance()->OpenPanel();
     ExternalURLReward* link = PurchasePanel::Instance()->Host().GetComponentInChildren<ExternalURLReward>();
     ASSERT_NE(link, nullptr);
@@ -176,7 +199,7 @@ TEST(RewardsE2E, ALinkTaskPaysOnceAndIsDoneAfterARestart) {
 }
 
 // The program as it ships has no ad manager yet: the lamp stays out of sight and a tap where it
-// would stand opens nothing and pays nothing.
+// would stand offers nothing.
 TEST(RewardsE2E, WithoutAnAdManagerTheLampNeverOffersAVideo) {
     const test::TempDir dir("e2e-no-ads");
     const auto script = dir / "tap-lamp.json";
@@ -189,8 +212,8 @@ TEST(RewardsE2E, WithoutAnAdManagerTheLampNeverOffersAVideo) {
                               dir),
               0);
     const auto lines = ProgramRun::ReadTrace(trace);
-    EXPECT_TRUE(ProgramRun::Events(lines, "dialog_opened").empty());
-    EXPECT_TRUE(ProgramRun::Events(lines, "coins").empty());
+    for (const auto& dialog : ProgramRun::Events(lines, "dialog_opened")) EXPECT_NE(dialog["headline"], "Dialog_WatchAndWinCoins");
+    EXPECT_TRUE(ProgramRun::Events(lines, "dispenser_picked").empty());
     for (const auto& opened : ProgramRun::Events(lines, "panel_opened")) EXPECT_NE(opened["name"], "DispenserPanel");
 }
 
