@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <functional>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -146,6 +147,11 @@ TEST(RewardsE2E, TheLampsVideoLeadsToTheDispenserAndItsCoinsAreSaved) {
         EXPECT_EQ(run.Balance(), before + card.value);
         EXPECT_EQ(CoinsButton::Instance()->CurrentCoins(), run.Balance()) << "the counter has counted up";
         EXPECT_FALSE(dispenser->IsOpen());
+        std::map<std::string, int> sounds;
+        for (const auto& line : run.Events("sound_played")) ++sounds[line["clip"].get<std::string>()];
+        EXPECT_EQ(sounds["card_flip"], 4) << "one per card turned";
+        EXPECT_EQ(sounds["prize"], 1);
+        EXPECT_GE(sounds["coin"], 1) << "the coin flying into the counter";
         // Every credit of the run, gifts included, is a line: together they make the balance.
         const std::vector<int> all = run.Credits(0, 0);
         int sum = 0;

@@ -32,10 +32,11 @@ engine::Routine CoinReward::Fly() {
 glm::vec3 CoinReward::OffsetToTarget() const {
     const engine::RectTransform* picture = coin.Get();
     const engine::RectTransform* goal = target.Get();
-    const auto* parent = picture->Host().transform.Parent() ? picture->Host().transform.Parent()->Owner().GetComponent<engine::RectTransform>() : nullptr;
+    const engine::Transform* parentTransform = picture ? picture->HostTransform().Parent() : nullptr;
+    const auto* parent = parentTransform ? parentTransform->Owner().GetComponent<engine::RectTransform>() : nullptr;
     if (!goal || !parent) return glm::vec3{0.0f};
-    const glm::vec3 goalScreen = goal->LocalToScreen() * glm::vec3{0.0f, 0.0f, 1.0f};
-    const glm::vec3 restScreen = picture->LocalToScreen() * glm::vec3{0.0f, 0.0f, 1.0f};
-    const glm::vec2 delta = parent->ScreenToLocal(goalScreen) - parent->ScreenToLocal(restScreen);
-    return {delta, 0.0f};
+    const glm::vec3 centre{0.0f, 0.0f, 1.0f};
+    const glm::vec2 goalScreen(goal->LocalToScreen() * centre);
+    const glm::vec2 restScreen(picture->LocalToScreen() * centre);
+    return {parent->ScreenToLocal(goalScreen) - parent->ScreenToLocal(restScreen), 0.0f};
 }

@@ -13,6 +13,8 @@ void ExternalURLReward::StartTask() {
         engine::Log::Warning("rewards", "no parental gate to ask; the link of " + id + " stays closed");
         return;
     }
+    // Only the visit of this start counts.
+    visited_ = false;
     const engine::Ref<ExternalURLReward> self(this);
     askFirst->Ask([self] {
         ExternalURLReward* task = self.Get();
