@@ -30,6 +30,11 @@ void DispenserPanel::OnDestroy() { GetRuntime().Withdraw<IDispenserPanel>(*this)
 void DispenserPanel::SetPanel() { panelControl = std::make_unique<DeactivatePanelControl>(Panel.Get()); }
 
 void DispenserPanel::OpenPanel() {
+    if (prizeWaiting_) {
+        // Dealing again would take away the cards of the prize not yet claimed.
+        engine::Log::Info("dispenser", "already open with a prize to claim; the cards stay as they are");
+        return;
+    }
     BasePanel<DispenserPanel>::OpenPanel();
     prizeWaiting_ = true;
     Shuffle();

@@ -39,7 +39,7 @@ public:
 
     DispenserPanel() { Initialize(this); }
 
-    /// Shuffles the amounts and deals them face down.
+    /// Shuffles the amounts and deals them face down; nothing while a prize waits.
     void OpenPanel() override;
     /// Stays open while a prize waits: the child watched a video for it. The claim closes it.
     void ClosePanel() override;

@@ -22,6 +22,12 @@ struct DispenserFixture : RewardsFixture {
         for (const auto& card : dispenser.buttons) values.push_back(card->value);
         return values;
     }
+    void PickAndClaim(int card) {
+        dispenser.buttons[card]->btn->Click();
+        t.StepSeconds(4.0);
+        if (DialogBox* claim = TopDialog()) claim->Button1->Click();
+        t.StepSeconds(0.3);
+    }
     static float FaceAlpha(const DispenserButton& card) { return card.rewardGroup->Alpha(); }
     static float FaceScale(const DispenserButton& card) { return card.rewardGroup->HostTransform().LocalScale().x; }
 };
@@ -35,9 +41,11 @@ TEST_F(DispenserFixture, DealsTheFourAmountsFaceDownInANewOrderEachTime) {
         orders.insert(dealt);
         std::sort(dealt.begin(), dealt.end());
         ASSERT_EQ(dealt, (std::vector<int>{25, 35, 45, 50})) << "opening " << opening;
+        PickAndClaim(0);
     }
     // Every order of the four can come up.
     EXPECT_EQ(orders.size(), 24u);
+    dispenser.OpenPanel();
     EXPECT_TRUE(dispenser.IsOpen());
     EXPECT_TRUE(dispenser.pickOneText->ActiveSelf());
     EXPECT_FALSE(dispenser.coinsWonText->Host().ActiveSelf());
@@ -90,8 +98,11 @@ TEST_F(DispenserFixture, EachCardPaysItsOwnAmountOnceAfterTheReveal) {
 
 TEST_F(DispenserFixture, TheBackKeyCannotThrowAwayAPrizeTheChildWatchedAVideoFor) {
     dispenser.OpenPanel();
+    const std::vector<int> dealt = Dealt();
     PanelManager::Instance()->RemoveLastPanel();
     EXPECT_TRUE(dispenser.IsOpen()) << "before a card is picked";
+    dispenser.OpenPanel();
+    EXPECT_EQ(Dealt(), dealt) << "opened again, the cards stay";
     dispenser.buttons[2]->btn->Click();
     t.StepSeconds(1.0);
     PanelManager::Instance()->RemoveLastPanel();
