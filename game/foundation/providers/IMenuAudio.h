@@ -12,9 +12,9 @@ public:
     virtual void PlayBtnAudio() = 0;
     /// The fanfare of a completed level.
     virtual void PlayLvlUpAudio() = 0;
-    virtual void IsPaused(bool paused) = 0;
-    /// The coin that flies into the coin counter.
+    /// The jingle of coins paid or spent.
     virtual void PlayCoinAudio() {}
+    virtual void IsPaused(bool paused) = 0;
     /// Any other interface sound (a card turning over, a prize jingle), silenced with the rest.
     virtual void PlayClip(std::shared_ptr<engine::AudioClip> /*clip*/) {}
 };
