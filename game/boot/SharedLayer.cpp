@@ -16,6 +16,7 @@
 #include "game/character/MenuAudioPlayer.h"
 #include "game/character/SceneAudioPlayer.h"
 #include "game/economy/FirstSessionInit.h"
+#include "game/economy/rewards/RewardsView.h"
 #include "game/economy/showcase/ShowcaseView.h"
 #include "game/notifications/LocalNotificationHandler.h"
 #include "game/notifications/MyFCM.h"
@@ -93,6 +94,9 @@ void Build(engine::Scene& scene) {
     InternalAdManager& promotions = PromotionsView::BuildHousePromotion(scene, &gate);
     AdScreensView::Build(scene, &promotions);
     PromotionsView::BuildMoreApps(panelCanvas, promotions, &gate, SharedControlsView::MoreAppsIcon(uiCanvas));
+    RewardsView::BuildCoinCounter(uiCanvas);
+    RewardsView::BuildCoinsPanel(panelCanvas, gate);
+    RewardsView::BuildDispenser(panelCanvas);
     engine::GameObject& dialogs = UiBuild::Fill(panelCanvas, "Dialogs").Host();
     dialogs.AddComponent<DialogBoxCreator>();
 

@@ -1,4 +1,9 @@
 #pragma once
+#include <memory>
+
+namespace engine {
+class AudioClip;
+}
 
 /// The interface sounds: the click every button makes, silenced by the mute button.
 class IMenuAudio {
@@ -10,4 +15,6 @@ public:
     /// The jingle of coins paid or spent.
     virtual void PlayCoinAudio() {}
     virtual void IsPaused(bool paused) = 0;
+    /// Any other interface sound (a card turning over, a prize jingle), silenced with the rest.
+    virtual void PlayClip(std::shared_ptr<engine::AudioClip> /*clip*/) {}
 };

@@ -16,6 +16,7 @@
 #include "game/character/VoiceRepeater.h"
 #include "game/scenes/home/EarSign.h"
 #include "game/scenes/home/IdleLife.h"
+#include "game/scenes/home/LampSpot.h"
 #include "game/scenes/home/RoomToys.h"
 #include "game/scenes/home/TapSparkle.h"
 #include "game/scenes/home/StartScenePlayer.h"
@@ -114,6 +115,7 @@ void Build(engine::Scene& scene) {
     SceneBackdrop::Picture(scene, "art/rooms/bedroom.svg");
     scene.CreateObject("Input").AddComponent<PlayerInput>();
     RoomToys::Build(scene);
+    LampSpot::Build(scene);
     AddTapSparkle(scene);
 
     engine::GameObject& spot = scene.CreateObject("BimblySpot");
@@ -171,6 +173,7 @@ const std::vector<std::string> PRELOAD = {
     "art/furniture/ball.svg",      "art/furniture/drawing.svg",   "art/furniture/lamp_glow.svg", "art/ui/sparkle.svg",
     "art/furniture/blocks.svg",
     "sounds/ui/whoosh.wav",        "sounds/ui/dialog.wav",        "sounds/ui/click.wav",     "sounds/ui/heart.wav",
+    "art/furniture/magic_lamp.svg", "art/furniture/magic_lamp_shadow.svg",
 };
 }  // namespace
 

@@ -1,0 +1,48 @@
+#include "game/economy/rewards/WatchAdReward.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "game/foundation/providers/IInterstitials.h"
+
+void WatchAdReward::OnCreate() {
+    RewardTask::OnCreate();
+    ListenToAds();
+}
+
+void WatchAdReward::OnEnable() { ListenToAds(); }
+
+void WatchAdReward::ListenToAds() {
+    if (listening_) return;
+    IInterstitials* ads = GetRuntime().Get<IInterstitials>();
+    if (!ads) return;
+    adReady_ = ads->AdReady().Listen(this, &WatchAdReward::OnAdReady);
+    listening_ = true;
+}
+
+void WatchAdReward::OnAdReady(bool ready) {
+    isAdReady = ready;
+    if (ready)
+        ActivateTask();
+    else
+        DeactivateTask();
+}
+
+void WatchAdReward::StartTask() {
+    IInterstitials* ads = GetRuntime().Get<IInterstitials>();
+    if (!ads) {
+        engine::Log::Info("rewards", "no ad manager: the video task cannot start");
+        return;
+    }
+    const engine::Ref<WatchAdReward> self(this);
+    ads->ShowAd([self] {
+        if (WatchAdReward* task = self.Get()) task->OnTaskComplete();
+    }, true);
+    DeactivateTask();
+}
+
+void WatchAdReward::OnTaskComplete() {
+    const engine::Ref<WatchAdReward> self(this);
+    ShowWonDialog("", [self] {
+        if (WatchAdReward* task = self.Get()) task->Credit();
+    });
+}
