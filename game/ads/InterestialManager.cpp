@@ -8,6 +8,7 @@
 #include "game/ads/MyAdEx.h"
 #include "game/ads/MySuperawesomeAds.h"
 #include "game/foundation/KelmInternet.h"
+#include "game/foundation/NetStatusService.h"
 #include "game/foundation/PhraseBuilder.h"
 #include "game/ui/dialogs/DialogBoxCreator.h"
 #include "game/ui/flow/MySceneManager.h"
@@ -24,11 +25,15 @@ void InterestialManager::OnStart() {
     sceneChange_ = MySceneManager::AnyScene().Listen(this, [this] { OnSceneChange(); });
     NetAvailable(KelmInternet::Status());
     statusChange_ = KelmInternet::StatusChange().Listen(this, [this](bool available) { NetAvailable(available); });
+    // KelmInternet speaks only when asked; the poll asks it on every flip, so a lost or
+    // regained connection reaches the listeners even when nobody is asking for an ad.
+    netStatus_ = zep::netStatus::NetStatusService::AddNetStatusChange([](zep::netStatus::NETSTATUS) { KelmInternet::Status(); });
 }
 
 void InterestialManager::OnDestroy() {
     sceneChange_.Reset();
     statusChange_.Reset();
+    zep::netStatus::NetStatusService::RemoveNetStatusChange(netStatus_);
     GetRuntime().Withdraw<IInterstitials>(*this);
 }
 

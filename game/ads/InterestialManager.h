@@ -58,4 +58,5 @@ private:
     engine::Event<bool> adReady_;
     engine::RoutineHandle poll_;
     engine::ScopedSubscription sceneChange_, statusChange_;
+    engine::Subscription netStatus_;
 };

@@ -78,6 +78,10 @@ void EventRouter::Dispatch(AdKind kind, int placement, SAEvent event) {
 SuperawesomeAd::SuperawesomeAd(AdKind kind, std::optional<int> placement, std::function<void()> onComplete)
     : kind_(kind), placement_(placement), onComplete_(std::move(onComplete)),
       side_(kind, [this](int p, SAEvent event) { OnEvent(p, event); }) {
+    // It asks only while online, so it asks again when the connection comes back.
+    online_ = KelmInternet::StatusChange().Listen([this](bool online) {
+        if (online) RequestAd();
+    });
     RequestAd();
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/ScopedSubscription.h"
 #include "game/ads/IFullScreenAd.h"
 #include "game/ads/RetryDelay.h"
 #include "game/ads/networks/ChildrenAdSdk.h"
@@ -87,6 +88,7 @@ private:
     bool isLoadingInProgress_ = false;
     RetryDelay retry_;
     RouterSide side_;
+    engine::ScopedSubscription online_;
 };
 
 class InterstitialAd : public IInterestialAd {
