@@ -12,6 +12,7 @@
 #include "game/foundation/NetStatusService.h"
 #include "game/foundation/RoutineHost.h"
 #include "game/foundation/providers/IAdBreaks.h"
+#include "game/ui/flow/MySceneManager.h"
 
 namespace zep::ads {
 
@@ -72,6 +73,8 @@ private:
         IInterestialAd* chosen = online ? FirstReady() : FirstHousePromotion();
         engine::Runtime::Current().GetTrace().Write("ad_break", {{"online", online}, {"network", chosen ? chosen->Name() : ""}});
         if (chosen) {
+            // The loading panel covers the scene while the break is up, so nothing behind it reacts.
+            if (MySceneManager* loading = MySceneManager::Instance()) loading->OpenPanel();
             chosen->ShowAd();
             return;
         }
@@ -110,6 +113,7 @@ private:
 // The state lasts as long as the run, and the shared host's routines end with it.
 engine::Routine DelayExecution(InterestialState* state) {
     co_await engine::Seconds(InterestialService::HAND_BACK_SECONDS);
+    if (MySceneManager* loading = MySceneManager::Instance()) loading->ClosePanel();
     state->RunAndEmpty();
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/ads/AdsRun.h"
 #include "engine/core/SceneManager.h"
+#include "game/ui/flow/MySceneManager.h"
 
 namespace {
 
@@ -37,11 +38,13 @@ TEST(InterestialService, EveryThirdCallAcrossSceneLoadsBreaksAndHandsBackHalfASe
         EXPECT_EQ(run.screens.shown.back(), "break");
         EXPECT_EQ(run.ran[call], 0) << "not while the ad is up";
         run.t.StepSeconds(3.0);
+        EXPECT_TRUE(MySceneManager::Instance()->IsOpen()) << "the loading panel covers the scene";
         run.screens.closeBreak();
         run.t.StepSeconds(0.45);
         EXPECT_EQ(run.ran[call], 0) << "not before half a second";
         run.t.StepSeconds(0.1);
         EXPECT_EQ(run.ran[call], 1);
+        EXPECT_FALSE(MySceneManager::Instance()->IsOpen());
         run.t.StepSeconds(2.0);
         EXPECT_EQ(run.ran[call], 1) << "exactly once";
     }
