@@ -23,7 +23,7 @@ void GeneralInterestialAd::RequestAd() {
     interstitial_ = std::make_shared<networks::SimulatedAd>(unit_.network, unit_.unitId, networks::AdKind::Interstitial);
     loaded_ = interstitial_->Loaded.Listen([this] {
         retry_.Reset();
-        if (std::string(unit_.network) == "admob") engine::Log::Info(TAG, "###Admob inter Loaded");
+        if (unit_.loadedLine) engine::Log::Info(TAG, unit_.loadedLine);
     });
     failed_ = interstitial_->FailedToLoad.Listen([this](const std::string& message) {
         engine::Log::Info(TAG, std::string(unit_.failurePrefix) + " " + message);
@@ -38,7 +38,7 @@ void GeneralInterestialAd::RequestAd() {
 bool GeneralInterestialAd::IsAdReady() { return interstitial_ && interstitial_->IsLoaded(); }
 
 void GeneralInterestialAd::ShowAd() {
-    if (std::string(unit_.network) == "admob") engine::Log::Info(TAG, "###Admob Showing Interstitial");
+    if (unit_.showingLine) engine::Log::Info(TAG, unit_.showingLine);
     if (interstitial_) interstitial_->Show();
 }
 
@@ -89,7 +89,8 @@ const Manager& Manager::Get() {
 }
 
 std::unique_ptr<GeneralInterestialAd> MakeInterestialAd(std::function<void()> onComplete) {
-    return std::make_unique<GeneralInterestialAd>(GeneralUnit{"admob", Manager::Get().INTERESTIALID, true, "##Admob inter ad failed"},
+    return std::make_unique<GeneralInterestialAd>(GeneralUnit{"admob", Manager::Get().INTERESTIALID, true, "##Admob inter ad failed",
+                                                                                      "###Admob inter Loaded", "###Admob Showing Interstitial"},
                                                   std::move(onComplete));
 }
 

@@ -17,6 +17,9 @@ struct GeneralUnit {
     bool enabled;
     /// Written before the network's message when a load fails.
     const char* failurePrefix;
+    /// Written when an ad loaded and before one shows; none for most units.
+    const char* loadedLine = nullptr;
+    const char* showingLine = nullptr;
 };
 
 /// An interstitial of the general network (admob, adex, readadex). It loads when made, again

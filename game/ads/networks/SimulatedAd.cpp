@@ -112,22 +112,22 @@ void SimulatedAd::Answer(double seconds, bool filled, std::string reason) {
 
 void SimulatedAd::Show() {
     IAdScreens* screens = Screens();
+    const UnitBehaviour behaviour = UnitBehaviour::Of(unitId_);
     if (!loaded_ || showing_) return ShowFailed(showing_ ? "already showing" : "nothing loaded");
     if (!screens) return ShowFailed("the game has no ad screens");
-    if (UnitBehaviour::Of(unitId_).failsToShow) return ShowFailed("the network failed to show");
+    if (behaviour.failsToShow) return ShowFailed("the network failed to show");
     loaded_ = false;
     showing_ = true;
     Trace("ad_show", nlohmann::json::object());
     const std::weak_ptr<SimulatedAd> self = weak_from_this();
-    const bool watchedToEnd = UnitBehaviour::Of(unitId_).watchedToEnd;
+    // The network reports the close on the frame after the screen's.
+    const auto closed = [self](bool watchedToEnd) {
+        if (auto ad = self.lock()) Later(ad, 0.0, [watchedToEnd](SimulatedAd& a) { a.OnClosed(watchedToEnd); });
+    };
     if (kind_ == AdKind::Interstitial)
-        screens->ShowBreakCard([self] {
-            if (auto ad = self.lock()) ad->OnClosed(true);
-        });
+        screens->ShowBreakCard([closed] { closed(true); });
     else
-        screens->ShowRewardedClip([self, watchedToEnd](bool toEnd) {
-            if (auto ad = self.lock()) ad->OnClosed(toEnd && watchedToEnd);
-        });
+        screens->ShowRewardedClip([closed, toEnd = behaviour.watchedToEnd](bool watched) { closed(watched && toEnd); });
 }
 
 void SimulatedAd::OnClosed(bool watchedToEnd) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 #include "game/ads/AdsRun.h"
 #include "engine/core/GameObject.h"
@@ -21,22 +22,38 @@ struct ReadyListener : engine::Object {
 };
 
 TEST(InterestialManager, ARewardedClipGivesTheRewardOnlyWhenWatchedToItsEndAndOnlyAfterItClosed) {
-    for (const bool toEnd : {false, true}) {
-        SCOPED_TRACE(toEnd ? "watched to the end" : "cut short");
+    nlohmann::json failsToShow = OnlyTheVideoFills();
+    failsToShow["SIMULATED_ADS"]["40130"]["fails_to_show"] = true;
+    struct Case {
+        const char* name;
+        nlohmann::json config;
+        std::optional<bool> closedAtEnd;
+        int rewards;
+    };
+    const Case cases[] = {
+        {"cut short", OnlyTheVideoFills(), false, 0},
+        {"watched to the end", OnlyTheVideoFills(), true, 1},
+        // The child did ask and wait; a network that could not play still keeps the promise.
+        {"the network fails to show it", failsToShow, std::nullopt, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         AdsRun run;
-        run.Boot(OnlyTheVideoFills());
+        run.Boot(c.config);
         InterestialManager* manager = InterestialManager::Instance();
         ASSERT_NE(manager, nullptr);
         ASSERT_TRUE(manager->IsAdReady());
         int rewards = 0;
         manager->ShowAd([&] { ++rewards; }, true);
-        ASSERT_EQ(run.screens.shown, std::vector<std::string>{"clip"});
-        EXPECT_TRUE(MySceneManager::Instance()->IsOpen()) << "the loading panel covers the scene";
-        run.t.StepSeconds(12.0);
-        EXPECT_EQ(rewards, 0);
-        run.screens.closeClip(toEnd);
+        if (c.closedAtEnd) {
+            ASSERT_EQ(run.screens.shown, std::vector<std::string>{"clip"});
+            EXPECT_TRUE(MySceneManager::Instance()->IsOpen()) << "the loading panel covers the scene";
+            run.t.StepSeconds(12.0);
+            EXPECT_EQ(rewards, 0);
+            run.screens.closeClip(*c.closedAtEnd);
+        }
         run.t.StepSeconds(1.0);
-        EXPECT_EQ(rewards, toEnd ? 1 : 0);
+        EXPECT_EQ(rewards, c.rewards);
         EXPECT_FALSE(MySceneManager::Instance()->IsOpen());
     }
 }
