@@ -6,14 +6,10 @@ namespace zep::ads {
 /// Settings of the build: nothing changes them while the game runs.
 struct AdIds {
     static constexpr bool superAwesomeEnabled = true;
-    static constexpr const char* adexBannerId = "bimbly-adex-banner";
     static constexpr const char* adexInterstitialId = "bimbly-adex-interstitial";
     static constexpr bool adexEnabled = true;
-    static constexpr const char* readAdexBannerId = "bimbly-readadex-banner";
     static constexpr const char* readAdexInterstitialId = "bimbly-readadex-interstitial";
     static constexpr bool readAdexEnabled = true;
-    static constexpr const char* saTabBannerId = "40110";
-    static constexpr const char* saMobBannerId = "40111";
     static constexpr const char* saTabInterstitialId = "40120";
     static constexpr const char* saMobInterstitialId = "40121";
     static constexpr const char* saVideoId = "40130";
@@ -31,8 +27,6 @@ struct AdIds {
 struct DirectPlacements {
     static constexpr int IntersetitialPlacementMobile = 40121;
     static constexpr int IntersetitialPlacementTablet = 40122;
-    static constexpr int BannerPlacementMobile = 40111;
-    static constexpr int BannerPlacementTablet = 40110;
     static constexpr int VideoPlacementId = 40130;
 };
 

@@ -16,7 +16,6 @@ public:
     /// Runs `request` after the next wait (on the shared routine host); the wait it used.
     double Schedule(std::function<void()> request);
     void Reset() { next_ = FIRST_SECONDS; }
-    bool Waiting() const { return *waiting_; }
 
 private:
     double next_ = FIRST_SECONDS;

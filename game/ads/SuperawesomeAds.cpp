@@ -27,7 +27,6 @@ const Manager& Manager::Get() {
         Manager manager;
         Record() {
             const bool tablet = IsTablet();
-            manager.SA_BAN_ID = tablet ? AdIds::saTabBannerId : AdIds::saMobBannerId;
             manager.SA_INT_ID = tablet ? AdIds::saTabInterstitialId : AdIds::saMobInterstitialId;
             manager.SA_VIDEO_ID = AdIds::saVideoId;
             manager.interstitialPlacement = ParsePlacement(manager.SA_INT_ID, "interstitial");

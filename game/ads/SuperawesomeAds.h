@@ -19,7 +19,7 @@ using SAEvent = networks::ChildrenAdSdk::SAEvent;
 /// The children's network placements of this screen, each parsed once: an id that is not a
 /// decimal number is logged once and leaves its ad never ready.
 struct Manager {
-    std::string SA_BAN_ID, SA_INT_ID, SA_VIDEO_ID;
+    std::string SA_INT_ID, SA_VIDEO_ID;
     std::optional<int> interstitialPlacement, videoPlacement;
     static const Manager& Get();
 };

@@ -80,6 +80,14 @@ TEST(SimulatedUnits, OddBehaviourFieldsAreSkippedAndLoadTimesHeldToAMinute) {
     }
 }
 
+TEST(AdNetworkFactory, AChildrensNetworkAdWithoutAValidPlacementIsNeverReadyAndNeverAsks) {
+    test::TestRuntime t;
+    zep::ads::SuperawesomeAds::SuperawesomeAd ad(zep::ads::networks::AdKind::Interstitial, zep::ads::SuperawesomeAds::ParsePlacement("12a", "test"), {});
+    t.StepSeconds(10.0);
+    EXPECT_FALSE(ad.Ready());
+    EXPECT_TRUE(t.Events("ad_request").empty());
+}
+
 TEST(SimulatedUnits, PlacementsAreDecimalNumbersAndScreensOverSixAndAHalfInchesAreTablets) {
     EXPECT_EQ(zep::ads::SuperawesomeAds::ParsePlacement("40120", "test"), 40120);
     for (const char* bad : {"", "12a", "-3", " 7", "99999999999"}) EXPECT_FALSE(zep::ads::SuperawesomeAds::ParsePlacement(bad, "test")) << bad;
