@@ -33,7 +33,7 @@ void InterestialManager::OnStart() {
 void InterestialManager::OnDestroy() {
     sceneChange_.Reset();
     statusChange_.Reset();
-    zep::netStatus::NetStatusService::RemoveNetStatusChange(netStatus_);
+    if (netStatus_) zep::netStatus::NetStatusService::RemoveNetStatusChange(netStatus_);
     GetRuntime().Withdraw<IInterstitials>(*this);
 }
 
