@@ -74,6 +74,8 @@ std::string Usage() {
            "  --no-render             skip drawing (headless)\n"
            "  --realtime              headless: game time passes with the wall clock\n"
            "  --push KEY=VALUE        deliver a push message with this data at start (repeatable)\n"
+           "  --offline               take the internet as unreachable (headless runs take it as reachable)\n"
+           "  --remote-config FILE    ad settings to use instead of remote-config.json in the data folder\n"
 
            "  --help, --version\n";
 }
@@ -94,6 +96,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         else if (a == "--fullscreen") o.fullscreen = true;
         else if (a == "--no-render") o.render = false;
         else if (a == "--realtime") o.realTime = true;
+        else if (a == "--offline") o.offline = true;
+        else if (a == "--remote-config") ok = value(v) && !v.empty(), o.remoteConfig = v;
         else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--version") o.version = true;
         else if (a == "--fps") ok = value(v) && ParseNumber(v, o.fps) && o.fps >= 1 && o.fps <= 1000;

@@ -38,6 +38,10 @@ struct Options {
     bool realTime = false;
     /// --push KEY=VALUE: each one a push message delivered at start.
     std::vector<std::pair<std::string, std::string>> push;
+    /// --offline: the internet is taken as unreachable for the whole run.
+    bool offline = false;
+    /// --remote-config FILE: read instead of remote-config.json in the data folder.
+    std::filesystem::path remoteConfig;
     bool help = false;
     bool version = false;
 };

@@ -6,7 +6,7 @@
 #include "game/foundation/AppStateManager.h"
 #include "game/foundation/BackPress.h"
 #include "game/foundation/EnergyProgress.h"
-#include "game/foundation/providers/IInterstitials.h"
+#include "game/foundation/providers/IAdBreaks.h"
 #include "game/foundation/providers/ILevels.h"
 #include "game/foundation/providers/IMusic.h"
 #include "game/progress/CategoryProgress.h"
@@ -108,8 +108,8 @@ void ActivitiesManagerPanel::OpenActivity(ActivityProgress* progress) {
     auto open = [activity, self] {
         if (MySceneManager* manager = MySceneManager::Instance(); manager && activity && self) manager->OpenActivity(activity.Get(), self.Get());
     };
-    if (IInterstitials* ads = GetRuntime().Get<IInterstitials>())
-        ads->ShowAd(open, false);
+    if (IAdBreaks* breaks = GetRuntime().Get<IAdBreaks>())
+        breaks->ShowAdIfApplicable(open);
     else
         open();
 }

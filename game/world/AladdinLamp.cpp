@@ -13,7 +13,7 @@ void AladdinLamp::OnCreate() {
 }
 
 void AladdinLamp::OnStart() {
-    if (IInterstitials* ads = GetRuntime().Get<IInterstitials>()) adReady_ = ads->AdReady().Listen(this, &AladdinLamp::OnAdReady);
+    if (IInterstitials* ads = GetRuntime().Get<IInterstitials>()) adReady_ = ListenAdReady(*ads, this, &AladdinLamp::OnAdReady);
 }
 
 void AladdinLamp::OnAdReady(bool available) {

@@ -14,7 +14,7 @@
 #include "game/foundation/AppStateManager.h"
 #include "game/foundation/EnergyProgress.h"
 #include "game/foundation/LocalStorage.h"
-#include "game/foundation/providers/IInterstitials.h"
+#include "game/foundation/providers/IAdBreaks.h"
 #include "game/foundation/providers/ILevels.h"
 #include "game/progress/ActivitiesManagerPanel.h"
 #include "game/progress/ActivityGroupPanel.h"
@@ -30,11 +30,9 @@ struct LevelsSpy : engine::Object, ILevels {
     int PlayerLevel() const override { return 1; }
 };
 
-struct AdsSpy : engine::Object, IInterstitials {
-    engine::Event<bool> ready;
+struct BreaksSpy : engine::Object, IAdBreaks {
     std::function<void()> complete;
-    engine::Event<bool>& AdReady() override { return ready; }
-    void ShowAd(std::function<void()> onComplete, bool) override { complete = std::move(onComplete); }
+    void ShowAdIfApplicable(std::function<void()> onComplete) override { complete = std::move(onComplete); }
 };
 
 /// The whole game booted to the room, with the activities panel on its shared layer.
@@ -138,9 +136,9 @@ TEST_F(ActivitiesPanelGame, ListsOnlyTheActivitiesThatFillLeastCompleteFirst) {
     for (const char* never : {"Breakfast", "Dressing"}) EXPECT_EQ(std::find(names.begin(), names.end(), never), names.end()) << never;
 }
 
-TEST_F(ActivitiesPanelGame, AnActivityOpensOnlyOnceTheAdIsOverWhenThereIsAnAdService) {
-    AdsSpy ads;
-    t.runtime.Provide<IInterstitials>(ads);
+TEST_F(ActivitiesPanelGame, AnActivityOpensOnlyOnceTheBreakIsOver) {
+    BreaksSpy ads;
+    t.runtime.Provide<IAdBreaks>(ads);
     panel->OpenActivity(&Activity("Brushing"));
     t.StepSeconds(2.0);
     EXPECT_EQ(t.runtime.GetScenes().ActiveSceneName(), "Start");
