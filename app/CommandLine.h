@@ -38,6 +38,8 @@ struct Options {
     bool realTime = false;
     /// --push KEY=VALUE: each one a push message delivered at start.
     std::vector<std::pair<std::string, std::string>> push;
+    /// --clock-offset-hours N: the game's time of day moved by N hours (tests of daily rules).
+    double clockOffsetHours = 0.0;
     bool help = false;
     bool version = false;
 };

@@ -10,7 +10,8 @@ class Runtime;
 namespace app {
 
 /// Installs the desktop implementations of the outside services: the analytics file in the
-/// data folder, the push messages given on the command line, and on a windowed run the
+/// data folder, the push messages given on the command line, the moved clock of
+/// --clock-offset-hours, and on a windowed run the
 /// address opener (headless runs keep the engine's recording double). Tests keep the doubles.
 void InstallDesktopServices(engine::Runtime& runtime, const Options& options, const std::filesystem::path& dataDir);
 

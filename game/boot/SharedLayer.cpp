@@ -13,6 +13,10 @@
 #include "game/character/MenuAudioPlayer.h"
 #include "game/character/SceneAudioPlayer.h"
 #include "game/economy/FirstSessionInit.h"
+#include "game/economy/bonuses/BonusCheer.h"
+#include "game/economy/bonuses/BonusRewards.h"
+#include "game/economy/bonuses/ClaimBonusView.h"
+#include "game/economy/bonuses/RateUsManager.h"
 #include "game/notifications/LocalNotificationHandler.h"
 #include "game/notifications/MyFCM.h"
 #include "game/progress/ActivitiesPanelView.h"
@@ -49,7 +53,9 @@ void Build(engine::Scene& scene) {
     services.AddComponent<DatabaseManager>();
     // Read now, so the scene manager counts the first scene into it.
     PlayerInfoData::Instance();
-    services.AddComponent<FirstSessionInit>();
+    services.AddComponent<FirstSessionInit>([](FirstSessionInit& f) { f.coinsImage = BonusCheer::COINS_PICTURE; });
+    BonusRewards::Install(scene.GetRuntime());
+    services.AddComponent<RateUsManager>([&](RateUsManager& rate) { rate.gate = &gate; });
     services.AddComponent<PanelManager>();
     services.AddComponent<MyFCM>([&](MyFCM& push) { push.gate = &gate; });
     services.AddComponent<LocalNotificationHandler>();
@@ -85,6 +91,7 @@ void Build(engine::Scene& scene) {
     ActivitiesPanelView::Build(panelCanvas, ActivityTree::Load(scene.GetRuntime().GetAssets()));
     engine::GameObject& dialogs = UiBuild::Fill(panelCanvas, "Dialogs").Host();
     dialogs.AddComponent<DialogBoxCreator>();
+    ClaimBonusView::Build(dialogs);
 
     // The loading panel covers everything, the dialogs included.
     engine::GameObject& loadingCanvas = UiBuild::Canvas(scene, "LoadingCanvas", 100);
