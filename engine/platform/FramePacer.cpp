@@ -9,8 +9,8 @@ void FramePacer::SetTargetFrameRate(int fps) { interval_ = 1.0 / (fps > 0 ? fps 
 double FramePacer::WaitBefore(double now) const { return due_ ? std::max(0.0, *due_ - now) : 0.0; }
 
 double FramePacer::Begin(double now) {
-    // The first frame, or one later than a whole interval: due times count again from now.
-    if (!due_ || now - *due_ >= interval_) due_ = now;
+    // The first frame, or one after a stall: due times count again from now.
+    if (!due_ || now - *due_ > MAX_CATCH_UP_FRAMES * interval_) due_ = now;
     due_ = *due_ + interval_;
     const double delta = lastStart_ ? now - *lastStart_ : interval_;
     lastStart_ = now;

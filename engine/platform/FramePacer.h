@@ -5,8 +5,9 @@ namespace engine {
 
 /// Keeps a window's frames to a steady rate whatever the screen's refresh: each frame is due one
 /// interval after the previous one was due (not after it ended), so waits that overshoot a little
-/// do not slow the rate down; a frame that runs later than a whole interval starts the count
-/// again rather than rushing frames out to catch up. Times are seconds on any steady clock.
+/// do not slow the rate down, and the frames after a slow one follow at once until they are back
+/// on time. A frame later than a few intervals (a stall) starts the count again rather than
+/// rushing a burst of frames out. Times are seconds on any steady clock.
 class FramePacer {
 public:
     /// The rate the game's per-frame rules are made for.
@@ -14,6 +15,8 @@ public:
     /// Game time one frame may advance at most: a stall (window dragged, debugger) must not
     /// fast-forward the game.
     static constexpr double MAX_DELTA = 0.1;
+    /// Frames behind that are made up; later than this, the count starts again.
+    static constexpr int MAX_CATCH_UP_FRAMES = 3;
 
     explicit FramePacer(int fps = DEFAULT_FPS) { SetTargetFrameRate(fps); }
 

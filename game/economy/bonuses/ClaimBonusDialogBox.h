@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/ScopedSubscription.h"
 #include "engine/ui/LocalizedText.h"
+#include "game/economy/bonuses/BonusCheer.h"
 #include "game/ui/panels/BasePanel.h"
 
 /// The claim of the coins collected in the mini games, offered each time the child comes home
@@ -18,7 +19,7 @@ public:
     /// "{0}" is the score.
     engine::Ref<engine::LocalizedText> message;
     /// Picture of the doubled-coins dialog.
-    std::string coinsImage = "art/ui/coins_pile.svg";
+    std::string coinsImage = BonusCheer::COINS_PICTURE;
     /// Last availability the ad manager reported.
     bool isAdReady = false;
     /// Coins waiting to be claimed.

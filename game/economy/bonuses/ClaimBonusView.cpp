@@ -76,7 +76,7 @@ ClaimBonusDialogBox& Build(engine::GameObject& dialogs) {
     Sparkle(card.Host(), "SparkleRight", {185.0f, -50.0f}, 56.0f);
     Sparkle(card.Host(), "SparkleSmall", {240.0f, -150.0f}, 38.0f);
 
-    engine::RectTransform& text = UiBuild::Element(card.Host(), "Message", {0.5f, 0.0f}, {CARD.x - 112.0f, 150.0f}, {0.0f, 200.0f});
+    engine::RectTransform& text = UiBuild::Element(card.Host(), "Message", {0.5f, 0.0f}, {CARD.x - 112.0f, 130.0f}, {0.0f, 190.0f});
     engine::LocalizedText& message = text.Host().AddComponent<engine::LocalizedText>([](engine::LocalizedText& t) {
         t.key = "ClaimBonus_Message";
         t.args = {"0"};
@@ -98,7 +98,6 @@ ClaimBonusDialogBox& Build(engine::GameObject& dialogs) {
         c.Panel = &panel.Host();
         c.image = &backdrop;
         c.message = &message;
-        c.coinsImage = BonusCheer::COINS_PICTURE;
     });
     OnClick(claimButton, claim, &ClaimBonusDialogBox::OnClaimClicked);
     OnClick(watchButton, claim, &ClaimBonusDialogBox::OnWatchClicked);

@@ -14,6 +14,9 @@ struct Screen {
     double refreshHz;  // 0: no vsync
     double work = 0.004;
     double oversleep = 0.0;
+    // Every `slowEvery`-th frame takes `slowWork` instead (0: none).
+    int slowEvery = 0;
+    double slowWork = 0.0;
 
     struct Result {
         int frames = 0;
@@ -31,7 +34,7 @@ struct Screen {
             r.deltas.push_back(delta);
             r.gameTime += delta;
             ++r.frames;
-            now += work;
+            now += slowEvery > 0 && r.frames % slowEvery == 0 ? slowWork : work;
             if (stallAt >= 0.0 && now >= stallAt) {
                 now += stall;
                 stallAt = -1.0;
@@ -57,6 +60,8 @@ TEST(FramePacer, RunsSixtyFramesASecondOnEveryScreen) {
         {"no vsync", {0.0}},
         {"no vsync, sleeps a millisecond long", {0.0, 0.004, 0.001}},
         {"144 Hz, sleeps a millisecond long", {144.0, 0.004, 0.001}},
+        {"every tenth frame slow", {144.0, 0.004, 0.0, 10, 0.030}},
+        {"every third frame slow", {0.0, 0.010, 0.0, 3, 0.024}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
