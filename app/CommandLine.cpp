@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/i18n/Localization.h"
@@ -9,6 +10,9 @@
 namespace app {
 
 namespace {
+// A century either way: beyond it the stored dates stop meaning anything.
+constexpr double MAX_CLOCK_OFFSET_HOURS = 24.0 * 366.0 * 100.0;
+
 template <class T>
 bool ParseNumber(const std::string& text, T& out) {
     const char* end = text.data() + text.size();
@@ -76,7 +80,7 @@ std::string Usage() {
            "  --push KEY=VALUE        deliver a push message with this data at start (repeatable)\n"
            "  --offline               take the internet as unreachable (headless runs take it as reachable)\n"
            "  --remote-config FILE    ad settings to use instead of remote-config.json in the data folder\n"
-
+           "  --clock-offset-hours N  the game's clock runs N hours ahead (negative: behind)\n"
            "  --help, --version\n";
 }
 
@@ -124,6 +128,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             }
             o.scene = v;
         }
+        else if (a == "--clock-offset-hours")
+            ok = value(v) && ParseNumber(v, o.clockOffsetHours) && std::abs(o.clockOffsetHours) <= MAX_CLOCK_OFFSET_HOURS;
         else if (a == "--size") ok = value(v) && ParseSize(v, o.size);
         else if (a == "--mic") ok = value(v) && ParseMic(v, o);
         else if (a == "--push") ok = value(v) && ParsePush(v, o);

@@ -42,6 +42,8 @@ struct Options {
     bool offline = false;
     /// --remote-config FILE: read instead of remote-config.json in the data folder.
     std::filesystem::path remoteConfig;
+    /// --clock-offset-hours N: the game's time of day moved by N hours (tests of daily rules).
+    double clockOffsetHours = 0.0;
     bool help = false;
     bool version = false;
 };

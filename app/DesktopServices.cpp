@@ -7,6 +7,7 @@
 #include "app/DesktopAddressOpener.h"
 #include "app/DesktopNotifications.h"
 #include "app/DesktopReachability.h"
+#include "app/ShiftedClock.h"
 #include "engine/core/Runtime.h"
 #include "engine/services/AddressOpener.h"
 #include "engine/services/DesktopPushService.h"
@@ -27,6 +28,7 @@ void InstallDesktopServices(engine::Runtime& runtime, const Options& options, co
         engine::Reachability::Install(runtime, std::make_unique<engine::SettableReachability>(engine::NetworkReachability::NotReachable));
     else if (!options.headless)
         engine::Reachability::Install(runtime, std::make_unique<DesktopReachability>());
+    if (options.clockOffsetHours != 0.0) runtime.Own<ShiftedClock, IClock>(std::make_unique<ShiftedClock>(options.clockOffsetHours));
     if (options.headless) return;
     engine::AddressOpener::Install(runtime, std::make_unique<DesktopAddressOpener>());
     engine::LocalNotifications::Install(runtime, std::make_unique<DesktopNotifications>(runtime.GetAssets().Root() / "art/boy/head.svg"));

@@ -1,9 +1,11 @@
-// The links file (assets/config/links.json) read by the information panel, and each of its
-// addresses offered to the address opener (a recording one: nothing opens).
+// The links file (assets/config/links.json) read by the information panel and by the rating
+// request, and each of the panel's addresses offered to the address opener (a recording one:
+// nothing opens).
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/services/RecordingAddressOpener.h"
 #include "fuzz/FuzzSupport.h"
+#include "game/economy/bonuses/RateUsManager.h"
 #include "game/ui/controls/InfoPanel.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -15,6 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A fresh recording opener each time, so the addresses it keeps do not pile up.
     engine::AddressOpener::Install(rt.runtime, std::make_unique<engine::RecordingAddressOpener>());
     InfoPanel& panel = object.AddComponent<InfoPanel>();
+    object.AddComponent<RateUsManager>();
     panel.OnHowToPlay();
     panel.OnFAQ();
     panel.OnPrivacy();

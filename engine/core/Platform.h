@@ -34,6 +34,9 @@ public:
     /// Device tilt (gravity direction) where a sensor exists.
     virtual std::optional<glm::vec3> Tilt() const { return std::nullopt; }
     virtual bool IsHeadless() const = 0;
+    /// Frames a second the window may run at; 0 or less asks for the platform's own cap. The
+    /// headless stand-in keeps its virtual clock whatever is asked.
+    virtual void SetTargetFrameRate(int /*fps*/) {}
 };
 
 }  // namespace engine

@@ -118,7 +118,7 @@ void BuildStatusButton(engine::GameObject& canvas) {
 void BuildInfoPanel(engine::GameObject& panelCanvas) {
     engine::RectTransform& root = UiBuild::Fill(panelCanvas, "InfoPanel");
     engine::Image& backdrop = UiBuild::Picture(root.Host(), {0.1f, 0.08f, 0.2f, 0.45f});
-    engine::RectTransform& card = UiBuild::Element(root.Host(), "Card", {0.5f, 0.5f}, {720, 520});
+    engine::RectTransform& card = UiBuild::Element(root.Host(), "Card", {0.5f, 0.5f}, {720, 665});
     UiBuild::Picture(card.Host(), {1.0f, 0.97f, 0.9f, 1.0f}, 48.0f).outlineWidth = 6.0f;
     // Closed before the panel sees it, so it does not count as opened.
     card.Host().SetActive(false);
@@ -134,8 +134,9 @@ void BuildInfoPanel(engine::GameObject& panelCanvas) {
     };
     const Link links[] = {{"Info_HowToPlay", "art/ui/video.svg", &InfoPanel::OnHowToPlay},
                           {"Info_FAQ", "art/ui/info.svg", &InfoPanel::OnFAQ},
-                          {"Info_Privacy", "art/ui/ok.svg", &InfoPanel::OnPrivacy}};
-    float y = 165.0f;  // room at the bottom for the microphone line
+                          {"Info_Privacy", "art/ui/ok.svg", &InfoPanel::OnPrivacy},
+                          {"Info_LikeMe", "art/ui/heart.svg", &InfoPanel::OnLikeMe}};
+    float y = 237.5f;  // room at the bottom for the microphone line
     for (const Link& link : links) {
         engine::RectTransform& row = UiBuild::Element(card.Host(), link.key, {0.5f, 0.5f}, {560, 120}, {0, y});
         UiBuild::Picture(row.Host(), {0.55f, 0.82f, 0.98f, 1.0f}, 60.0f);

@@ -18,6 +18,10 @@
 #include "game/economy/FirstSessionInit.h"
 #include "game/economy/rewards/RewardsView.h"
 #include "game/economy/showcase/ShowcaseView.h"
+#include "game/economy/bonuses/BonusCheer.h"
+#include "game/economy/bonuses/BonusRewards.h"
+#include "game/economy/bonuses/ClaimBonusView.h"
+#include "game/economy/bonuses/RateUsManager.h"
 #include "game/notifications/LocalNotificationHandler.h"
 #include "game/notifications/MyFCM.h"
 #include "game/progress/ActivitiesPanelView.h"
@@ -54,7 +58,9 @@ void Build(engine::Scene& scene) {
     services.AddComponent<DatabaseManager>();
     // Read now, so the scene manager counts the first scene into it.
     PlayerInfoData::Instance();
-    services.AddComponent<FirstSessionInit>();
+    services.AddComponent<FirstSessionInit>([](FirstSessionInit& f) { f.coinsImage = BonusCheer::COINS_PICTURE; });
+    BonusRewards::Install(scene.GetRuntime());
+    services.AddComponent<RateUsManager>([&](RateUsManager& rate) { rate.gate = &gate; });
     services.AddComponent<PanelManager>();
     services.AddComponent<MyFCM>([&](MyFCM& push) { push.gate = &gate; });
     services.AddComponent<LocalNotificationHandler>();
@@ -99,6 +105,7 @@ void Build(engine::Scene& scene) {
     RewardsView::BuildDispenser(panelCanvas);
     engine::GameObject& dialogs = UiBuild::Fill(panelCanvas, "Dialogs").Host();
     dialogs.AddComponent<DialogBoxCreator>();
+    ClaimBonusView::Build(dialogs);
 
     // The loading panel covers everything, the dialogs included.
     engine::GameObject& loadingCanvas = UiBuild::Canvas(scene, "LoadingCanvas", 100);

@@ -30,7 +30,6 @@ public:
     using BaseAudioPlayer::IsPaused;
     void IsPaused(bool paused) override { BaseAudioPlayer::IsPaused(paused); }
     void PlayCoinAudio() override;
-    void PlayClip(std::shared_ptr<engine::AudioClip> clip) override { PlayAudio(std::move(clip), 0.0f); }
     void PlayLvlUpAudio() override;
     /// Takes the home-scene character: the run's IRepeaterPause.
     void OnStartScene();

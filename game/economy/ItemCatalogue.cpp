@@ -84,6 +84,8 @@ void ItemCatalogue::Add(const nlohmann::json& entry, std::size_t index, std::str
             return Reject(file, index, item.id, "uses per purchase is not a count");
         item.usesPerPurchase = uses->get<int>();
     }
+    // A free item (a collection's default) is never bought with coins, so a reset keeps it.
+    item.isVirtual = item.price > 0;
     if (const auto isVirtual = entry.find("isVirtual"); isVirtual != entry.end()) {
         if (!isVirtual->is_boolean()) return Reject(file, index, item.id, "isVirtual is not true or false");
         item.isVirtual = isVirtual->get<bool>();

@@ -18,6 +18,7 @@ struct ItemDefinition {
     ItemKind kind = ItemKind::NonConsumable;
     /// Uses one purchase of a consumable gives.
     int usesPerPurchase = 1;
-    /// Bought with coins: a reset of the game takes it away again.
+    /// Bought with coins: a reset of the game takes it away again. Unless the entry says, every
+    /// item with a price is; a free one (a collection's default) is not.
     bool isVirtual = true;
 };

@@ -147,6 +147,7 @@ void LocalStorage::UpdateDaysSinceInstalled() {
 
 void LocalStorage::ResetGame() {
     if (IItemCatalogue* items = Provided<IItemCatalogue>()) items->RemoveCoinBoughtItems();
+    else engine::Log::Warning("storage", "no item catalogue to tell the bought items; every item is kept");
     CurrentSessionStats::Clear();
 }
 

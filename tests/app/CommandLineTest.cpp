@@ -64,3 +64,17 @@ TEST(CommandLine, EachPushFlagIsOneMessageSplitAtTheFirstEquals) {
     }
     EXPECT_NE(app::ParseCommandLine({"--push"}).error, "");
 }
+
+TEST(CommandLine, TheClockMovesByWholeOrPartHoursEitherWayWithinACentury) {
+    for (const auto& [text, hours] : {std::pair{"25", 25.0}, {"-30", -30.0}, {"1.5", 1.5}}) {
+        SCOPED_TRACE(text);
+        const app::ParseResult r = app::ParseCommandLine({"--clock-offset-hours", text});
+        ASSERT_EQ(r.error, "");
+        EXPECT_EQ(r.options.clockOffsetHours, hours);
+    }
+    for (const char* bad : {"tomorrow", "1e9", "-1e9", ""}) {
+        SCOPED_TRACE(bad);
+        EXPECT_NE(app::ParseCommandLine({"--clock-offset-hours", bad}).error, "");
+    }
+    EXPECT_NE(app::ParseCommandLine({"--clock-offset-hours"}).error, "");
+}

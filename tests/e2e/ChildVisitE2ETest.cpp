@@ -80,6 +80,7 @@ TEST(ChildVisitE2E, TapAndTalkQuietTalkTalkAfterADialogAndFiveIdleMinutes) {
                              (dir / "mic.wav").string() + "@0' --screenshot 330:'" + (dir / "listening.png").string() +
                              "' --screenshot 1360:'" + (dir / "drowsy.png").string() + "' --screenshot 19800:'" +
                              (dir / "alone.png").string() + "'";
+    ProgramRun::TakeTheFirstRunGift(dir / "data");
     ASSERT_EQ(ProgramRun::Run(args, dir), 0);
     const auto lines = ProgramRun::ReadTrace(trace);
 

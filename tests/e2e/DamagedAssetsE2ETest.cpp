@@ -138,6 +138,7 @@ TEST_P(DamagedAssets, BootToTheRoomTakeATapAndQuit) {
         const std::filesystem::path run = folder.Path() / "run";
         std::filesystem::remove_all(run);
         std::filesystem::create_directories(run);
+        ProgramRun::TakeTheFirstRunGift(run / "data");
         const std::filesystem::path trace = run / "trace.jsonl";
         const int code = ProgramRun::Run("--headless --frames 120 --assets '" + assets.string() + "' --data-dir '" +
                                              (run / "data").string() + "' --trace '" + trace.string() + "' --script '" +

@@ -44,6 +44,7 @@ TEST(HomeVisitE2E, TouchesTalkDrowsinessAndLeaving) {
                              "' --script '" + DATA + "/visit.json' --mic '" + DATA + "/speech.wav@9' --audio-out '" + audio.string() +
                              "' --screenshot 225:'" + (dir / "reaction.png").string() + "' --screenshot 790:'" +
                              (dir / "talking.png").string() + "' --screenshot 2580:'" + (dir / "quit.png").string() + "'";
+    ProgramRun::TakeTheFirstRunGift(dir / "data");
     ASSERT_EQ(ProgramRun::Run(args, dir), 0);
     const auto lines = ProgramRun::ReadTrace(trace);
 

@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/storage/Database.h"
+#include "engine/storage/KeyValueStore.h"
+
 namespace e2e {
 
 /// Runs the real `bimbly` program and reads back what it left behind.
@@ -53,6 +56,16 @@ struct ProgramRun {
             ::usleep(20000);
         }
         return false;
+    }
+
+    /// A save in `dataDir` whose child has taken the first-run gift, so a run opens the room
+    /// with no gift in front of it.
+    static void TakeTheFirstRunGift(const std::filesystem::path& dataDir) {
+        std::filesystem::create_directories(dataDir);
+        auto database = engine::Database::Open(dataDir / "save.db");
+        engine::KeyValueStore store(*database);
+        store.SetInt("InitialCoinsClaimed_bool", 1);
+        store.Save();
     }
 
     static std::vector<nlohmann::json> ReadTrace(const std::filesystem::path& file) {

@@ -3,7 +3,7 @@
 the boy's own voice clips and the speech fixture of the end-to-end tests.
 
     tools/synth/make_sounds.py            # everything
-    tools/synth/make_sounds.py ui boy     # only some groups (ui, music, boy, variants, sleep, speech)
+    tools/synth/make_sounds.py ui boy     # only some groups (ui, bonus, music, boy, variants, sleep, speech)
 
 Python's standard library does the synthesis; espeak-ng speaks, sox shifts pitch,
 resamples and writes FLAC. Random choices are seeded, so a run always gives the same
@@ -340,6 +340,24 @@ def make_ui():
     bloop = times(sweep(260, 720, 0.28, "sine", 0.6), env_adsr(n, 0.015, 0.08, 0.6, 0.16))
     under = times(sweep(130, 360, 0.28, "sine", 0.6), env_adsr(n, 0.015, 0.1, 0.4, 0.16))
     save_clip("ui/heart.wav", mix(bloop, under, 0, 0.35), 0.004, 0.05)
+
+
+def make_bonus():
+    # bonus: a gift jingle, a skipping run up a major chord on bells, a shower of coins, and a
+    # bright chord that rings out
+    x = silence(1.7)
+    bell = [(1, 1.0, 4.0), (2, 0.35, 7), (3, 0.15, 11), (4.2, 0.08, 18)]
+    for k, (m, at) in enumerate([(72, 0.0), (76, 0.09), (79, 0.18), (84, 0.27), (79, 0.36), (84, 0.45)]):
+        mix(x, partials(midi_hz(m), 0.5, bell, phase_seed=k + 20), int(at * RATE), 0.5)
+    coin = [(1, 1.0, 12), (2, 0.3, 18), (3, 0.2, 24), (4.2, 0.1, 36)]
+    for k, (m, at) in enumerate([(91, 0.56), (96, 0.63), (93, 0.70), (98, 0.77), (95, 0.84)]):
+        mix(x, partials(midi_hz(m), 0.2, coin, phase_seed=k + 30), int(at * RATE), 0.3)
+    for k, m in enumerate([72, 76, 79, 84, 88]):
+        mix(x, partials(midi_hz(m), 0.8, [(1, 1.0, 2.6), (2, 0.3, 5), (3, 0.12, 8)], phase_seed=k + 40),
+            int((0.9 + 0.01 * k) * RATE), 0.3)
+    shimmer = times(bandpass(noise(0.8, 5), 6500, 2.0), env_exp(int(0.8 * RATE), 0.04, 5.0))
+    mix(x, shimmer, int(0.9 * RATE), 0.25)
+    save_clip("ui/bonus.wav", x, 0.002, 0.15)
 
 
 # ---------------------------------------------------------------- music
@@ -701,7 +719,7 @@ def make_speech():
     print("tests/e2e/data/speech.json", json.dumps(info))
 
 
-GROUPS = {"ui": make_ui, "music": lambda: (make_bgm(), make_yoga()), "boy": make_boy, "variants": make_variants, "sleep": make_sleep, "speech": make_speech}
+GROUPS = {"ui": make_ui, "bonus": make_bonus, "music": lambda: (make_bgm(), make_yoga()), "boy": make_boy, "variants": make_variants, "sleep": make_sleep, "speech": make_speech}
 
 if __name__ == "__main__":
     wanted = sys.argv[1:] or list(GROUPS)

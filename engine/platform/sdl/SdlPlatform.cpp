@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/platform/PngFile.h"
@@ -42,7 +43,6 @@ SdlPlatform::SdlPlatform(const Desc& desc) {
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) Log::Error("window", std::string("no renderer: ") + SDL_GetError());
-    lastCounter_ = SDL_GetPerformanceCounter();
 }
 
 SdlPlatform::~SdlPlatform() {
@@ -120,19 +120,20 @@ void SdlPlatform::PollEvents(std::vector<PlatformEvent>& out) {
     if (QuitSignals::Received()) out.push_back({.kind = Kind::Quit});
 }
 
-double SdlPlatform::NextFrameDelta() {
-    const std::uint64_t now = SDL_GetPerformanceCounter();
-    double dt = static_cast<double>(now - lastCounter_) / static_cast<double>(SDL_GetPerformanceFrequency());
-    if (dt < 1.0 / 60.0) {
-        // Without vsync, sleep rather than spin.
-        SDL_Delay(static_cast<Uint32>((1.0 / 60.0 - dt) * 1000.0));
-        const std::uint64_t after = SDL_GetPerformanceCounter();
-        dt = static_cast<double>(after - lastCounter_) / static_cast<double>(SDL_GetPerformanceFrequency());
-    }
-    lastCounter_ = SDL_GetPerformanceCounter();
-    // A long stall (window dragged, debugger) must not fast-forward the game.
-    return std::clamp(dt, 0.0, 0.1);
+double SdlPlatform::Seconds() const {
+    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
+
+double SdlPlatform::NextFrameDelta() {
+    // A faster screen's vsync returns early: wait out the rest of the frame. Sleep all but the
+    // last millisecond (a sleep may overshoot by about that), then yield until the frame is due.
+    double wait = pacer_.WaitBefore(Seconds());
+    if (wait > 0.002) SDL_Delay(static_cast<Uint32>((wait - 0.001) * 1000.0));
+    while ((wait = pacer_.WaitBefore(Seconds())) > 0.0) std::this_thread::yield();
+    return pacer_.Begin(Seconds());
+}
+
+void SdlPlatform::SetTargetFrameRate(int fps) { pacer_.SetTargetFrameRate(fps); }
 
 void SdlPlatform::Present() {
     if (renderer_) SDL_RenderPresent(renderer_);

@@ -2,13 +2,15 @@
 #include <cstdint>
 
 #include "engine/core/Platform.h"
+#include "engine/platform/FramePacer.h"
 
 struct SDL_Window;
 
 namespace engine {
 
 /// A real window: the mouse is the primary pointer, Escape and the Android back key are the
-/// back key, minimised or unfocused is "paused", closing is "quit".
+/// back key, minimised or unfocused is "paused", closing is "quit". Frames run at 60 a second
+/// (or the rate asked for) even on a faster screen, as the game's per-frame rules assume.
 class SdlPlatform : public Platform {
 public:
     struct Desc {
@@ -29,13 +31,16 @@ public:
     bool Minimise() override;
     void KeepScreenOn(bool on) override;
     bool IsHeadless() const override { return false; }
+    void SetTargetFrameRate(int fps) override;
 
 private:
     glm::vec2 ToScreen(int x, int y) const;
+    /// The steady clock the frames are paced on.
+    double Seconds() const;
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    std::uint64_t lastCounter_ = 0;
+    FramePacer pacer_;
     bool focused_ = true;
     bool minimised_ = false;
 };

@@ -124,5 +124,5 @@ void DispenserPanel::Claim(int value) {
 }
 
 void DispenserPanel::PlaySound(const std::shared_ptr<engine::AudioClip>& clip) {
-    if (IMenuAudio* sound = GetRuntime().Get<IMenuAudio>()) sound->PlayClip(clip);
+    if (IMenuAudio* sound = GetRuntime().Get<IMenuAudio>()) sound->PlayAudio(clip, 0.0f);
 }

@@ -15,6 +15,6 @@ public:
     /// The jingle of coins paid or spent.
     virtual void PlayCoinAudio() {}
     virtual void IsPaused(bool paused) = 0;
-    /// Any other interface sound (a card turning over, a prize jingle), silenced with the rest.
-    virtual void PlayClip(std::shared_ptr<engine::AudioClip> /*clip*/) {}
+    /// Any other interface sound (a bonus jingle), silenced with the rest; `delay` in seconds.
+    virtual void PlayAudio(std::shared_ptr<engine::AudioClip> /*clip*/, float /*delay*/) {}
 };

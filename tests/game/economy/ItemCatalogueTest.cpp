@@ -77,7 +77,7 @@ TEST(ItemCatalogue, ReadsEveryFieldAndLeavesNoneToChance) {
     EXPECT_EQ(paste->kind, ItemKind::Consumable);
     EXPECT_EQ(paste->usesPerPurchase, 5);
     EXPECT_EQ(paste->unlockLevel, std::nullopt);
-    EXPECT_TRUE(paste->isVirtual);
+    EXPECT_FALSE(paste->isVirtual) << "free, so never bought with coins";
     const ItemDefinition* guitar = catalogue.Find("Guitar");
     ASSERT_NE(guitar, nullptr);
     EXPECT_EQ(guitar->price, 90);

@@ -20,6 +20,7 @@
 #include "game/progress/ActivityGroupPanel.h"
 #include "game/ui/flow/ActivitySceneInput.h"
 #include "game/ui/flow/MySceneManager.h"
+#include "game/FirstRunGift.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ protected:
     void SetUp() override {
         // A stand-in for a scene of the tree, so an activity can be the one shown.
         t.runtime.GetScenes().Register("Brushing", {[](engine::Scene& scene) { scene.CreateObject("Input").AddComponent<ActivitySceneInput>(); }, {}});
+        test::TakeTheFirstRunGift();
         game::InstallGame(t.runtime, {});
         t.StepSeconds(2.0);
         panel = ActivitiesManagerPanel::Instance();
@@ -186,6 +188,7 @@ TEST(ActivitiesPanelLook, ShowsEachPageInEachLanguage) {
     engine::RuntimeOptions options = test::TestRuntime::DefaultOptions();
     options.render = true;
     test::TestRuntime t{{.headless = true}, options};
+    test::TakeTheFirstRunGift();
     game::InstallGame(t.runtime, {});
     t.StepSeconds(2.0);
     ActivitiesManagerPanel* panel = ActivitiesManagerPanel::Instance();

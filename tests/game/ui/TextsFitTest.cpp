@@ -8,6 +8,7 @@
 #include "game/boot/SplashScene.h"
 #include "game/scenes/home/StartSceneInput.h"
 #include "game/ui/flow/MySceneManager.h"
+#include "game/FirstRunGift.h"
 
 namespace {
 
@@ -82,6 +83,7 @@ TEST(TextsFit, EveryPhraseFitsItsBoxInEveryLanguage) {
         engine::RuntimeOptions options = test::TestRuntime::DefaultOptions();
         options.render = true;
         test::TestRuntime t{{.headless = true, .lang = lang}, options};
+        test::TakeTheFirstRunGift();
         game::InstallGame(t.runtime, {});
         t.StepSeconds(SplashScene::MIN_SECONDS + 1.0);
 

@@ -13,6 +13,7 @@
 #include "game/ui/flow/MySceneManager.h"
 #include "game/ui/panels/PanelManager.h"
 #include "game/world/WorldObject.h"
+#include "game/FirstRunGift.h"
 
 namespace {
 constexpr int RATE = 44100;
@@ -149,6 +150,7 @@ TEST_F(HomeVisit, AfterADialogHeDozesOffVisiblyAndATapWakesHim) {
 // plays to its end before the microphone opens (the first frame used to cut it short).
 TEST(HomeArrival, TheGreetingPlaysWhole) {
     test::TestRuntime t;
+    test::TakeTheFirstRunGift();
     game::InstallGame(t.runtime, {});
     StartScenePlayer* boy = nullptr;
     for (int frame = 0; frame < 240 && !boy; ++frame) {

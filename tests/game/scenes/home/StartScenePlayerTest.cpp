@@ -11,6 +11,7 @@
 #include "game/ui/flow/MySceneManager.h"
 #include "game/ui/gate/ParentalGate.h"
 #include "game/ui/panels/PanelManager.h"
+#include "game/FirstRunGift.h"
 
 namespace {
 /// The real room over the run's kept objects, settled and attentive.
@@ -20,6 +21,7 @@ protected:
         auto& scenes = t.runtime.GetScenes();
         StartScene::Register(scenes);
         scenes.Register("Brushing", {[](engine::Scene&) {}, {}});
+        test::TakeTheFirstRunGift();
         SharedLayer::Build(scenes.PersistentScene());
         scenes.LoadScene(StartScene::NAME);
         t.Step(3);

@@ -1,0 +1,31 @@
+#include "game/economy/bonuses/BonusCheer.h"
+
+#include <string>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Log.h"
+#include "engine/storage/WalletStore.h"
+#include "game/foundation/Provided.h"
+#include "game/foundation/providers/IHomeCharacter.h"
+#include "game/foundation/providers/IMenuAudio.h"
+
+namespace BonusCheer {
+
+void PlayJingle() {
+    IMenuAudio* menu = Provided<IMenuAudio>();
+    if (!menu) return;
+    if (auto clip = engine::AudioClip::Load(JINGLE)) menu->PlayAudio(std::move(clip), 0.0f);
+}
+
+bool PayCoins(int coins) {
+    if (coins <= 0) return true;
+    if (engine::WalletStore::Current().AddFunds(engine::WalletStore::COINS, coins)) return true;
+    engine::Log::Error("bonus", "the wallet did not take " + std::to_string(coins) + " coins");
+    return false;
+}
+
+void ResumeHomeCharacter() {
+    if (IHomeCharacter* boy = Provided<IHomeCharacter>()) boy->ActivateAnimator(true);
+}
+
+}  // namespace BonusCheer
