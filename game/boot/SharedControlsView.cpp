@@ -118,7 +118,7 @@ void BuildStatusButton(engine::GameObject& canvas) {
 void BuildInfoPanel(engine::GameObject& panelCanvas) {
     engine::RectTransform& root = UiBuild::Fill(panelCanvas, "InfoPanel");
     engine::Image& backdrop = UiBuild::Picture(root.Host(), {0.1f, 0.08f, 0.2f, 0.45f});
-    engine::RectTransform& card = UiBuild::Element(root.Host(), "Card", {0.5f, 0.5f}, {720, 665});
+    engine::RectTransform& card = UiBuild::Element(root.Host(), "Card", {0.5f, 0.5f}, {720, 560});
     UiBuild::Picture(card.Host(), {1.0f, 0.97f, 0.9f, 1.0f}, 48.0f).outlineWidth = 6.0f;
     // Closed before the panel sees it, so it does not count as opened.
     card.Host().SetActive(false);
@@ -136,9 +136,10 @@ void BuildInfoPanel(engine::GameObject& panelCanvas) {
                           {"Info_FAQ", "art/ui/info.svg", &InfoPanel::OnFAQ},
                           {"Info_Privacy", "art/ui/ok.svg", &InfoPanel::OnPrivacy},
                           {"Info_LikeMe", "art/ui/heart.svg", &InfoPanel::OnLikeMe}};
-    float y = 237.5f;  // room at the bottom for the microphone line
+    // Short enough to stay clear of the coin counter above it; room at the bottom for the microphone line.
+    float y = 204.0f;
     for (const Link& link : links) {
-        engine::RectTransform& row = UiBuild::Element(card.Host(), link.key, {0.5f, 0.5f}, {560, 120}, {0, y});
+        engine::RectTransform& row = UiBuild::Element(card.Host(), link.key, {0.5f, 0.5f}, {560, 105}, {0, y});
         UiBuild::Picture(row.Host(), {0.55f, 0.82f, 0.98f, 1.0f}, 60.0f);
         engine::RectTransform& icon = UiBuild::Element(row.Host(), "Icon", {0.0f, 0.5f}, {90, 90}, {60, 0});
         UiBuild::Picture(icon.Host(), {1, 1, 1, 1}, 0.0f, link.icon);
@@ -151,7 +152,7 @@ void BuildInfoPanel(engine::GameObject& panelCanvas) {
             t.bold = true;
         });
         OnClick(row.Host().AddComponent<engine::Button>(), info, link.open);
-        y -= 145.0f;
+        y -= 118.0f;
     }
     engine::RectTransform& hint = UiBuild::Element(card.Host(), "NoMicrophone", {0.5f, 0.0f}, {640, 44}, {0, 26});
     engine::LocalizedText& hintText = hint.Host().AddComponent<engine::LocalizedText>([](engine::LocalizedText& t) {

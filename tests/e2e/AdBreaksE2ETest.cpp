@@ -7,6 +7,7 @@
 #include "TempDir.h"
 #include "TestRuntime.h"
 #include "e2e/ProgramRun.h"
+#include "game/FirstRunGift.h"
 #include "engine/services/RemoteConfig.h"
 #include "engine/services/SettableReachability.h"
 #include "game/boot/GameSetup.h"
@@ -48,8 +49,11 @@ std::vector<nlohmann::json> SecondSessionVisit(const std::filesystem::path& data
         // Stand-ins for the activity scenes; the game's own scene table replaces them where it has one.
         for (const char* name : OPENED)
             t.runtime.GetScenes().Register(name, {[](engine::Scene& scene) { scene.CreateObject("Input").AddComponent<ActivitySceneInput>(); }, {}});
+        test::TakeTheFirstRunGift();
         game::InstallGame(t.runtime, {});
         t.StepSeconds(3.0);
+        // The shared layer's own screens replaced these at boot.
+        t.runtime.Provide<IAdScreens>(screens);
         if (session == 1) continue;
         for (const char* name : OPENED) {
             ActivitiesManagerPanel* panel = ActivitiesManagerPanel::Instance();

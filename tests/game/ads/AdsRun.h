@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "TestRuntime.h"
+#include "game/FirstRunGift.h"
 #include "engine/core/Object.h"
 #include "engine/services/RemoteConfig.h"
 #include "engine/services/SettableReachability.h"
@@ -45,9 +46,13 @@ struct AdsRun {
     void Boot(nlohmann::json config = nlohmann::json::object(), bool online = true) {
         net.SetReachable(online);
         engine::RemoteConfig::For(t.runtime).SetValues(std::move(config));
+        TakeTheFirstRunGift();
+        // The networks load at boot, before the shared layer builds the game's own screens,
+        // which then replace these: the test puts its own back, so it sees every show.
         t.runtime.Provide<IAdScreens>(screens);
         game::InstallGame(t.runtime, {});
         t.StepSeconds(2.0);
+        t.runtime.Provide<IAdScreens>(screens);
         LocalStorage::SetInt("SessionCounter", 2);
     }
 
