@@ -20,7 +20,7 @@ void ClaimBonusDialogBox::OnStart() {
 void ClaimBonusDialogBox::ListenToAds() {
     // The ad manager may come after this panel: it is looked for again at every home load.
     if (adReady_) return;
-    if (IInterstitials* ads = GetRuntime().Get<IInterstitials>()) adReady_ = ads->AdReady().Listen(this, &ClaimBonusDialogBox::OnAdReady);
+    if (IInterstitials* ads = GetRuntime().Get<IInterstitials>()) adReady_ = ListenAdReady(*ads, this, &ClaimBonusDialogBox::OnAdReady);
 }
 
 void ClaimBonusDialogBox::OnAdReady(bool ready) { isAdReady = ready; }

@@ -4,19 +4,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "game/foundation/AppStateManager.h"
+#include "game/foundation/KelmInternet.h"
 #include "game/foundation/PhraseBuilder.h"
-#include "game/foundation/providers/IReachability.h"
 #include "game/ui/dialogs/DialogBoxCreator.h"
 #include "game/ui/panels/ButtonSound.h"
-
-namespace {
-// Without a network status service there is nothing to say we are offline; the ad manager
-// itself reports whether it has an ad.
-bool IsOnline(engine::Runtime& runtime) {
-    IReachability* network = runtime.Get<IReachability>();
-    return !network || network->Status();
-}
-}  // namespace
 
 void FreeCoinsPanel::OnCreate() {
     // Tasks switched off in the page's layout stay out, even under a page that is closed now.
@@ -52,7 +43,7 @@ void FreeCoinsPanel::ResetTasks() {
 void FreeCoinsPanel::EarnReward(engine::Component* component) {
     PlayButtonSound();
     if (!component) return;
-    if (dynamic_cast<IRequireInternet*>(component) && !IsOnline(GetRuntime())) {
+    if (dynamic_cast<IRequireInternet*>(component) && !KelmInternet::Status()) {
         if (DialogBoxCreator* dialogs = DialogBoxCreator::Instance())
             dialogs->CreateNewDialogBox(PhraseBuilder("Dialog_PleaseConnectToInternet"), PhraseBuilder("OK"), false, nullptr);
         else

@@ -15,7 +15,7 @@ void WatchAdReward::ListenToAds() {
     if (listening_) return;
     IInterstitials* ads = GetRuntime().Get<IInterstitials>();
     if (!ads) return;
-    adReady_ = ads->AdReady().Listen(this, &WatchAdReward::OnAdReady);
+    adReady_ = ListenAdReady(*ads, this, &WatchAdReward::OnAdReady);
     listening_ = true;
 }
 

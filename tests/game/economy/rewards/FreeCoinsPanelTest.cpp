@@ -14,7 +14,7 @@
 #include "game/foundation/LocalStorage.h"
 #include "game/foundation/providers/ICoinCounter.h"
 #include "game/foundation/providers/IMiniGamesWall.h"
-#include "game/foundation/providers/IReachability.h"
+#include "engine/services/SettableReachability.h"
 #include "game/ui/gate/ParentalGate.h"
 #include "game/ui/gate/ParentalGateView.h"
 
@@ -22,11 +22,6 @@ namespace {
 
 using rewards_test::FakeAdManager;
 using rewards_test::RewardsFixture;
-
-struct Network : engine::Object, IReachability {
-    bool online = true;
-    bool Status() override { return online; }
-};
 
 struct CounterSpy : engine::Object, ICoinCounter {
     engine::RectTransform* at = nullptr;
@@ -43,7 +38,8 @@ struct CoinsPanelFixture : RewardsFixture {
     engine::RecordingAddressOpener& opener = static_cast<engine::RecordingAddressOpener&>(
         engine::AddressOpener::Install(t.runtime, std::make_unique<engine::RecordingAddressOpener>()));
     ParentalGate& gate = ParentalGateView::Build(t.Scene());
-    Network network;
+    engine::SettableReachability& network = static_cast<engine::SettableReachability&>(
+        engine::Reachability::Install(t.runtime, std::make_unique<engine::SettableReachability>()));
     CounterSpy counter;
     PurchasePanel& panel = RewardsView::BuildCoinsPanel(canvas, gate);
     FreeCoinsPanel& page = *dynamic_cast<FreeCoinsPanel*>(panel.defaultPanel.Get());
@@ -52,7 +48,7 @@ struct CoinsPanelFixture : RewardsFixture {
     MiniGamesReward& games = *page.Host().GetComponentInChildren<MiniGamesReward>(true);
 
     CoinsPanelFixture() {
-        t.runtime.Provide<IReachability>(network);
+        network.SetReachable(true);
         t.runtime.Provide<ICoinCounter>(counter);
         t.Step();
         panel.OpenPanel();
@@ -125,7 +121,7 @@ TEST_F(CoinsPanelFixture, TheVideoTaskPaysOnlyAfterTheAdHasClosedAndTheChildClai
 
 TEST_F(CoinsPanelFixture, OfflineTheVideoTaskAsksForTheInternetAndDoesNotStart) {
     ads.ready.Raise(true);
-    network.online = false;
+    network.SetReachable(false);
     Tap(video);
     EXPECT_EQ(ads.adsShown, 0);
     EXPECT_EQ(Headlines(), (std::vector<std::string>{"Dialog_PleaseConnectToInternet"}));
