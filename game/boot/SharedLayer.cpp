@@ -13,6 +13,7 @@
 #include "game/character/MenuAudioPlayer.h"
 #include "game/character/SceneAudioPlayer.h"
 #include "game/economy/FirstSessionInit.h"
+#include "game/economy/showcase/ShowcaseView.h"
 #include "game/notifications/LocalNotificationHandler.h"
 #include "game/notifications/MyFCM.h"
 #include "game/progress/ActivitiesPanelView.h"
@@ -78,6 +79,9 @@ void Build(engine::Scene& scene) {
         c.PanelCanvas = &panelCanvas;
     });
     SharedControlsView::Build(uiCanvas, panelCanvas);
+    // Under every panel: the item bar and showcase belong to the play of an activity scene.
+    ShowcaseView::BuildSlotBar(uiCanvas);
+    ShowcaseView::BuildShowcase(uiCanvas);
     CatalogueUnlocks::Install(scene.GetRuntime());
     LevelLadderView::Build(panelCanvas);
     BuildLevel(scene);

@@ -7,5 +7,7 @@ public:
     virtual void PlayBtnAudio() = 0;
     /// The fanfare of a completed level.
     virtual void PlayLvlUpAudio() = 0;
+    /// The jingle of coins paid or spent.
+    virtual void PlayCoinAudio() {}
     virtual void IsPaused(bool paused) = 0;
 };
