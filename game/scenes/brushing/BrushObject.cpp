@@ -8,6 +8,7 @@
 #include "game/scenes/brushing/BrushingScenePlayer.h"
 #include "game/scenes/brushing/Glue.h"
 #include "game/scenes/brushing/PasteObject.h"
+#include "game/economy/showcase/VirtualItemShowcase.h"
 #include "game/ui/controls/HelperManager.h"
 #include "game/ui/dialogs/DialogBoxCreator.h"
 
@@ -17,6 +18,11 @@ bool Same(glm::vec3 a, glm::vec3 b) { return glm::distance(a, b) < BrushObject::
 bool PasteHolderValid() {
     const PasteObject* paste = PasteObject::SelectedObject();
     return paste && paste->IsValid();
+}
+
+void ShowChoice(BaseItemCollection* collection) {
+    if (VirtualItemShowcase* showcase = VirtualItemShowcase::Instance(); showcase && collection)
+        showcase->ShowcaseCollection(collection, false);
 }
 
 void HideHelper() {
@@ -67,7 +73,7 @@ void BrushObject::OnClick() {
     const engine::Ref<BrushObject> self(this);
     dialogs->CreateNewDialogBox(PhraseBuilder("Dialog_SelectPasteToContinue"), icon, PhraseBuilder("Dialog_SelectPaste"), true,
                                 [self](ButtonClickType result) {
-                                    if (result == ButtonClickType::ACCEPT && self) self->ChoosePaste.Raise();
+                                    if (result == ButtonClickType::ACCEPT && self) ShowChoice(self->pasteCollection.Get());
                                 });
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "game/economy/showcase/BaseItemCollection.h"
 #include "game/world/WorldObject.h"
 
 class Brush;
@@ -44,8 +45,8 @@ public:
     glm::vec3 lastPos{0.0f};
     /// Picture of the dialog that asks for a paste.
     std::string icon;
-    /// The child asked, in the dialog, to choose a paste.
-    engine::Event<> ChoosePaste;
+    /// The pastes, shown when the child must choose one.
+    engine::Ref<BaseItemCollection> pasteCollection;
 
     /// The holder of this scene, or nullptr.
     static BrushObject* SelectedObject();

@@ -14,6 +14,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/character/BimblyMouth.h"
+#include "game/economy/showcase/BaseItemCollection.h"
+#include "game/economy/showcase/SceneItems.h"
 #include "game/scenes/brushing/Brush.h"
 #include "game/scenes/brushing/BrushObject.h"
 #include "game/scenes/brushing/BrushingFace.h"
@@ -206,33 +208,31 @@ PasteObject& BuildPasteHolder(engine::Scene& scene) {
     return paste;
 }
 
-void BuildMouthwashes(engine::Scene& scene, std::vector<Mouthwash*>& out) {
+void BuildMouthwashes(engine::Scene& scene, engine::GameObject& root) {
     engine::GameObject& rest = scene.CreateObject("MouthwashRest");
     rest.transform.LocalPosition(BOTTLE_REST);
     engine::GameObject& tilt = scene.CreateObject("MouthwashTilt");
     tilt.transform.LocalEulerAngles(POUR_ROTATION);
-    engine::GameObject& root = scene.CreateObject("Mouthwashes");
     for (const Item& item : MOUTHWASHES) {
         engine::GameObject& bottle = root.CreateChild(Id(item.name));
         bottle.transform.LocalPosition(BOTTLE_REST);
         engine::GameObject& look = bottle.CreateChild("Bottle");
         const glm::vec2 size{0.7f, 1.25f}, pivot{0.5f, 0.0f};
         Picture(look, Art(item.art), size, pivot, BOTTLE);
-        Touchable(bottle, size, pivot);
+        Touchable(look, size, pivot);
         look.SetActive(false);
-        out.push_back(&bottle.AddComponent<Mouthwash>([&](Mouthwash& m) {
+        bottle.AddComponent<Mouthwash>([&](Mouthwash& m) {
             m.Name = item.name;
             m.isDragable = true;
             m.visiblePart = &look;
             m.fallback = &rest;
             m.activePos = &tilt;
-        }));
+        });
     }
 }
 
-std::vector<Brush*> BuildBrushes(engine::Scene& scene) {
+std::vector<Brush*> BuildBrushes(engine::GameObject& root) {
     std::vector<Brush*> made;
-    engine::GameObject& root = scene.CreateObject("Brushes");
     for (const Item& item : BRUSHES)
         made.push_back(&root.CreateChild(Id(item.name)).AddComponent<Brush>([&](Brush& b) {
             b.Name = item.name;
@@ -241,9 +241,8 @@ std::vector<Brush*> BuildBrushes(engine::Scene& scene) {
     return made;
 }
 
-std::vector<Paste*> BuildPastes(engine::Scene& scene) {
+std::vector<Paste*> BuildPastes(engine::GameObject& root) {
     std::vector<Paste*> made;
-    engine::GameObject& root = scene.CreateObject("Pastes");
     for (const Item& item : PASTES)
         made.push_back(&root.CreateChild(Id(item.name)).AddComponent<Paste>([&](Paste& p) {
             p.Name = item.name;
@@ -253,25 +252,34 @@ std::vector<Paste*> BuildPastes(engine::Scene& scene) {
     return made;
 }
 
-/// The first item the child owns, else the first one, which is free: given, so he always has one.
-template <class T>
-T* OwnedOrFree(const std::vector<T*>& items) {
-    for (T* item : items)
-        if (item->IsPurchased()) return item;
-    if (items.empty()) return nullptr;
-    if (items.front()->Price() == 0) items.front()->Purchase(0);
-    return items.front()->IsPurchased() ? items.front() : nullptr;
+/// A collection of the items below `root`, its choice kept under `group`; `first` is the default.
+BaseItemCollection& Collection(engine::GameObject& root, const std::string& icon, const std::string& group, WorldObject* first) {
+    return root.AddComponent<BaseItemCollection>([&](BaseItemCollection& c) {
+        c.icon = icon;
+        c.IAPGroupName = group;
+        c.defaultItem = first;
+    });
 }
 
-void SetOutWhatIsOwned(BrushObject& brushHolder, PasteObject& pasteHolder, const std::vector<Brush*>& brushes,
-                       const std::vector<Paste*>& pastes, const std::vector<Mouthwash*>& mouthwashes) {
-    if (Brush* brush = OwnedOrFree(brushes)) brushHolder.SetBrush(*brush);
-    if (Paste* paste = OwnedOrFree(pastes)) pasteHolder.SetPaste(*paste);
-    for (Mouthwash* bottle : mouthwashes)
-        if (bottle->IsPurchased()) {
-            bottle->Show();
-            break;
-        }
+/// The shop's three shelves: brushes and pastes (a free one of each is always owned) and the
+/// mouthwashes (bought only). The holders start with the chosen brush and paste.
+void BuildShelves(engine::Scene& scene, BrushObject& brushHolder, PasteObject& pasteHolder) {
+    engine::GameObject& items = scene.CreateObject("SceneItems");
+    engine::GameObject& brushes = items.CreateChild("Brushes");
+    const std::vector<Brush*> brushItems = BuildBrushes(brushes);
+    BaseItemCollection& brushShelf = Collection(brushes, "art/items/brush_blue.svg", "Brushes", brushItems.front());
+    engine::GameObject& pastes = items.CreateChild("Pastes");
+    const std::vector<Paste*> pasteItems = BuildPastes(pastes);
+    BaseItemCollection& pasteShelf = Collection(pastes, "art/items/paste_mint.svg", "Pastes", pasteItems.front());
+    engine::GameObject& mouthwashes = items.CreateChild("Mouthwashes");
+    BuildMouthwashes(scene, mouthwashes);
+    Collection(mouthwashes, "art/items/mouthwash_mint.svg", "Mouthwashes", nullptr);
+    items.AddComponent<SceneItems>();
+
+    brushHolder.pasteCollection = &pasteShelf;
+    pasteHolder.brushCollection = &brushShelf;
+    if (auto* brush = dynamic_cast<Brush*>(brushShelf.selectedItem.Get())) brushHolder.SetBrush(*brush);
+    if (auto* paste = dynamic_cast<Paste*>(pasteShelf.selectedItem.Get()); paste && paste->IsPurchased()) pasteHolder.SetPaste(*paste);
 }
 
 void BuildBoy(const ActivitySceneKit::Stage& stage) {
@@ -306,9 +314,7 @@ void Build(engine::Scene& scene) {
     BuildBathroomFront(scene);
     BrushObject& brushHolder = BuildBrushHolder(scene);
     PasteObject& pasteHolder = BuildPasteHolder(scene);
-    std::vector<Mouthwash*> mouthwashes;
-    BuildMouthwashes(scene, mouthwashes);
-    SetOutWhatIsOwned(brushHolder, pasteHolder, BuildBrushes(scene), BuildPastes(scene), mouthwashes);
+    BuildShelves(scene, brushHolder, pasteHolder);
     ActivitySceneKit::MuteWithScene(scene, {brushHolder.brushing.Get()});
 }
 

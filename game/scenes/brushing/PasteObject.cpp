@@ -4,6 +4,7 @@
 #include "engine/core/Runtime.h"
 #include "game/scenes/brushing/BrushObject.h"
 #include "game/scenes/brushing/Paste.h"
+#include "game/economy/showcase/VirtualItemShowcase.h"
 #include "game/ui/dialogs/DialogBoxCreator.h"
 
 PasteObject* PasteObject::SelectedObject() { return Provided<PasteObject>(); }
@@ -36,7 +37,9 @@ void PasteObject::OnClick() {
     const engine::Ref<PasteObject> self(this);
     dialogs->CreateNewDialogBox(PhraseBuilder("Dialog_SelectBrushToContinue"), icon, PhraseBuilder("Dialog_SelectBrush"), true,
                                 [self](ButtonClickType result) {
-                                    if (result == ButtonClickType::ACCEPT && self) self->ChooseBrush.Raise();
+                                    if (result != ButtonClickType::ACCEPT || !self) return;
+                                    if (VirtualItemShowcase* showcase = VirtualItemShowcase::Instance(); showcase && self->brushCollection)
+                                        showcase->ShowcaseCollection(self->brushCollection.Get(), false);
                                 });
 }
 

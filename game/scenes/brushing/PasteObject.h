@@ -8,6 +8,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/economy/showcase/BaseItemCollection.h"
 #include "game/world/WorldObject.h"
 
 class Paste;
@@ -24,8 +25,8 @@ public:
     engine::Ref<engine::GameObject> model;
     /// Picture of the dialog that asks for a brush.
     std::string icon;
-    /// The child asked, in the dialog, to choose a brush.
-    engine::Event<> ChooseBrush;
+    /// The brushes, shown when the child must choose one.
+    engine::Ref<BaseItemCollection> brushCollection;
     /// Played with each squeeze.
     engine::Event<> Squeezed;
 
