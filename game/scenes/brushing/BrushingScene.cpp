@@ -227,6 +227,7 @@ void BuildMouthwashes(engine::Scene& scene, engine::GameObject& root) {
             m.visiblePart = &look;
             m.fallback = &rest;
             m.activePos = &tilt;
+            m.canPurchaseMultiple = false;
         });
     }
 }
@@ -248,6 +249,8 @@ std::vector<Paste*> BuildPastes(engine::GameObject& root) {
             p.Name = item.name;
             p.model = Id(item.name) + "Tube";
             p.pasteGlue = Id(item.name) + "Glue";
+            // Chosen, not bought again while some is left: the shop's button then selects it.
+            p.canPurchaseMultiple = false;
         }));
     return made;
 }
