@@ -46,8 +46,10 @@ void BM_BrushingFrame(benchmark::State& state) {
         // Brushing again from empty keeps every frame a brushing one.
         if (boy->GetRemainingValue() <= 0.0f) boy->baseProgress->SetVal(0.0f);
     }
-    if (const engine::RenderSystem* render = runtime.FindSystem<engine::RenderSystem>())
+    if (engine::RenderSystem* render = runtime.FindSystem<engine::RenderSystem>()) {
         state.counters["world_draws"] = render->LastWorldDrawCount();
+        state.counters["rasters"] = static_cast<double>(render->Textures().RasterisationCount());
+    }
 }
 BENCHMARK(BM_BrushingFrame)->Arg(0)->Arg(1)->ArgNames({"render"})->Unit(benchmark::kMicrosecond);
 
