@@ -8,7 +8,10 @@
 #include "game/scenes/brushing/Glue.h"
 #include "game/scenes/brushing/Mouthwash.h"
 #include "game/scenes/brushing/Paste.h"
+#include "game/economy/showcase/VirtualItemShowcase.h"
 #include "game/scenes/common/ScreenArea.h"
+#include "game/ui/dialogs/DialogBox.h"
+#include "game/ui/panels/PanelManager.h"
 
 namespace {
 
@@ -171,6 +174,40 @@ TEST(Brushing, ABrushReleasedEarlyComesBackWithItsPaste) {
     EXPECT_TRUE(b.brush->CanDrag());
     EXPECT_TRUE(b.brush->anim->Enabled()) << "wiggles again";
     EXPECT_GT(b.brush->pasteObj->foam.front()->transform.LocalScale().x, 0.0f) << "the foam on the blob grew";
+}
+
+}  // namespace
+
+namespace {
+
+// The shop and its slot bar leave the bathroom playable; a dialog holds brushing back only
+// while it is open (its reports are dropped, the scene's sound paused), never for good.
+TEST(Brushing, BrushesWithTheShopOpenAndAgainOnceADialogIsClosed) {
+    test::Bathroom b;
+    VirtualItemShowcase* shop = VirtualItemShowcase::Instance();
+    ASSERT_NE(shop, nullptr);
+    shop->ShowcaseCollection(b.brush->pasteCollection.Get(), false);
+    b.Step(30);
+    ASSERT_TRUE(shop->IsOpen());
+    const auto brushAStep = [&] {
+        b.HeadAt(b.Teeth().center);
+        for (int i = 0; i < 68; ++i) b.Touch(b.brush);
+    };
+    brushAStep();
+    EXPECT_NEAR(b.Progress()->GetVal(), 0.1f, 1e-6f) << "with the shop open";
+
+    b.paste->OnClick();  // the brush is not under the tube: the dialog asks for a brush
+    b.Step(30);
+    ASSERT_NE(dynamic_cast<DialogBox*>(PanelManager::Instance()->GetLastPanel()), nullptr);
+    brushAStep();
+    EXPECT_NEAR(b.Progress()->GetVal(), 0.1f, 1e-6f) << "held back behind the dialog";
+    EXPECT_TRUE(b.brush->brushing->Mute()) << "the brushing sound is silenced with the scene";
+
+    PanelManager::Instance()->RemoveLastPanel();
+    b.Step(30);
+    brushAStep();
+    EXPECT_NEAR(b.Progress()->GetVal(), 0.2f, 1e-6f) << "brushing again once it is closed";
+    EXPECT_FALSE(b.brush->brushing->Mute());
 }
 
 }  // namespace
