@@ -119,11 +119,12 @@ void RegisterTemplates(engine::ObjectTemplates& templates) {
     }
 }
 
-engine::AudioSource& Sound(engine::GameObject& object, const std::string& clip, bool loop) {
+engine::AudioSource& Sound(engine::GameObject& object, const std::string& clip, bool loop, float volume) {
     return object.AddComponent<engine::AudioSource>([&](engine::AudioSource& a) {
         a.PlayOnAwake(false);
         a.Clip(engine::AudioClip::Load(clip));
         a.Loop(loop);
+        a.Volume(volume);
     });
 }
 
@@ -181,7 +182,8 @@ BrushObject& BuildBrushHolder(engine::Scene& scene) {
     engine::GameObject& holder = scene.CreateObject("Brush");
     holder.transform.LocalPosition(CUP);
     engine::Animator& anim = holder.AddComponent<engine::Animator>([](engine::Animator& a) { a.controllerPath = "anim/brush_holder.json"; });
-    engine::AudioSource& loop = Sound(holder, "sounds/bathroom/brushing.wav", true);
+    // The scrubbing goes on for seconds: softer than the short sounds around it.
+    engine::AudioSource& loop = Sound(holder, "sounds/bathroom/brushing.wav", true, 0.6f);
     return holder.AddComponent<BrushObject>([&](BrushObject& b) {
         b.activePos = &under;
         b.fallback = &under;
@@ -196,7 +198,7 @@ PasteObject& BuildPasteHolder(engine::Scene& scene) {
     engine::GameObject& holder = scene.CreateObject("PasteHolder");
     holder.transform.LocalPosition(NOZZLE);
     engine::Animator& anim = holder.AddComponent<engine::Animator>([](engine::Animator& a) { a.controllerPath = "anim/paste_tube.json"; });
-    engine::AudioSource& squeeze = Sound(holder, "sounds/bathroom/squeeze.wav", false);
+    engine::AudioSource& squeeze = Sound(holder, "sounds/bathroom/squeeze.wav", false, 1.0f);
     PasteObject& paste = holder.AddComponent<PasteObject>([&](PasteObject& p) {
         p.anim = &anim;
         p.icon = Art("brush_blue");
