@@ -142,8 +142,6 @@ void BrushObject::Hide() {
     if (PasteObject* paste = PasteObject::SelectedObject(); paste && paste->IsValid()) paste->Vibrate(false);
 }
 
-void BrushObject::Show() { WorldObject::Show(); }
-
 void BrushObject::Vibrate(bool on) {
     if (anim) anim->Enabled(on);
 }

@@ -73,8 +73,8 @@ public:
     bool CanDrag() override;
     void InitDrag(const engine::Ray& ray, float hitDistance) override;
     void OnRelease() override;
+    /// Also stops the tube's wiggle.
     void Hide() override;
-    void Show() override;
     bool OnAnimationEvent(std::string_view name, std::optional<int> arg) override;
 
 protected:

@@ -176,10 +176,6 @@ TEST(Brushing, ABrushReleasedEarlyComesBackWithItsPaste) {
     EXPECT_GT(b.brush->pasteObj->foam.front()->transform.LocalScale().x, 0.0f) << "the foam on the blob grew";
 }
 
-}  // namespace
-
-namespace {
-
 // The shop and its slot bar leave the bathroom playable; a dialog holds brushing back only
 // while it is open (its reports are dropped, the scene's sound paused), never for good.
 TEST(Brushing, BrushesWithTheShopOpenAndAgainOnceADialogIsClosed) {
