@@ -9,6 +9,7 @@
 #include "game/scenes/brushing/BrushObject.h"
 #include "game/scenes/brushing/BrushingScene.h"
 #include "game/scenes/brushing/BrushingScenePlayer.h"
+#include "game/scenes/brushing/Mouthwash.h"
 #include "game/scenes/brushing/PasteObject.h"
 #include "game/scenes/home/StartScene.h"
 
@@ -47,6 +48,12 @@ struct Bathroom {
     void Touch(WorldObject* dragged, glm::vec3 screen = {640, 360, 0}) {
         boy->OnScreenTouchDown(screen, dragged);
         Step();
+    }
+    /// A mouthwash bottle of the shelf.
+    Mouthwash* Bottle() {
+        for (const auto& o : t.Scene().Objects())
+            if (auto* m = o->GetComponentInChildren<Mouthwash>(true)) return m;
+        return nullptr;
     }
     engine::Box Teeth() const { return boy->teethBox->Bounds(); }
     float Param(const char* name) const { return boy->PlayerAnimator->GetFloat(name); }

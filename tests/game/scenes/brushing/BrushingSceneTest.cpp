@@ -10,6 +10,7 @@
 #include "game/scenes/brushing/Paste.h"
 #include "game/economy/showcase/VirtualItemShowcase.h"
 #include "game/scenes/common/ScreenArea.h"
+#include "game/ui/controls/HelperManager.h"
 #include "game/ui/dialogs/DialogBox.h"
 #include "game/ui/panels/PanelManager.h"
 
@@ -103,11 +104,7 @@ TEST(Brushing, APasteSqueezedInAVisitUsesOneUnitOnLeaving) {
 // Held at his mouth, a bottle makes him rinse once per grab; grabbed again, once more.
 TEST(Brushing, AMouthwashRinsesOncePerGrab) {
     test::Bathroom b;
-    auto* bottle = b.t.Scene().Objects().empty() ? nullptr : [&]() -> Mouthwash* {
-        for (const auto& o : b.t.Scene().Objects())
-            if (auto* m = o->GetComponentInChildren<Mouthwash>(true)) return m;
-        return nullptr;
-    }();
+    Mouthwash* bottle = b.Bottle();
     ASSERT_NE(bottle, nullptr);
     bottle->quantity(1);
     const SelectionRect mouth = InputHelper::CalculateSelectionRect(b.Teeth());
@@ -123,6 +120,25 @@ TEST(Brushing, AMouthwashRinsesOncePerGrab) {
     bottle->OnRelease();
     for (int i = 0; i < 5; ++i) b.Touch(bottle, finger);
     EXPECT_EQ(rinses(), 2);
+}
+
+// The first mouthwash bought in a visit gets the helper hand toward his mouth; later ones do not.
+TEST(Brushing, TheFirstMouthwashBoughtInAVisitShowsWhereItGoes) {
+    test::Bathroom b;
+    Mouthwash* bottle = b.Bottle();
+    HelperManager* helper = HelperManager::Instance();
+    ASSERT_TRUE(bottle && helper);
+    const auto handShown = [&] {
+        const engine::RectTransform* hand = helper->HelperTransform();
+        return hand && hand->Host().ActiveSelf();
+    };
+    EXPECT_FALSE(handShown());
+    bottle->OnPurchase();
+    EXPECT_TRUE(handShown());
+    EXPECT_TRUE(b.boy->hasShownMouthwashHelper);
+    helper->HideHelper();
+    bottle->OnPurchase();
+    EXPECT_FALSE(handShown()) << "once a visit";
 }
 
 // The box his teeth are seen in is the target: from its bottom edge to its top edge on screen,
