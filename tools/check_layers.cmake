@@ -1,6 +1,7 @@
 # Fails when a file under game/ includes a game folder that comes after its own in the layer
 # order. A folder may include only the folders before it; scenes and mini games sit side by
-# side, a scene includes no other scene, and a mini game only its own folder and the common one.
+# side, and a scene or a mini game includes only its own folder and its side's common one
+# (which includes no scene or game of its own).
 # Run: cmake -DROOT=<folder that holds game/> -P tools/check_layers.cmake
 cmake_minimum_required(VERSION 3.20)
 set(LAYERS foundation ui world progress economy ads notifications character "scenes minigames" boot)
@@ -41,10 +42,8 @@ foreach(source IN LISTS sources)
       set(bad TRUE)
     elseif(targetRank EQUAL rank AND NOT target STREQUAL folder)
       set(bad TRUE)
-    elseif(folder STREQUAL "scenes" AND target STREQUAL "scenes" AND NOT targetSub STREQUAL sub)
-      set(bad TRUE)
-    elseif(folder STREQUAL "minigames" AND target STREQUAL "minigames" AND NOT targetSub STREQUAL sub
-           AND NOT targetSub STREQUAL "common")
+    elseif((folder STREQUAL "scenes" OR folder STREQUAL "minigames") AND target STREQUAL folder
+           AND NOT targetSub STREQUAL sub AND NOT targetSub STREQUAL "common")
       set(bad TRUE)
     endif()
     if(bad)

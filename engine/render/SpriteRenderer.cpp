@@ -57,6 +57,18 @@ int Spans(float offset, Span out[2]) {
 void SpriteRenderer::DrawWorld(Painter& painter, const Camera& camera, const glm::vec4& ambient) {
     const glm::vec4 color = material.color * ambient;
     if (color.a <= 0.0f) return;
+    if (blendSprite.empty()) {
+        DrawPicture(painter, camera, false, color);
+        return;
+    }
+    // The second picture goes over the whole first one: where both are opaque this is the
+    // exact cross-fade, and the outline never turns see-through half way.
+    const float blend = std::clamp(material.GetFloat(blendFloat), 0.0f, 1.0f);
+    if (blend < 1.0f) DrawPicture(painter, camera, false, color);
+    if (blend > 0.0f) DrawPicture(painter, camera, true, {glm::vec3(color), color.a * blend});
+}
+
+void SpriteRenderer::DrawPicture(Painter& painter, const Camera& camera, bool second, glm::vec4 color) {
     const glm::vec2 s = LocalSize();
     if (s.x == 0.0f || s.y == 0.0f) return;
     const glm::vec2 lo = -pivot * s;
@@ -70,8 +82,9 @@ void SpriteRenderer::DrawWorld(Painter& painter, const Camera& camera, const glm
                           glm::length(toScreen(lo + glm::vec2(0.0f, s.y)) - origin)};
     if (drawn.x < 0.25f && drawn.y < 0.25f) return;
 
-    std::shared_ptr<Texture> texture = material.mainTexture;
-    if (!texture) texture = painter.Textures().Get(painter.Renderer(), sprite, drawn);
+    // A main texture stands for the first picture only.
+    std::shared_ptr<Texture> texture = second ? nullptr : material.mainTexture;
+    if (!texture) texture = painter.Textures().Get(painter.Renderer(), second ? blendSprite : sprite, drawn);
     if (!texture) return;
 
     Span xs[2], ys[2];

@@ -29,6 +29,10 @@ public:
     bool flipX = false;
     bool flipY = false;
     Material material;
+    /// A second picture cross-faded over `sprite` by the material float named `blendFloat`:
+    /// 0 shows `sprite` alone, 1 `blendSprite` alone. Empty: no cross-fade.
+    std::string blendSprite;
+    std::string blendFloat = "_Blend";
 
     // Colored: the material's tint.
     glm::vec4 Color() const override { return material.color; }
@@ -47,6 +51,10 @@ public:
 
     int SortingOrder() const override { return sortingOrder; }
     void DrawWorld(Painter& painter, const Camera& camera, const glm::vec4& ambient) override;
+
+private:
+    /// The first picture (or the main texture) or the second one over the quad, at `color`.
+    void DrawPicture(Painter& painter, const Camera& camera, bool second, glm::vec4 color);
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "game/boot/BootScene.h"
 #include "game/boot/SplashScene.h"
 #include "game/scenes/birthday/BirthdayScene.h"
+#include "game/scenes/brushing/BrushingScene.h"
 #include "game/scenes/home/StartScene.h"
 
 namespace game {
@@ -16,6 +17,7 @@ constexpr std::array SCENES{
     SceneEntry{SplashScene::NAME, &SplashScene::Register},
     SceneEntry{StartScene::NAME, &StartScene::Register},
     SceneEntry{BirthdayScene::NAME, &BirthdayScene::Register},
+    SceneEntry{BrushingScene::NAME, &BrushingScene::Register},
 };
 }  // namespace
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/Runtime.h"
 #include "game/character/BGMAudioPlayer.h"
-#include "game/foundation/InputHelper.h"
+#include "game/scenes/common/LookAtFinger.h"
 #include "game/scenes/home/StartSceneInput.h"
 #include "game/ui/controls/HelperManager.h"
 #include "game/ui/flow/MySceneManager.h"
@@ -119,8 +119,7 @@ void StartScenePlayer::OnChairClicked() {
 
 void StartScenePlayer::OnScreenTouchDown(glm::vec3 position, WorldObject*) {
     if (!Interactable()) return;
-    if (engine::Animator* animator = PlayerAnimator.Get()) animator->SetBool("IsLooking", true);
-    destinationCoordinates = InputHelper::GetCoordinatesInThroughScreenPoint(position);
+    if (engine::Animator* animator = PlayerAnimator.Get()) LookAtFinger::Aim(*animator, destinationCoordinates, position);
     TraceLook();
     RestartIdleCountdown();
 }
@@ -133,19 +132,7 @@ void StartScenePlayer::TraceLook() {
 }
 
 void StartScenePlayer::UpdateLook(float dt) {
-    engine::Animator* animator = PlayerAnimator.Get();
-    if (!animator->GetBool("IsLooking")) return;
-    lookCoordinates = {animator->GetFloat("MouseX"), animator->GetFloat("MouseY")};
-    const bool toFinger = destinationCoordinates != glm::vec2(0.0f);
-    const float step = dt * lookResetSpeed * (toFinger ? 2.0f : 1.0f);
-    const glm::vec2 towards = destinationCoordinates - lookCoordinates;
-    const float distance = glm::length(towards);
-    lookCoordinates = distance <= step ? destinationCoordinates : lookCoordinates + towards / distance * step;
-    animator->SetFloat("MouseX", lookCoordinates.x);
-    animator->SetFloat("MouseY", lookCoordinates.y);
-    if (lookCoordinates != destinationCoordinates) return;
-    if (toFinger) destinationCoordinates = {0.0f, 0.0f};
-    else animator->SetBool("IsLooking", false);
+    LookAtFinger::Step(*PlayerAnimator, lookCoordinates, destinationCoordinates, lookResetSpeed, dt);
 }
 
 void StartScenePlayer::OnUpdate() {

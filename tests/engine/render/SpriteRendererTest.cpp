@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "../ui/UiTestScene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
@@ -137,6 +139,37 @@ TEST(RenderSystem, CapturesTheScreenIntoATexture) {
     const std::size_t centre = (360u * 1280u + 640u) * 4u;
     EXPECT_EQ(shot->Pixels().rgba[centre], 255);
     EXPECT_EQ(shot->Pixels().rgba[centre + 2], 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A second picture cross-faded over the first by the material float: 0 shows the first alone,
+// 1 the second alone, 0.7 seven tenths of the way; a float never set counts as 0.
+TEST(SpriteRenderer, BlendsItsSecondPictureOverTheFirstByTheNamedFloat) {
+    const glm::vec3 red{255, 0, 0}, green{127, 200, 169};  // the counter's front is #7FC8A9
+    struct Row {
+        const char* name;
+        std::optional<float> blend;
+        glm::vec3 expected;
+    };
+    const Row rows[] = {
+        {"unset", std::nullopt, red}, {"zero", 0.0f, red}, {"seven tenths", 0.7f, red * 0.3f + green * 0.7f}, {"one", 1.0f, green},
+        {"past one", 3.0f, green},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        WorldScene scene;
+        engine::SpriteRenderer& s = scene.Sprite("Teeth", {1, 1, 1, 1}, {0, 0, 0});
+        s.material.mainTexture = engine::Texture::FromPixels({2, 2, {255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255}});
+        s.size = {12.8f, 2.0f};
+        s.blendSprite = "art/bathroom/counter.svg";
+        if (row.blend) s.material.SetFloat("_Blend", *row.blend);
+        scene.Step();
+        const glm::u8vec4 p = scene.Pixel(640, 310);
+        for (int c = 0; c < 3; ++c) EXPECT_NEAR(p[c], row.expected[c], 3.0f) << "channel " << c;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,69 @@
+#pragma once
+#include <glm/vec3.hpp>
+
+#include "TestRuntime.h"
+#include "engine/render/Camera.h"
+#include "game/boot/SharedLayer.h"
+#include "game/foundation/FillProgress.h"
+#include "game/foundation/providers/IActivitiesPanel.h"
+#include "game/scenes/brushing/BrushObject.h"
+#include "game/scenes/brushing/BrushingScene.h"
+#include "game/scenes/brushing/BrushingScenePlayer.h"
+#include "game/scenes/brushing/Mouthwash.h"
+#include "game/scenes/brushing/PasteObject.h"
+#include "game/scenes/home/StartScene.h"
+
+namespace test {
+
+/// The real bathroom with the kept layer the boot would have built, at `fps` frames a second.
+struct Bathroom {
+    explicit Bathroom(double fps = 60.0, float startProgress = 0.0f) : fps(fps) {
+        auto& scenes = t.runtime.GetScenes();
+        StartScene::Register(scenes);
+        BrushingScene::Register(scenes);
+        SharedLayer::Build(scenes.PersistentScene());
+        t.Step(1);
+        if (FillProgress* value = Progress()) value->SetVal(startProgress);
+        scenes.LoadScene(BrushingScene::NAME);
+        Step(2);
+        boy = BrushingScenePlayer::Instance();
+        brush = BrushObject::SelectedObject();
+        paste = PasteObject::SelectedObject();
+    }
+
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) t.runtime.Frame(1.0 / fps);
+    }
+    FillProgress* Progress() {
+        IActivitiesPanel* panel = t.runtime.Get<IActivitiesPanel>();
+        return panel ? panel->GetActivityProgress(BrushingScene::NAME) : nullptr;
+    }
+    /// Holds the brush (its wiggle stopped) so that its head is at `world`.
+    void HeadAt(glm::vec3 world) {
+        brush->Vibrate(false);
+        engine::Transform& holder = brush->HostTransform();
+        holder.Position(holder.Position() + world - brush->pastePos->transform.Position());
+    }
+    /// A frame of the finger down with the brush (or another object) dragged.
+    void Touch(WorldObject* dragged, glm::vec3 screen = {640, 360, 0}) {
+        boy->OnScreenTouchDown(screen, dragged);
+        Step();
+    }
+    /// A mouthwash bottle of the shelf.
+    Mouthwash* Bottle() {
+        for (const auto& o : t.Scene().Objects())
+            if (auto* m = o->GetComponentInChildren<Mouthwash>(true)) return m;
+        return nullptr;
+    }
+    engine::Box Teeth() const { return boy->teethBox->Bounds(); }
+    float Param(const char* name) const { return boy->PlayerAnimator->GetFloat(name); }
+    bool Flag(const char* name) const { return boy->PlayerAnimator->GetBool(name); }
+
+    double fps;
+    TestRuntime t;
+    BrushingScenePlayer* boy = nullptr;
+    BrushObject* brush = nullptr;
+    PasteObject* paste = nullptr;
+};
+
+}  // namespace test

@@ -1,0 +1,2 @@
+#pragma once
+#include "game/scenes/home/Home.h"
