@@ -6,6 +6,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/ads/InterestialManager.h"
+#include "game/ads/InterestialService.h"
 #include "game/ads/promotions/InternalAdManager.h"
 #include "game/ads/promotions/PromotionsView.h"
 #include "game/ads/screens/AdScreensView.h"
@@ -99,6 +101,10 @@ void Build(engine::Scene& scene) {
     ActivitiesPanelView::Build(panelCanvas, ActivityTree::Load(scene.GetRuntime().GetAssets()));
     InternalAdManager& promotions = PromotionsView::BuildHousePromotion(scene, &gate);
     AdScreensView::Build(scene, &promotions);
+    // The ad networks start loading once their screens exist: a simulated network without
+    // them has nothing to show and answers "no fill".
+    zep::ads::InterestialService::Init();
+    InterestialManager::Build(scene.GetRuntime().GetScenes().PersistentScene());
     PromotionsView::BuildMoreApps(panelCanvas, promotions, &gate, SharedControlsView::MoreAppsIcon(uiCanvas));
     RewardsView::BuildCoinCounter(uiCanvas);
     RewardsView::BuildCoinsPanel(panelCanvas, gate);
