@@ -9,6 +9,7 @@
 #include "game/boot/GameSetup.h"
 #include "game/scenes/home/StartScene.h"
 #include "game/scenes/home/StartScenePlayer.h"
+#include "game/ui/controls/HelperManager.h"
 #include "game/ui/dialogs/DialogBoxCreator.h"
 #include "game/ui/flow/MySceneManager.h"
 #include "game/ui/panels/PanelManager.h"
@@ -138,8 +139,11 @@ TEST_F(HomeVisit, AfterADialogHeDozesOffVisiblyAndATapWakesHim) {
     EXPECT_NE(std::find(played.begin(), played.end(), "yawn"), played.end());
     EXPECT_NE(std::find(played.begin(), played.end(), "snore"), played.end());
 
+    const engine::RectTransform* hand = HelperManager::Instance()->HelperTransform();
+    ASSERT_TRUE(hand && hand->Host().ActiveInHierarchy()) << "the hand points at him while he dozes";
     Tap("Body/Head");
     EXPECT_TRUE(boy->Interactable());
+    EXPECT_FALSE(hand->Host().ActiveInHierarchy()) << "waking sends the hand away";
     t.StepSeconds(0.6);
     EXPECT_EQ(animator->CurrentStateTag(), "Idle");
     EXPECT_FALSE(zzz->Enabled());
