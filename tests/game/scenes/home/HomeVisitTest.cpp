@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "TestRuntime.h"
 #include "game/scenes/home/RoomFixture.h"
 #include "engine/anim/Animator.h"
@@ -91,6 +93,33 @@ TEST_F(HomeVisit, EachTouchReactsAndHeListensAgainSoonAfterHisSound) {
         t.StepSeconds(1.5);
         EXPECT_EQ(t.Events("startListenEvent").size(), 1u);
         EXPECT_EQ(t.Events("startTalkingEvent").size(), 1u);
+        t.StepSeconds(3.0);
+    }
+}
+
+// His face goes with his sound: an ouch winces (a round "oh", then pressed lips) and never
+// shows the smile; a giggle grins open-mouthed.
+TEST_F(HomeVisit, HisOuchWincesAndHisGiggleGrins) {
+    const struct {
+        const char* part;
+        std::set<std::string> faces;
+        const char* opened;
+    } rows[] = {{"Body/ArmLeft", {"art/boy/mouth_round.svg", "art/boy/mouth_wince.svg"}, "art/boy/mouth_round.svg"},
+                {"Body/Head", {"art/boy/mouth_open.svg", "art/boy/mouth_closed.svg"}, "art/boy/mouth_open.svg"}};
+    const engine::GameObject& open = Part("Body/Head/Mouth/MouthOpen");
+    const engine::GameObject& closed = Part("Body/Head/Mouth/MouthClosed");
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.part);
+        Tap(row.part);
+        t.Step(2);  // the reaction's first frame is the cross-fade's
+        std::set<std::string> shown;
+        for (int frame = 0; frame < 50; ++frame) {
+            t.Step();
+            const engine::GameObject& face = open.ActiveSelf() ? open : closed;
+            shown.insert(face.GetComponent<engine::SpriteRenderer>()->sprite);
+        }
+        for (const std::string& face : shown) EXPECT_TRUE(row.faces.count(face)) << face;
+        EXPECT_TRUE(shown.count(row.opened)) << "his mouth opens";
         t.StepSeconds(3.0);
     }
 }
