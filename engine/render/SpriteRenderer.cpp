@@ -70,9 +70,8 @@ glm::mat2 UvToScreen(const Vertex2D (&quad)[4], float screenHeight) {
 }
 
 /// A turned SVG picture drawn from a raster made turned (smooth edges), upright and unscaled.
-bool DrawTurned(Painter& painter, const std::string& sprite, const Vertex2D (&quad)[4]) {
-    const float height = static_cast<float>(painter.ScreenSize().y);
-    const std::shared_ptr<Texture> turned = painter.Textures().GetTurned(painter.Renderer(), sprite, UvToScreen(quad, height));
+bool DrawTurned(Painter& painter, const std::string& sprite, const Vertex2D (&quad)[4], const glm::mat2& turn) {
+    const std::shared_ptr<Texture> turned = painter.Textures().GetTurned(painter.Renderer(), sprite, turn);
     if (!turned) return false;
     const glm::vec2 centre = (quad[0].position + quad[2].position) * 0.5f, half = turned->Size() * 0.5f;
     const glm::vec4 color = quad[0].color;
@@ -85,6 +84,16 @@ bool DrawTurned(Painter& painter, const std::string& sprite, const Vertex2D (&qu
 }
 
 }  // namespace
+
+bool SpriteRenderer::Spinning(const glm::mat2& turn) {
+    // Fast: a corner moves more than a few pixels from one frame to the next.
+    constexpr float fast = 4.0f;
+    const glm::mat2 moved = turn - lastTurn_;
+    const float corner = std::max(glm::length(moved * glm::vec2(0.5f, 0.5f)), glm::length(moved * glm::vec2(0.5f, -0.5f)));
+    fastFrames_ = corner > fast ? fastFrames_ + 1 : 0;
+    lastTurn_ = turn;
+    return fastFrames_ > SPINNING_FRAMES;
+}
 
 void SpriteRenderer::DrawWorld(Painter& painter, const Camera& camera, const glm::vec4& ambient) {
     const glm::vec4 color = material.color * ambient;
@@ -120,7 +129,10 @@ void SpriteRenderer::DrawWorld(Painter& painter, const Camera& camera, const glm
     if (!material.mainTexture && nx == 1 && ny == 1) {
         Vertex2D quad[4];
         corners(xs[0], ys[0], quad);
-        if (!Upright(quad) && DrawTurned(painter, sprite, quad)) return;
+        if (!Upright(quad)) {
+            const glm::mat2 turn = UvToScreen(quad, static_cast<float>(painter.ScreenSize().y));
+            if (!Spinning(turn) && DrawTurned(painter, sprite, quad, turn)) return;
+        }
     }
 
     std::shared_ptr<Texture> texture = material.mainTexture;

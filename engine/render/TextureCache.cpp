@@ -29,10 +29,14 @@ struct TextureCache::Source {
         std::uint64_t lastUse;
     };
     std::vector<Turned> turned;
+    // The picture upright, larger than it is drawn: what turned rasters are made from.
+    cairo_surface_t* upright = nullptr;
+    cairo_surface_t* UprightFor(const glm::mat2& uvToScreen);
 
     ~Source() {
         if (handle) g_object_unref(handle);
         if (png) SDL_FreeSurface(png);
+        if (upright) cairo_surface_destroy(upright);
     }
 };
 
@@ -251,14 +255,10 @@ std::shared_ptr<Texture> TextureCache::GetTurned(SDL_Renderer* renderer, const s
                          0.5f * (std::abs(uvToScreen[0].y) + std::abs(uvToScreen[1].y))};
     if (!std::isfinite(area) || area < 1.0f || std::max(half.x, half.y) * 2.0f > TURNED_MAX_SIDE) return nullptr;
     const glm::ivec2 size = glm::ivec2(glm::ceil(half * 2.0f)) + 2 * TURNED_MARGIN;
-    // The picture is drawn upright at twice its drawn size, then turned and shrunk onto the
-    // raster with filtering (librsvg itself loses groups with opacity under a turn).
-    const float stretch = std::max(glm::length(uvToScreen[0]) / s->natural.x, glm::length(uvToScreen[1]) / s->natural.y);
-    const glm::ivec2 upright = glm::clamp(glm::ivec2(glm::ceil(s->natural * stretch * TURNED_SUPERSAMPLE)), 1, TURNED_MAX_SIDE);
-    cairo_surface_t* picture = RenderSvg(s->handle, upright);
+    cairo_surface_t* picture = s->UprightFor(uvToScreen);
     // Upright pixels -> uv -> about the centre -> turned -> into the middle of the raster.
     const glm::mat2& m = uvToScreen;
-    const double w = upright.x, h = upright.y;
+    const double w = cairo_image_surface_get_width(picture), h = cairo_image_surface_get_height(picture);
     cairo_matrix_t toRaster;
     cairo_matrix_init(&toRaster, m[0].x / w, m[0].y / w, m[1].x / h, m[1].y / h, 0.5 * size.x - 0.5 * (m[0].x + m[1].x),
                       0.5 * size.y - 0.5 * (m[0].y + m[1].y));
@@ -270,7 +270,6 @@ std::shared_ptr<Texture> TextureCache::GetTurned(SDL_Renderer* renderer, const s
     cairo_rectangle(cr, 0.0, 0.0, w, h);
     cairo_fill(cr);
     cairo_destroy(cr);
-    cairo_surface_destroy(picture);
     cairo_surface_flush(surface);
     std::shared_ptr<Texture> raster = Upload(renderer, surface);
     ++rasterisations_;
@@ -281,6 +280,21 @@ std::shared_ptr<Texture> TextureCache::GetTurned(SDL_Renderer* renderer, const s
     turnedBytes_ += bytes;
     while (turnedBytes_ > TURNED_BYTES) DropLeastRecentlyTurned();
     return raster;
+}
+
+cairo_surface_t* TextureCache::Source::UprightFor(const glm::mat2& uvToScreen) {
+    // Drawn upright once at twice the drawn size; each turn is then a filtered copy of it
+    // (turning inside librsvg also loses groups with opacity). Kept while the drawn size stays
+    // within the reuse range of the plain rasters.
+    const float stretch = std::max(glm::length(uvToScreen[0]) / natural.x, glm::length(uvToScreen[1]) / natural.y);
+    const glm::ivec2 wanted = glm::clamp(glm::ivec2(glm::ceil(natural * stretch * TURNED_SUPERSAMPLE)), 1, TURNED_MAX_SIDE);
+    if (upright) {
+        const float ratio = static_cast<float>(cairo_image_surface_get_width(upright)) / static_cast<float>(wanted.x);
+        if (ratio <= 1.25f && ratio >= 1.0f / 1.25f) return upright;
+        cairo_surface_destroy(upright);
+    }
+    upright = RenderSvg(handle, wanted);
+    return upright;
 }
 
 void TextureCache::DropLeastRecentlyTurned() {

@@ -213,6 +213,26 @@ TEST(SpriteRenderer, TurnedRastersAreReusedAndKeptWithinTheirMemory) {
     EXPECT_GT(cache.TurnedBytes(), engine::TextureCache::TURNED_BYTES / 2);
 }
 
+// A picture that keeps spinning is turned by the renderer as it goes (no new raster for every
+// frame's angle); once it stops it gets its smooth raster again.
+TEST(SpriteRenderer, ASpinningPictureMakesNoRasterPerFrameUntilItStops) {
+    TurnedScene scene;
+    engine::TextureCache& cache = scene.Render().Textures();
+    engine::SpriteRenderer& square = scene.Square(0.0f);
+    scene.Step();
+    const std::uint64_t before = cache.RasterisationCount();
+    const int frames = engine::SpriteRenderer::SPINNING_FRAMES * 3;
+    for (int frame = 1; frame <= frames; ++frame) {
+        square.HostTransform().LocalEulerAngles({0, 0, 7.0f * static_cast<float>(frame)});
+        scene.Step();
+    }
+    EXPECT_LE(cache.RasterisationCount() - before, static_cast<std::uint64_t>(engine::SpriteRenderer::SPINNING_FRAMES + 1));
+    const std::uint64_t spun = cache.RasterisationCount();
+    square.HostTransform().LocalEulerAngles({0, 0, 33.0f});
+    scene.Step(2);
+    EXPECT_EQ(cache.RasterisationCount(), spun + 1) << "standing still, it is drawn smooth again";
+}
+
 TEST(RenderSystem, SkipsDrawingWithoutARenderer) {
     engine::RuntimeOptions o = test::UiTestScene::Options(true);
     engine::Runtime runtime(o, nullptr);
