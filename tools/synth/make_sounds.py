@@ -3,7 +3,7 @@
 the boy's own voice clips and the speech fixture of the end-to-end tests.
 
     tools/synth/make_sounds.py            # everything
-    tools/synth/make_sounds.py ui boy     # only some groups (ui, music, boy, giggles, ouches, variants, sleep, speech)
+    tools/synth/make_sounds.py ui boy     # only some groups (ui, music, boy, giggles, ouches, calls, variants, sleep, speech)
 
 Python's standard library does the synthesis; espeak-ng speaks, sox shifts pitch,
 resamples and writes FLAC. Random choices are seeded, so a run always gives the same
@@ -687,10 +687,23 @@ def make_ouches():
     save_clip("boy/ouch_3.wav", utterance([(o1, 0.02), (o2, 0.0)]), 0.012, 0.08)
 
 
-def make_boy():
-    # the other hand: a cheeky rising "hey!"
-    save_clip("boy/hey.wav", kid("hey!", cents=380, pitch=80, speed=160, effects=("bend", "0.05,300,0.2")))
+def make_calls():
+    # the other hand (he waves): a cheeky "hey!" climbing up, a bright "hi!", a happy "yay!"
+    save_clip("boy/hey.wav", syllable(0.32, [(0, "e"), (0.55, "e"), (1, "i")], [(0, 400), (0.7, 560), (1, 540)],
+                                      h=0.045, seed=110, tail=0.07), 0.01, 0.06)
+    save_clip("boy/hey_2.wav", syllable(0.3, [(0, "a"), (0.4, "a"), (1, "i")], [(0, 430), (0.6, 590), (1, 560)],
+                                        h=0.04, seed=120, tail=0.07), 0.01, 0.06)
+    save_clip("boy/hey_3.wav", syllable(0.36, [(0, "i"), (0.2, "e"), (0.7, "e"), (1, "i")], [(0, 450), (0.5, 620), (1, 520)],
+                                        seed=130, tail=0.08), 0.015, 0.06)
+    # sleepy yawn (his mouth opens round): a breath in, a long "aah" that rises and sinks
+    # into "oh", then a little hum
+    aah = syllable(1.0, [(0, "a"), (0.6, "a"), (1, "o")], [(0, 420), (0.25, 500), (1, 290)], h=0.3, breath=0.3,
+                   seed=140, tail=0.2)
+    hum = syllable(0.3, [(0, "u"), (1, "u")], [(0, 300), (1, 260)], breath=0.05, seed=141, tail=0.12)
+    save_clip("boy/yawn.wav", utterance([(aah, 0.04), (times(hum, [0.35] * len(hum)), 0.0)]), 0.05, 0.1)
 
+
+def make_boy():
     # a leg: a springy hop, a rising twang with a wobbly spring tail
     n = int(0.7 * RATE)
     f = [(180 + 300 * (1 - math.exp(-i / (0.035 * RATE)))) * (1 - 0.25 * i / n) for i in range(n)]
@@ -724,17 +737,11 @@ def make_boy():
     # greeting
     save_clip("boy/hello.wav", kid("Hello! I'm Bimbly!", cents=350, pitch=82, speed=235), 0.004, 0.04)
 
-    # sleepy yawn: a long open "aah" sinking down, a breath under it
-    x = kid("haaah hmm", cents=250, pitch=60, speed=115, effects=("bend", "0.1,200,0.3", "0.45,-500,0.4"))
-    breath = times(bandpass(noise(len(x) / RATE, 11), 1200, 0.8), env_adsr(len(x), 0.15, 0.2, 0.5, 0.3))
-    save_clip("boy/yawn.wav", mix(x, breath, 0, 0.08 * peak(x)), 0.02, 0.08)
 
 
 def make_variants():
     # second and third takes of his touch reactions, so a child who taps again and again
     # does not hear the very same clip each time
-    save_clip("boy/hey_2.wav", kid("hi!", cents=400, pitch=84, speed=160, effects=("bend", "0.05,250,0.2")))
-    save_clip("boy/hey_3.wav", kid("yay!", cents=420, pitch=86, speed=170, effects=("bend", "0.05,300,0.2")))
     x = kid("whoa!", cents=320, pitch=72, speed=150)
     save_clip("boy/wobble_2.wav", vibrato(x, 6.5, 1.0, fade_in=0.1), 0.004, 0.05)
     save_clip("boy/boing_2.wav", kid("boing!", cents=420, pitch=88, speed=170, effects=("bend", "0.05,500,0.2")))
@@ -808,7 +815,7 @@ def make_speech():
     print("tests/e2e/data/speech.json", json.dumps(info))
 
 
-GROUPS = {"ui": make_ui, "giggles": make_giggles, "ouches": make_ouches, "music": lambda: (make_bgm(), make_yoga()), "boy": make_boy, "variants": make_variants, "sleep": make_sleep, "speech": make_speech}
+GROUPS = {"ui": make_ui, "giggles": make_giggles, "ouches": make_ouches, "calls": make_calls, "music": lambda: (make_bgm(), make_yoga()), "boy": make_boy, "variants": make_variants, "sleep": make_sleep, "speech": make_speech}
 
 if __name__ == "__main__":
     wanted = sys.argv[1:] or list(GROUPS)
