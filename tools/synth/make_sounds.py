@@ -717,14 +717,15 @@ def make_boy():
     save_clip("boy/boing.wav", mix(boing, times(lowpass(noise(0.05, 9), 1500), env_exp(int(0.05 * RATE), 0.001, 80)), 0, 0.3))
 
     # the other leg: a wobbly "whoa-oa"
-    x = kid("whoa oa oa", cents=300, pitch=70, speed=150)
-    save_clip("boy/wobble.wav", vibrato(x, 6.5, 1.2, fade_in=0.15), 0.004, 0.05)
+    x = syllable(0.9, [(0, "u"), (0.12, "o"), (1, "o")], [(0, 380), (0.15, 470), (0.35, 400), (0.55, 460), (0.75, 390), (1, 330)],
+                 h=0.04, seed=150, tail=0.12)
+    save_clip("boy/wobble.wav", vibrato(x, 6.5, 1.2, fade_in=0.15), 0.01, 0.05)
 
     # the chair: a soft cushion squeak, then a happy "wheee"
     sq_n = int(0.16 * RATE)
     squeak = times(sweep(950, 1500, 0.16, "triangle", 1.0, vibrato=(28, 0.05)), env_adsr(sq_n, 0.01, 0.04, 0.6, 0.06))
     squeak = mix(squeak, times(sweep(1900, 3000, 0.16, "sine", 1.0, vibrato=(28, 0.05)), env_adsr(sq_n, 0.01, 0.04, 0.5, 0.06)), 0, 0.2)
-    whee = kid("wheee!", cents=450, pitch=90, speed=140, effects=("bend", "0.05,400,0.35"))
+    whee = syllable(0.55, [(0, "u"), (0.2, "i"), (1, "i")], [(0, 450), (0.3, 600), (1, 700)], h=0.04, seed=160, tail=0.1)
     x = silence(0.16 + 0.06 + len(whee) / RATE)
     mix(x, squeak, 0, 0.5)
     mix(x, whee, int(0.2 * RATE), 1.0)
@@ -742,10 +743,12 @@ def make_boy():
 def make_variants():
     # second and third takes of his touch reactions, so a child who taps again and again
     # does not hear the very same clip each time
-    x = kid("whoa!", cents=320, pitch=72, speed=150)
-    save_clip("boy/wobble_2.wav", vibrato(x, 6.5, 1.0, fade_in=0.1), 0.004, 0.05)
-    save_clip("boy/boing_2.wav", kid("boing!", cents=420, pitch=88, speed=170, effects=("bend", "0.05,500,0.2")))
-    save_clip("boy/chair_2.wav", kid("wheee!", cents=470, pitch=92, speed=150, effects=("bend", "0.05,350,0.3")), 0.004, 0.04)
+    x = syllable(0.42, [(0, "u"), (0.2, "o"), (1, "o")], [(0, 400), (0.3, 480), (1, 350)], h=0.04, seed=170, tail=0.1)
+    save_clip("boy/wobble_2.wav", vibrato(x, 6.5, 1.0, fade_in=0.1), 0.01, 0.05)
+    boing = syllable(0.42, [(0, "o"), (0.45, "o"), (0.8, "i"), (1, "u")], [(0, 350), (0.5, 520), (1, 650)], seed=180, tail=0.1)
+    save_clip("boy/boing_2.wav", boing, 0.006, 0.05)
+    whee = syllable(0.5, [(0, "u"), (0.2, "i"), (1, "i")], [(0, 480), (0.5, 650), (1, 560)], h=0.04, seed=190, tail=0.1)
+    save_clip("boy/chair_2.wav", whee, 0.01, 0.04)
 
 
 def make_sleep():
