@@ -5,7 +5,9 @@ the boy's own voice clips and the speech fixture of the end-to-end tests.
     tools/synth/make_sounds.py            # everything
     tools/synth/make_sounds.py ui boy     # only some groups (ui, music, boy, giggles, ouches, calls, variants, sleep, speech)
 
-Python's standard library does the synthesis; espeak-ng speaks, sox shifts pitch,
+Python's standard library does the synthesis, the boy's giggles, calls and cries included
+(a small formant voice: a soft glottal tone and breath through a child's vowel resonances);
+espeak-ng speaks his greeting, his cheer and the speech fixture, sox shifts pitch,
 resamples and writes FLAC. Random choices are seeded, so a run always gives the same
 music and the same clips (up to espeak-ng's version).
 
