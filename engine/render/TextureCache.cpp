@@ -266,7 +266,7 @@ std::shared_ptr<Texture> TextureCache::GetTurned(SDL_Renderer* renderer, const s
     cairo_t* cr = cairo_create(surface);
     cairo_set_matrix(cr, &toRaster);
     cairo_set_source_surface(cr, picture, 0.0, 0.0);
-    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
     cairo_rectangle(cr, 0.0, 0.0, w, h);
     cairo_fill(cr);
     cairo_destroy(cr);
