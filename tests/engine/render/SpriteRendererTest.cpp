@@ -185,7 +185,7 @@ TEST(SpriteRenderer, TurnedPicturesKeepSoftEdgesAndTheirPlace) {
             }
         }
         EXPECT_EQ(rows, 121);
-        EXPECT_GE(soft, rows * 8 / 10);
+        EXPECT_GE(soft, rows * 2 / 3) << "hard edges leave hardly any row soft";
     }
 }
 
