@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "TestRuntime.h"
 #include "game/scenes/home/RoomFixture.h"
 #include "engine/anim/Animator.h"
@@ -9,6 +11,7 @@
 #include "game/boot/GameSetup.h"
 #include "game/scenes/home/StartScene.h"
 #include "game/scenes/home/StartScenePlayer.h"
+#include "game/ui/controls/HelperManager.h"
 #include "game/ui/dialogs/DialogBoxCreator.h"
 #include "game/ui/flow/MySceneManager.h"
 #include "game/ui/panels/PanelManager.h"
@@ -95,6 +98,33 @@ TEST_F(HomeVisit, EachTouchReactsAndHeListensAgainSoonAfterHisSound) {
     }
 }
 
+// His face goes with his sound: an ouch winces (a round "oh", then pressed lips) and never
+// shows the smile; a giggle grins open-mouthed.
+TEST_F(HomeVisit, HisOuchWincesAndHisGiggleGrins) {
+    const struct {
+        const char* part;
+        std::set<std::string> faces;
+        const char* opened;
+    } rows[] = {{"Body/ArmLeft", {"art/boy/mouth_round.svg", "art/boy/mouth_wince.svg"}, "art/boy/mouth_round.svg"},
+                {"Body/Head", {"art/boy/mouth_open.svg", "art/boy/mouth_closed.svg"}, "art/boy/mouth_open.svg"}};
+    const engine::GameObject& open = Part("Body/Head/Mouth/MouthOpen");
+    const engine::GameObject& closed = Part("Body/Head/Mouth/MouthClosed");
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.part);
+        Tap(row.part);
+        t.Step(2);  // the reaction's first frame is the cross-fade's
+        std::set<std::string> shown;
+        for (int frame = 0; frame < 50; ++frame) {
+            t.Step();
+            const engine::GameObject& face = open.ActiveSelf() ? open : closed;
+            shown.insert(face.GetComponent<engine::SpriteRenderer>()->sprite);
+        }
+        for (const std::string& face : shown) EXPECT_TRUE(row.faces.count(face)) << face;
+        EXPECT_TRUE(shown.count(row.opened)) << "his mouth opens";
+        t.StepSeconds(3.0);
+    }
+}
+
 // Speech that starts 1.2 s after a tap, while his giggle's pause is still running, is recorded
 // from its first sound.
 TEST_F(HomeVisit, SpeechRightAfterATapIsHeardFromItsStart) {
@@ -139,8 +169,11 @@ TEST_F(HomeVisit, AfterADialogHeDozesOffVisiblyAndATapWakesHim) {
     EXPECT_NE(std::find(played.begin(), played.end(), "yawn"), played.end());
     EXPECT_NE(std::find(played.begin(), played.end(), "snore"), played.end());
 
+    const engine::RectTransform* hand = HelperManager::Instance()->HelperTransform();
+    ASSERT_TRUE(hand && hand->Host().ActiveInHierarchy()) << "the hand points at him while he dozes";
     Tap("Body/Head");
     EXPECT_TRUE(boy->Interactable());
+    EXPECT_FALSE(hand->Host().ActiveInHierarchy()) << "waking sends the hand away";
     t.StepSeconds(0.6);
     EXPECT_EQ(animator->CurrentStateTag(), "Idle");
     EXPECT_FALSE(zzz->Enabled());
