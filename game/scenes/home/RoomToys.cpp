@@ -14,7 +14,7 @@ namespace {
 /// The room is cut at the sides on narrower screens (x within +-4.5 stays in view at 5:4), so
 /// every toy stands inside that.
 constexpr glm::vec3 BALL_REST{-3.9f, -2.8f, 0.0f};
-constexpr glm::vec3 DRAWING_PIN{-3.9f, 0.138f, 0.0f};
+constexpr glm::vec3 DRAWING_PIN{-3.55f, 0.138f, 0.0f};
 constexpr float DRAWING_TILT = 4.0f;  // degrees, as it hangs
 constexpr glm::vec3 LAMP_LIGHT{5.56f, 2.32f, 0.0f};
 /// On the floor in the bottom-right corner: the activities menu on the right edge covers the

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "TestRuntime.h"
@@ -86,7 +87,9 @@ TEST_F(HomeVisit, EachTouchReactsAndHeListensAgainSoonAfterHisSound) {
             ASSERT_FALSE(boy->repeater->IsHearing()) << "listening to his own sound at " << Now() - tapAt;
             t.Step();
         }
-        t.StepSeconds(0.55);
+        // A short "hey" still keeps the microphone shut for the room's shortest pause.
+        const double listensBy = std::max(soundEnds, tapAt + 0.5) + 0.55;
+        while (Now() < listensBy) t.Step();
         EXPECT_TRUE(boy->repeater->IsHearing()) << "still deaf half a second after his sound";
         EXPECT_LE(Now() - tapAt, 1.2 + 0.55) << "his sound is too long to be heard back soon";
         // Talk at once: he hears it and says it back.

@@ -82,6 +82,7 @@ namespace {
 struct GameOnScreen {
     explicit GameOnScreen(glm::ivec2 size) : platform(size), runtime(test::TestRuntime::DefaultOptions(), &platform) {
         engine::InstallEngineSystems(runtime, {.headless = true});
+        test::TakeTheFirstRunGift();
         game::InstallGame(runtime, game::GameConfig{});
         for (int frame = 0; frame < 60 * 60 && runtime.GetScenes().ActiveSceneName() != StartScene::NAME; ++frame)
             runtime.Frame(platform.NextFrameDelta());
