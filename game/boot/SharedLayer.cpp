@@ -13,6 +13,7 @@
 #include "game/character/MenuAudioPlayer.h"
 #include "game/character/SceneAudioPlayer.h"
 #include "game/economy/FirstSessionInit.h"
+#include "game/economy/unlocks/UnlockItemsPanelView.h"
 #include "game/notifications/LocalNotificationHandler.h"
 #include "game/notifications/MyFCM.h"
 #include "game/progress/ActivitiesPanelView.h"
@@ -80,6 +81,7 @@ void Build(engine::Scene& scene) {
     SharedControlsView::Build(uiCanvas, panelCanvas);
     CatalogueUnlocks::Install(scene.GetRuntime());
     LevelLadderView::Build(panelCanvas);
+    UnlockItemsPanelView::Build(panelCanvas);
     BuildLevel(scene);
     if (auto* info = panelCanvas.GetComponentInChildren<InfoPanel>(true)) info->gate = &gate;
     ActivitiesPanelView::Build(panelCanvas, ActivityTree::Load(scene.GetRuntime().GetAssets()));

@@ -29,7 +29,7 @@ public:
     void PlayBtnAudio() override;
     using BaseAudioPlayer::IsPaused;
     void IsPaused(bool paused) override { BaseAudioPlayer::IsPaused(paused); }
-    void PlayCoinAudio();
+    void PlayCoinAudio() override;
     void PlayLvlUpAudio() override;
     /// Takes the home-scene character: the run's IRepeaterPause.
     void OnStartScene();

@@ -5,6 +5,8 @@ class IMenuAudio {
 public:
     virtual ~IMenuAudio() = default;
     virtual void PlayBtnAudio() = 0;
+    /// The chink of coins paid or won.
+    virtual void PlayCoinAudio() = 0;
     /// The fanfare of a completed level.
     virtual void PlayLvlUpAudio() = 0;
     virtual void IsPaused(bool paused) = 0;
