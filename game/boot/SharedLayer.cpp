@@ -18,12 +18,13 @@
 #include "game/character/MenuAudioPlayer.h"
 #include "game/character/SceneAudioPlayer.h"
 #include "game/economy/FirstSessionInit.h"
-#include "game/economy/rewards/RewardsView.h"
-#include "game/economy/showcase/ShowcaseView.h"
 #include "game/economy/bonuses/BonusCheer.h"
 #include "game/economy/bonuses/BonusRewards.h"
 #include "game/economy/bonuses/ClaimBonusView.h"
 #include "game/economy/bonuses/RateUsManager.h"
+#include "game/economy/rewards/RewardsView.h"
+#include "game/economy/showcase/ShowcaseView.h"
+#include "game/economy/unlocks/UnlockItemsPanelView.h"
 #include "game/notifications/LocalNotificationHandler.h"
 #include "game/notifications/MyFCM.h"
 #include "game/progress/ActivitiesPanelView.h"
@@ -96,6 +97,7 @@ void Build(engine::Scene& scene) {
     ShowcaseView::BuildShowcase(uiCanvas);
     CatalogueUnlocks::Install(scene.GetRuntime());
     LevelLadderView::Build(panelCanvas);
+    UnlockItemsPanelView::Build(panelCanvas);
     BuildLevel(scene);
     if (auto* info = panelCanvas.GetComponentInChildren<InfoPanel>(true)) info->gate = &gate;
     ActivitiesPanelView::Build(panelCanvas, ActivityTree::Load(scene.GetRuntime().GetAssets()));
