@@ -2,7 +2,8 @@
 // celebration from the moment the level bar fills until the reward is taken (particles, sound,
 // the boy's cheer, then the reward dialog opening over them). Counters: frame_ms, the mean;
 // max_ms, the slowest frame before the dialog; max_dialog_ms, the slowest from the frame that
-// opens the dialog on (the dialog's own drawing). The room's activities are one stand-in
+// opens the dialog on (the dialog's own drawing); dialog_frame_ms, the mean of the frames after
+// that one, the dialog drawn over the particles. The room's activities are one stand-in
 // category value, filled at once.
 //
 // With BIMBLY_LEVEL_SHOTS=DIR in the environment it first writes, for English and Spanish,
@@ -121,6 +122,8 @@ void BM_LevelUpFrame(benchmark::State& state) {
     double slowestUnderDialog = 0.0;
     double total = 0.0;
     std::int64_t frames = 0;
+    double underDialogTotal = 0.0;
+    std::int64_t underDialogFrames = 0;
     for (auto _ : state) {
         room.FillBar();
         double celebration = 0.0;
@@ -134,6 +137,10 @@ void BM_LevelUpFrame(benchmark::State& state) {
             worst = std::max(worst, ms);
             celebration += ms;
             ++frames;
+            if (dialogOpen && underDialog > 0) {
+                underDialogTotal += ms;
+                ++underDialogFrames;
+            }
             if (dialogOpen) ++underDialog;
         }
         state.SetIterationTime(celebration / 1000.0);
@@ -143,6 +150,7 @@ void BM_LevelUpFrame(benchmark::State& state) {
     state.counters["frame_ms"] = frames > 0 ? total / static_cast<double>(frames) : 0.0;
     state.counters["max_ms"] = slowest;
     state.counters["max_dialog_ms"] = slowestUnderDialog;
+    state.counters["dialog_frame_ms"] = underDialogFrames > 0 ? underDialogTotal / static_cast<double>(underDialogFrames) : 0.0;
 }
 BENCHMARK(BM_LevelUpFrame)->UseManualTime()->Iterations(8)->Unit(benchmark::kMillisecond);
 

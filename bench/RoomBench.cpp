@@ -94,7 +94,10 @@ void BM_RoomFrame(benchmark::State& state) {
     }
     room.KeepAwake();
     for (auto _ : state) room.Step();
-    if (const engine::RenderSystem* render = room.Render()) state.counters["world_draws"] = render->LastWorldDrawCount();
+    if (engine::RenderSystem* render = room.Render()) {
+        state.counters["world_draws"] = render->LastWorldDrawCount();
+        state.counters["turned_MB"] = static_cast<double>(render->Textures().TurnedBytes()) / (1 << 20);
+    }
 }
 BENCHMARK(BM_RoomFrame)->Arg(0)->Arg(1)->ArgNames({"render"})->Unit(benchmark::kMicrosecond);
 

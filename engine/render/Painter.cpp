@@ -184,6 +184,51 @@ void Painter::DrawQuad(Texture& texture, const Vertex2D (&c)[4]) {
     ++drawCalls_;
 }
 
+bool Painter::DrawFlatShape(Texture* frame, const glm::mat3& m, const Rect& rect, glm::vec4 color, int border, bool solidMiddle) {
+    if (std::abs(m[0][1]) > 1e-6f || std::abs(m[1][0]) > 1e-6f) return false;
+    if (!renderer_ || color.a <= 0.0f) return true;
+    const glm::vec2 a = Apply2D(m, rect.min), b = Apply2D(m, rect.max);
+    const glm::vec2 lo = glm::min(a, b), hi = glm::max(a, b);
+    // Cut towards zero, as the software renderer cuts a copy's target.
+    const SDL_Rect dst{static_cast<int>(lo.x), static_cast<int>(static_cast<float>(screen_.y) - hi.y), static_cast<int>(hi.x - lo.x),
+                       static_cast<int>(hi.y - lo.y)};
+    if (dst.w <= 0 || dst.h <= 0) return true;
+    SDL_Texture* sdl = frame ? frame->Upload(renderer_) : nullptr;
+    if (frame && !sdl) return true;
+    const glm::ivec2 size = frame ? glm::ivec2(frame->Width(), frame->Height()) : glm::ivec2(0);
+    const int edge = frame ? border : 0;
+    if (frame && (edge <= 0 || 2 * edge > std::min({size.x, size.y, dst.w, dst.h}))) return false;
+    const SDL_Color c = ToSdl(color);
+    // Column and row cuts, in the picture and on the screen: the corners stay unscaled and the
+    // edges stretch along their length only, where the picture does not change.
+    const int sx[4] = {0, edge, size.x - edge, size.x}, sy[4] = {0, edge, size.y - edge, size.y};
+    const int dx[4] = {dst.x, dst.x + edge, dst.x + dst.w - edge, dst.x + dst.w};
+    const int dy[4] = {dst.y, dst.y + edge, dst.y + dst.h - edge, dst.y + dst.h};
+    if (sdl) {
+        SDL_SetTextureColorMod(sdl, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(sdl, c.a);
+        for (int row = 0; row < 3; ++row)
+            for (int col = 0; col < 3; ++col) {
+                if (row == 1 && col == 1) continue;
+                const SDL_Rect from{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
+                const SDL_Rect to{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
+                if (from.w <= 0 || from.h <= 0 || to.w <= 0 || to.h <= 0) continue;
+                SDL_RenderCopy(renderer_, sdl, &from, &to);
+                ++drawCalls_;
+            }
+    }
+    const SDL_Rect middle{dx[1], dy[1], dx[2] - dx[1], dy[2] - dy[1]};
+    if (solidMiddle && middle.w > 0 && middle.h > 0) {
+        // An opaque colour covers what is under it: a plain fill, without the blending work.
+        if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRect(renderer_, &middle);
+        if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        ++drawCalls_;
+    }
+    return true;
+}
+
 void Painter::FillConvex(const glm::mat3& transform, const std::vector<glm::vec2>& local, glm::vec4 color) {
     if (local.size() < 3 || color.a <= 0.0f || !renderer_) return;
     const std::size_t n = local.size();

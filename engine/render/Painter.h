@@ -43,6 +43,13 @@ public:
     /// A rounded rectangle with soft (anti-aliased) edges and an optional outline inside its edge.
     void FillRoundedRect(const glm::mat3& transform, const Rect& rect, float radius, glm::vec4 color,
                          float outlineWidth = 0.0f, glm::vec4 outlineColor = {0, 0, 0, 1});
+    /// A flat shape picture (a rounded rectangle, or its outline) whose middle, `border` texels
+    /// in from every side, is solid (`solidMiddle`) or empty: the frame is copied in eight pieces
+    /// and the middle is one filled rectangle or nothing, so a large panel costs about its edges.
+    /// Without a picture the whole rectangle is filled. On whole pixels, placed as the renderer's
+    /// copy places a picture. False, with nothing drawn, when `transform` turns the rectangle or
+    /// the frame does not fit in it.
+    bool DrawFlatShape(Texture* frame, const glm::mat3& transform, const Rect& rect, glm::vec4 color, int border, bool solidMiddle);
     /// A filled convex polygon (local points in order) with soft edges.
     void FillConvex(const glm::mat3& transform, const std::vector<glm::vec2>& points, glm::vec4 color);
 

@@ -65,6 +65,7 @@ void RenderSystem::Render() {
     SDL_RenderClear(renderer);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 
+    textures_.BeginFrame();
     Painter painter(renderer, screen, textures_);
     lastWorldDraws_ = 0;
     if (camera) {

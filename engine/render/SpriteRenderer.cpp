@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
+#include <glm/matrix.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -52,7 +53,47 @@ int Spans(float offset, Span out[2]) {
     return 2;
 }
 
+/// Screen corners in a y-up frame: upright when the picture's edges run along the screen's.
+bool Upright(const Vertex2D (&quad)[4]) {
+    const glm::vec2 across = quad[3].position - quad[0].position, up = quad[1].position - quad[0].position;
+    constexpr float slant = 1e-4f;
+    return std::abs(across.y) <= slant * std::abs(across.x) && std::abs(up.x) <= slant * std::abs(up.y);
+}
+
+/// The map from the picture's uv square about its centre to screen pixels with y down, read
+/// off three corners of the quad.
+glm::mat2 UvToScreen(const Vertex2D (&quad)[4], float screenHeight) {
+    const auto down = [screenHeight](glm::vec2 p) { return glm::vec2(p.x, screenHeight - p.y); };
+    const glm::mat2 uv(quad[3].uv - quad[0].uv, quad[1].uv - quad[0].uv);
+    const glm::mat2 screen(down(quad[3].position) - down(quad[0].position), down(quad[1].position) - down(quad[0].position));
+    return screen * glm::inverse(uv);
+}
+
+/// A turned SVG picture drawn from a raster made turned (smooth edges), upright and unscaled.
+bool DrawTurned(Painter& painter, const std::string& sprite, const Vertex2D (&quad)[4], const glm::mat2& turn) {
+    const std::shared_ptr<Texture> turned = painter.Textures().GetTurned(painter.Renderer(), sprite, turn);
+    if (!turned) return false;
+    const glm::vec2 centre = (quad[0].position + quad[2].position) * 0.5f, half = turned->Size() * 0.5f;
+    const glm::vec4 color = quad[0].color;
+    const Vertex2D upright[4]{{centre - half, color, {0.0f, 1.0f}},
+                              {{centre.x - half.x, centre.y + half.y}, color, {0.0f, 0.0f}},
+                              {centre + half, color, {1.0f, 0.0f}},
+                              {{centre.x + half.x, centre.y - half.y}, color, {1.0f, 1.0f}}};
+    painter.DrawQuad(*turned, upright);
+    return true;
+}
+
 }  // namespace
+
+bool SpriteRenderer::Spinning(const glm::mat2& turn) {
+    // Fast: a corner moves more than a few pixels from one frame to the next.
+    constexpr float fast = 4.0f;
+    const glm::mat2 moved = turn - lastTurn_;
+    const float corner = std::max(glm::length(moved * glm::vec2(0.5f, 0.5f)), glm::length(moved * glm::vec2(0.5f, -0.5f)));
+    fastFrames_ = corner > fast ? fastFrames_ + 1 : 0;
+    lastTurn_ = turn;
+    return fastFrames_ > SPINNING_FRAMES;
+}
 
 void SpriteRenderer::DrawWorld(Painter& painter, const Camera& camera, const glm::vec4& ambient) {
     const glm::vec4 color = material.color * ambient;
@@ -69,6 +110,9 @@ void SpriteRenderer::DrawWorld(Painter& painter, const Camera& camera, const glm
 }
 
 void SpriteRenderer::DrawPicture(Painter& painter, const Camera& camera, bool second, glm::vec4 color) {
+    const std::string& picture = second ? blendSprite : sprite;
+    // A main texture stands for the first picture only.
+    const std::shared_ptr<Texture> mainTexture = second ? nullptr : material.mainTexture;
     const glm::vec2 s = LocalSize();
     if (s.x == 0.0f || s.y == 0.0f) return;
     const glm::vec2 lo = -pivot * s;
@@ -82,25 +126,39 @@ void SpriteRenderer::DrawPicture(Painter& painter, const Camera& camera, bool se
                           glm::length(toScreen(lo + glm::vec2(0.0f, s.y)) - origin)};
     if (drawn.x < 0.25f && drawn.y < 0.25f) return;
 
-    // A main texture stands for the first picture only.
-    std::shared_ptr<Texture> texture = second ? nullptr : material.mainTexture;
-    if (!texture) texture = painter.Textures().Get(painter.Renderer(), second ? blendSprite : sprite, drawn);
-    if (!texture) return;
-
     Span xs[2], ys[2];
     const int nx = Spans(material.mainTextureOffset.x, xs);
     const int ny = Spans(material.mainTextureOffset.y, ys);
+    const auto corners = [&](const Span& x, const Span& y, Vertex2D (&quad)[4]) {
+        int k = 0;
+        for (auto [cx, cy] : {std::pair{0, 0}, {0, 1}, {1, 1}, {1, 0}}) {
+            const float px = cx ? x.to : x.from, py = cy ? y.to : y.from;
+            float u = cx ? x.uTo : x.uFrom, vUp = cy ? y.uTo : y.uFrom;
+            if (flipX) u = 1.0f - u;
+            if (flipY) vUp = 1.0f - vUp;
+            quad[k++] = {toScreen(lo + glm::vec2(px, py) * s), color, {u, 1.0f - vUp}};
+        }
+    };
+    // The software renderer turns pictures without smoothing their edges: a turned picture of
+    // our own art is drawn from a raster made turned instead.
+    if (!mainTexture && nx == 1 && ny == 1) {
+        Vertex2D quad[4];
+        corners(xs[0], ys[0], quad);
+        if (!Upright(quad)) {
+            const glm::mat2 turn = UvToScreen(quad, static_cast<float>(painter.ScreenSize().y));
+            // Both pictures turn together: the first one's motion decides for the pair.
+            const bool spinning = second ? fastFrames_ > SPINNING_FRAMES : Spinning(turn);
+            if (!spinning && DrawTurned(painter, picture, quad, turn)) return;
+        }
+    }
+
+    std::shared_ptr<Texture> texture = mainTexture;
+    if (!texture) texture = painter.Textures().Get(painter.Renderer(), picture, drawn);
+    if (!texture) return;
     for (int i = 0; i < nx; ++i)
         for (int j = 0; j < ny; ++j) {
             Vertex2D quad[4];
-            int k = 0;
-            for (auto [cx, cy] : {std::pair{0, 0}, {0, 1}, {1, 1}, {1, 0}}) {
-                const float x = cx ? xs[i].to : xs[i].from, y = cy ? ys[j].to : ys[j].from;
-                float u = cx ? xs[i].uTo : xs[i].uFrom, vUp = cy ? ys[j].uTo : ys[j].uFrom;
-                if (flipX) u = 1.0f - u;
-                if (flipY) vUp = 1.0f - vUp;
-                quad[k++] = {toScreen(lo + glm::vec2(x, y) * s), color, {u, 1.0f - vUp}};
-            }
+            corners(xs[i], ys[j], quad);
             painter.DrawQuad(*texture, quad);
         }
 }

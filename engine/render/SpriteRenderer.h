@@ -1,4 +1,5 @@
 #pragma once
+#include <glm/mat2x2.hpp>
 #include <glm/mat3x3.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -52,9 +53,18 @@ public:
     int SortingOrder() const override { return sortingOrder; }
     void DrawWorld(Painter& painter, const Camera& camera, const glm::vec4& ambient) override;
 
+    /// Frames in a row of fast turning after which the picture counts as spinning: it is then
+    /// turned by the renderer as it is drawn (a smooth raster for every frame's angle would
+    /// cost more than the motion lets anyone see) until it slows down.
+    static constexpr int SPINNING_FRAMES = 60;
+
 private:
     /// The first picture (or the main texture) or the second one over the quad, at `color`.
     void DrawPicture(Painter& painter, const Camera& camera, bool second, glm::vec4 color);
+    bool Spinning(const glm::mat2& turn);
+
+    glm::mat2 lastTurn_{0.0f};
+    int fastFrames_ = 0;
 };
 
 }  // namespace engine

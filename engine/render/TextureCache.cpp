@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/common.hpp>
+#include <glm/geometric.hpp>
+#include <glm/matrix.hpp>
 
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
@@ -20,16 +22,30 @@ struct TextureCache::Source {
     SDL_Surface* png = nullptr;
     SDL_Renderer* renderer = nullptr;
     std::map<int, std::shared_ptr<Texture>> rasters;  // by the larger side in pixels; PNGs use 0
+    struct Turned {
+        glm::mat2 uvToScreen;
+        std::shared_ptr<Texture> texture;
+        std::size_t bytes;
+        std::uint64_t lastUse;
+    };
+    std::vector<Turned> turned;
+    // The picture upright, larger than it is drawn: what turned rasters are made from.
+    cairo_surface_t* upright = nullptr;
+    cairo_surface_t* UprightFor(const glm::mat2& uvToScreen);
 
     ~Source() {
         if (handle) g_object_unref(handle);
         if (png) SDL_FreeSurface(png);
+        if (upright) cairo_surface_destroy(upright);
     }
 };
 
 TextureCache::~TextureCache() = default;
 
-void TextureCache::Clear() { sources_.clear(); }
+void TextureCache::Clear() {
+    sources_.clear();
+    turnedBytes_ = 0;
+}
 
 TextureCache::Source* TextureCache::Find(const std::string& assetPath) {
     if (assetPath.empty()) return nullptr;
@@ -79,6 +95,15 @@ TextureCache::Source* TextureCache::Find(const std::string& assetPath) {
     return raw;
 }
 
+void TextureCache::Rebind(Source& source, SDL_Renderer* renderer) {
+    // Textures belong to the renderer that made them.
+    if (source.renderer == renderer) return;
+    source.rasters.clear();
+    for (const Source::Turned& t : source.turned) turnedBytes_ -= t.bytes;
+    source.turned.clear();
+    source.renderer = renderer;
+}
+
 std::optional<glm::vec2> TextureCache::NaturalSize(const std::string& assetPath) {
     if (Source* s = Find(assetPath)) return s->natural;
     return std::nullopt;
@@ -86,7 +111,8 @@ std::optional<glm::vec2> TextureCache::NaturalSize(const std::string& assetPath)
 
 namespace {
 
-std::shared_ptr<Texture> RasteriseSvg(SDL_Renderer* renderer, RsvgHandle* handle, glm::ivec2 size) {
+/// The document drawn upright filling a `size` surface (premultiplied, cairo's own).
+cairo_surface_t* RenderSvg(RsvgHandle* handle, glm::ivec2 size) {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.x, size.y);
     cairo_t* cr = cairo_create(surface);
     const RsvgRectangle viewport{0.0, 0.0, static_cast<double>(size.x), static_cast<double>(size.y)};
@@ -97,6 +123,12 @@ std::shared_ptr<Texture> RasteriseSvg(SDL_Renderer* renderer, RsvgHandle* handle
     }
     cairo_destroy(cr);
     cairo_surface_flush(surface);
+    return surface;
+}
+
+/// A renderer texture of the surface, which it takes and frees.
+std::shared_ptr<Texture> Upload(SDL_Renderer* renderer, cairo_surface_t* surface) {
+    const glm::ivec2 size{cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface)};
 
     // Cairo keeps premultiplied ARGB in native order; SDL blends straight alpha, so undo it.
     PixelImage image{size.x, size.y, std::vector<std::uint8_t>(static_cast<std::size_t>(size.x) * size.y * 4)};
@@ -141,10 +173,7 @@ std::shared_ptr<Texture> TextureCache::Get(SDL_Renderer* renderer, const std::st
     if (!renderer) return nullptr;
     Source* s = Find(assetPath);
     if (!s) return nullptr;
-    if (s->renderer != renderer) {
-        s->rasters.clear();
-        s->renderer = renderer;
-    }
+    Rebind(*s, renderer);
     if (!s->svg) {
         auto& slot = s->rasters[0];
         if (!slot) {
@@ -161,7 +190,7 @@ std::shared_ptr<Texture> TextureCache::Get(SDL_Renderer* renderer, const std::st
     // Exactly the drawn size: a picture drawn at its raster's size is copied without scaling.
     const float k = static_cast<float>(largest) / std::max(s->natural.x, s->natural.y);
     const glm::ivec2 size = glm::max(glm::ivec2(1), glm::ivec2(glm::round(s->natural * k)));
-    std::shared_ptr<Texture> raster = RasteriseSvg(renderer, s->handle, size);
+    std::shared_ptr<Texture> raster = Upload(renderer, RenderSvg(s->handle, size));
     ++rasterisations_;
     if (raster) s->rasters[largest] = raster;
     return raster;
@@ -181,6 +210,108 @@ std::shared_ptr<Texture> TextureCache::Nearest(const std::map<int, std::shared_p
         }
     }
     return best;
+}
+
+namespace {
+
+/// How far, in screen pixels, the picture's corners land apart under the two maps.
+float CornerMiss(const glm::mat2& a, const glm::mat2& b) {
+    const glm::mat2 d = a - b;
+    return std::max(glm::length(d * glm::vec2(0.5f, 0.5f)), glm::length(d * glm::vec2(0.5f, -0.5f)));
+}
+
+// Reused while every corner lands within this of where it should: less than the soft edge.
+constexpr float TURNED_REUSE_MISS = 1.0f;
+// Once a frame's share of new rasters is spent, a cached one this close stands in for a frame
+// or two rather than the jagged fallback.
+constexpr float TURNED_STAND_IN_MISS = 6.0f;
+// Upright box around the turned picture: one pixel more on each side for the soft edge.
+constexpr int TURNED_MARGIN = 1;
+constexpr int TURNED_MAX_SIDE = 4096;
+// Upright pixels per raster pixel before the turn: smooth edges without blur.
+constexpr float TURNED_SUPERSAMPLE = 2.0f;
+
+}  // namespace
+
+std::shared_ptr<Texture> TextureCache::GetTurned(SDL_Renderer* renderer, const std::string& assetPath, const glm::mat2& uvToScreen) {
+    if (!renderer) return nullptr;
+    Source* s = Find(assetPath);
+    if (!s || !s->svg) return nullptr;
+    Rebind(*s, renderer);
+    Source::Turned* best = nullptr;
+    float bestMiss = TURNED_STAND_IN_MISS;
+    for (Source::Turned& t : s->turned)
+        if (const float miss = CornerMiss(t.uvToScreen, uvToScreen); miss <= bestMiss) {
+            bestMiss = miss;
+            best = &t;
+        }
+    if (best && (bestMiss <= TURNED_REUSE_MISS || turnedThisFrame_ >= TURNED_PER_FRAME)) {
+        best->lastUse = ++useClock_;
+        return best->texture;
+    }
+    if (turnedThisFrame_ >= TURNED_PER_FRAME) return nullptr;
+    const float area = std::abs(glm::determinant(uvToScreen));
+    const glm::vec2 half{0.5f * (std::abs(uvToScreen[0].x) + std::abs(uvToScreen[1].x)),
+                         0.5f * (std::abs(uvToScreen[0].y) + std::abs(uvToScreen[1].y))};
+    if (!std::isfinite(area) || area < 1.0f || std::max(half.x, half.y) * 2.0f > TURNED_MAX_SIDE) return nullptr;
+    const glm::ivec2 size = glm::ivec2(glm::ceil(half * 2.0f)) + 2 * TURNED_MARGIN;
+    cairo_surface_t* picture = s->UprightFor(uvToScreen);
+    // Upright pixels -> uv -> about the centre -> turned -> into the middle of the raster.
+    const glm::mat2& m = uvToScreen;
+    const double w = cairo_image_surface_get_width(picture), h = cairo_image_surface_get_height(picture);
+    cairo_matrix_t toRaster;
+    cairo_matrix_init(&toRaster, m[0].x / w, m[0].y / w, m[1].x / h, m[1].y / h, 0.5 * size.x - 0.5 * (m[0].x + m[1].x),
+                      0.5 * size.y - 0.5 * (m[0].y + m[1].y));
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.x, size.y);
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_matrix(cr, &toRaster);
+    cairo_set_source_surface(cr, picture, 0.0, 0.0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+    cairo_rectangle(cr, 0.0, 0.0, w, h);
+    cairo_fill(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    std::shared_ptr<Texture> raster = Upload(renderer, surface);
+    ++rasterisations_;
+    ++turnedThisFrame_;
+    if (!raster) return nullptr;
+    const std::size_t bytes = static_cast<std::size_t>(size.x) * size.y * 4;
+    s->turned.push_back({uvToScreen, raster, bytes, ++useClock_});
+    turnedBytes_ += bytes;
+    while (turnedBytes_ > TURNED_BYTES) DropLeastRecentlyTurned();
+    return raster;
+}
+
+cairo_surface_t* TextureCache::Source::UprightFor(const glm::mat2& uvToScreen) {
+    // Drawn upright once at twice the drawn size; each turn is then a filtered copy of it
+    // (turning inside librsvg also loses groups with opacity). Kept while the drawn size stays
+    // within the reuse range of the plain rasters.
+    const float stretch = std::max(glm::length(uvToScreen[0]) / natural.x, glm::length(uvToScreen[1]) / natural.y);
+    const glm::ivec2 wanted = glm::clamp(glm::ivec2(glm::ceil(natural * stretch * TURNED_SUPERSAMPLE)), 1, TURNED_MAX_SIDE);
+    if (upright) {
+        const float ratio = static_cast<float>(cairo_image_surface_get_width(upright)) / static_cast<float>(wanted.x);
+        if (ratio <= 1.25f && ratio >= 1.0f / 1.25f) return upright;
+        cairo_surface_destroy(upright);
+    }
+    upright = RenderSvg(handle, wanted);
+    return upright;
+}
+
+void TextureCache::DropLeastRecentlyTurned() {
+    Source* oldestSource = nullptr;
+    std::size_t oldest = 0;
+    for (auto& [path, source] : sources_)
+        for (std::size_t i = 0; i < source->turned.size(); ++i)
+            if (!oldestSource || source->turned[i].lastUse < oldestSource->turned[oldest].lastUse) {
+                oldestSource = source.get();
+                oldest = i;
+            }
+    if (!oldestSource) {
+        turnedBytes_ = 0;
+        return;
+    }
+    turnedBytes_ -= oldestSource->turned[oldest].bytes;
+    oldestSource->turned.erase(oldestSource->turned.begin() + static_cast<std::ptrdiff_t>(oldest));
 }
 
 void TextureCache::Prepare(SDL_Renderer* renderer, const std::string& assetPath) {

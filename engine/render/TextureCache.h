@@ -1,5 +1,7 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <glm/mat2x2.hpp>
 #include <glm/vec2.hpp>
 #include <map>
 #include <memory>
@@ -27,6 +29,22 @@ public:
     std::optional<glm::vec2> NaturalSize(const std::string& assetPath);
     /// The picture ready to draw about `drawnPixels` large; nullptr when missing or without a renderer.
     std::shared_ptr<Texture> Get(SDL_Renderer* renderer, const std::string& assetPath, glm::vec2 drawnPixels);
+    /// The SVG picture already turned (or sheared, or mirrored) as it is drawn, so its edges stay
+    /// smooth: `uvToScreen` maps the picture's uv square (0..1, y down) about its centre to screen
+    /// pixels (y down). The texture is the upright box around the turned picture, to be copied
+    /// unscaled with its centre on the picture's centre. A raster whose corners would land within
+    /// a pixel of the asked ones is reused. nullptr for PNGs, missing art, and once this frame's
+    /// share of new rasters is used up with nothing close enough cached.
+    std::shared_ptr<Texture> GetTurned(SDL_Renderer* renderer, const std::string& assetPath, const glm::mat2& uvToScreen);
+    /// Starts a frame: renews the share of turned rasters that may be made in it.
+    void BeginFrame() { turnedThisFrame_ = 0; }
+    /// Bytes held by turned rasters (kept under TURNED_BYTES, least recently drawn go first).
+    std::size_t TurnedBytes() const { return turnedBytes_; }
+    static constexpr std::size_t TURNED_BYTES = 32u << 20;
+    /// New turned rasters per frame: a head turn changes a dozen parts at once; the rest follow
+    /// in the next frames instead of stalling one.
+    static constexpr int TURNED_PER_FRAME = 12;
+
     /// Rasterises ahead of time (async scene loads) at the natural size.
     void Prepare(SDL_Renderer* renderer, const std::string& assetPath);
     /// How many rasters were made so far (SVG renders and PNG decodes).
@@ -37,11 +55,16 @@ private:
     struct Source;
     Source* Find(const std::string& assetPath);
     static std::shared_ptr<Texture> Nearest(const std::map<int, std::shared_ptr<Texture>>& rasters, int largest);
+    void DropLeastRecentlyTurned();
+    void Rebind(Source& source, SDL_Renderer* renderer);
 
     const Assets& assets_;
     std::map<std::string, std::shared_ptr<Source>> sources_;
     std::set<std::string> missing_;
     std::uint64_t rasterisations_ = 0;
+    std::uint64_t useClock_ = 0;
+    std::size_t turnedBytes_ = 0;
+    int turnedThisFrame_ = 0;
 };
 
 }  // namespace engine

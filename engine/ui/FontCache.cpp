@@ -68,4 +68,11 @@ TTF_Font* FontCache::Get(bool bold, int pixelSize, int outlinePixels) {
     return font;
 }
 
+int FontCache::LineWidth(bool bold, int pixelSize, const std::string& text) {
+    TTF_Font* font = text.empty() ? nullptr : Get(bold, pixelSize);
+    int width = 0;
+    if (!font || TTF_SizeUTF8(font, text.c_str(), &width, nullptr) != 0) return 0;
+    return width;
+}
+
 }  // namespace engine

@@ -142,8 +142,16 @@ void Image::DrawShape(Painter& painter, const UiDrawState& state, const Rect& re
         shapeRing_ = key.outline > 0 ? ShapeRaster::RoundedRect(key.size, static_cast<float>(key.radius), static_cast<float>(key.outline)) : nullptr;
     }
     const float inset = (0.5f * static_cast<float>(key.outline) > 0.0f ? std::floor(0.5f * static_cast<float>(key.outline)) : 0.0f) / k;
-    painter.DrawImage(*shapeFill_, state.transform, {rect.min + inset, rect.max - inset}, tint);
-    if (shapeRing_) painter.DrawImage(*shapeRing_, state.transform, rect, outlineColor * glm::vec4(1, 1, 1, state.tint.a));
+    const Rect fillRect{rect.min + inset, rect.max - inset};
+    // Past the corners and a pixel of soft edge the fill is solid and the ring is empty.
+    const int border = std::max(key.radius, key.outline) + SOFT_EDGE_PIXELS;
+    Texture* fill = key.radius > 0 ? shapeFill_.get() : nullptr;
+    if (!painter.DrawFlatShape(fill, state.transform, fillRect, tint, border, true))
+        painter.DrawImage(*shapeFill_, state.transform, fillRect, tint);
+    if (!shapeRing_) return;
+    const glm::vec4 ringColor = outlineColor * glm::vec4(1, 1, 1, state.tint.a);
+    if (!painter.DrawFlatShape(shapeRing_.get(), state.transform, rect, ringColor, border, false))
+        painter.DrawImage(*shapeRing_, state.transform, rect, ringColor);
 }
 
 }  // namespace engine

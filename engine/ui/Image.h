@@ -55,6 +55,8 @@ public:
 private:
     void DrawShape(Painter& painter, const UiDrawState& state, const Rect& rect, glm::vec4 tint);
 
+    /// How far in from its outline a shape's raster is still partly covered.
+    static constexpr int SOFT_EDGE_PIXELS = 2;
     // The plain rectangle's rasters, remade only when its pixel size or corners change.
     struct ShapeKey {
         glm::ivec2 size{0};

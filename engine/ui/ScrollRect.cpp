@@ -52,7 +52,11 @@ static bool Measure(const ScrollRect& scroll, const RectTransform* content, Layo
     if (!content || !view) return false;
     out.view = view->LocalRect();
     // Content corners in the viewport's space.
-    const glm::mat3 toView = glm::inverse(view->LocalToScreen()) * content->LocalToScreen();
+    // A view shrunk to nothing (a panel opening from scale 0, a canvas not laid out yet) has no
+    // inside to measure in.
+    const glm::mat3 viewToScreen = view->LocalToScreen();
+    if (std::abs(glm::determinant(viewToScreen)) < 1e-12f) return false;
+    const glm::mat3 toView = glm::inverse(viewToScreen) * content->LocalToScreen();
     const Rect local = content->LocalRect();
     Rect r{glm::vec2(INFINITY), glm::vec2(-INFINITY)};
     for (glm::vec2 c : {local.min, local.max, glm::vec2(local.min.x, local.max.y), glm::vec2(local.max.x, local.min.y)}) {

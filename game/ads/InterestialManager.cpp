@@ -21,6 +21,8 @@ InterestialManager& InterestialManager::Build(engine::Scene& persistent) {
     return host.AddComponent<InterestialManager>();
 }
 
+void InterestialManager::OnCreate() { GetRuntime().Provide<IInterstitials>(*this); }
+
 void InterestialManager::OnStart() {
     sceneChange_ = MySceneManager::AnyScene().Listen(this, [this] { OnSceneChange(); });
     NetAvailable(KelmInternet::Status());

@@ -39,6 +39,7 @@ public:
     void NetAvailable(bool available);
 
 protected:
+    void OnCreate() override;
     void OnStart() override;
     void OnDestroy() override;
 

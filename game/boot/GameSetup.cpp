@@ -1,8 +1,6 @@
 #include "game/boot/GameSetup.h"
 
 #include "engine/core/Runtime.h"
-#include "game/ads/InterestialManager.h"
-#include "game/ads/InterestialService.h"
 #include "game/boot/BootScene.h"
 #include "game/boot/SceneTable.h"
 #include "game/boot/SharedLayer.h"
@@ -15,9 +13,6 @@ void InstallGame(engine::Runtime& runtime, const GameConfig& config) {
     ItemCatalogue::For(runtime);
     engine::SceneManager& scenes = runtime.GetScenes();
     for (const SceneEntry& entry : SceneTable()) entry.Register(scenes);
-    // The ad networks start loading while the game starts.
-    zep::ads::InterestialService::Init();
-    InterestialManager::Build(scenes.PersistentScene());
     if (config.startScene.empty() || config.startScene == BootScene::NAME) {
         scenes.LoadScene(BootScene::NAME);
         return;

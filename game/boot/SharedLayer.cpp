@@ -6,6 +6,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/ads/InterestialManager.h"
+#include "game/ads/InterestialService.h"
 #include "game/ads/promotions/InternalAdManager.h"
 #include "game/ads/promotions/PromotionsView.h"
 #include "game/ads/screens/AdScreensView.h"
@@ -16,12 +18,13 @@
 #include "game/character/MenuAudioPlayer.h"
 #include "game/character/SceneAudioPlayer.h"
 #include "game/economy/FirstSessionInit.h"
-#include "game/economy/rewards/RewardsView.h"
-#include "game/economy/showcase/ShowcaseView.h"
 #include "game/economy/bonuses/BonusCheer.h"
 #include "game/economy/bonuses/BonusRewards.h"
 #include "game/economy/bonuses/ClaimBonusView.h"
 #include "game/economy/bonuses/RateUsManager.h"
+#include "game/economy/rewards/RewardsView.h"
+#include "game/economy/showcase/ShowcaseView.h"
+#include "game/economy/unlocks/UnlockItemsPanelView.h"
 #include "game/notifications/LocalNotificationHandler.h"
 #include "game/notifications/MyFCM.h"
 #include "game/progress/ActivitiesPanelView.h"
@@ -94,11 +97,16 @@ void Build(engine::Scene& scene) {
     ShowcaseView::BuildShowcase(uiCanvas);
     CatalogueUnlocks::Install(scene.GetRuntime());
     LevelLadderView::Build(panelCanvas);
+    UnlockItemsPanelView::Build(panelCanvas);
     BuildLevel(scene);
     if (auto* info = panelCanvas.GetComponentInChildren<InfoPanel>(true)) info->gate = &gate;
     ActivitiesPanelView::Build(panelCanvas, ActivityTree::Load(scene.GetRuntime().GetAssets()));
     InternalAdManager& promotions = PromotionsView::BuildHousePromotion(scene, &gate);
     AdScreensView::Build(scene, &promotions);
+    // The ad networks start loading once their screens exist: a simulated network without
+    // them has nothing to show and answers "no fill".
+    zep::ads::InterestialService::Init();
+    InterestialManager::Build(scene.GetRuntime().GetScenes().PersistentScene());
     PromotionsView::BuildMoreApps(panelCanvas, promotions, &gate, SharedControlsView::MoreAppsIcon(uiCanvas));
     RewardsView::BuildCoinCounter(uiCanvas);
     RewardsView::BuildCoinsPanel(panelCanvas, gate);

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/tween/Tween.h"
 #include "game/foundation/providers/IItemUnlocks.h"
+#include "game/foundation/providers/IItemsUnlockPanel.h"
 #include "game/progress/LevelProgress.h"
 #include "game/progress/LevelRewards.h"
 #include "game/ui/flow/MySceneManager.h"
@@ -158,10 +159,18 @@ void LevelLadderPanel::ShowItemsUnlockPanel() {
 }
 
 void LevelLadderPanel::ShowItems(const LevelUnlockButton& button) {
+    if (IItemsUnlockPanel* details = GetRuntime().Get<IItemsUnlockPanel>())
+        details->Show({button.GetLevelID(), button.GetLevelCompletionAmount(), button.HasBonus(), button.iapObjects});
+    else if (!ShowGiftsBox(button))
+        return;
+    if (!button.iapObjects.empty())
+        GetRuntime().GetTrace().Write("ladder_gifts", {{"level", button.GetLevelID()}, {"items", button.iapObjects.size()}});
+}
+
+bool LevelLadderPanel::ShowGiftsBox(const LevelUnlockButton& button) {
     HideItems();
-    if (button.iapObjects.empty()) return;
     engine::GameObject* box = giftsPanel.Get();
-    if (!box) return;
+    if (button.iapObjects.empty() || !box) return false;
     if (engine::LocalizedText* title = giftsTitle.Get()) title->SetParams("Ladder_GiftsOfLevel", {std::to_string(button.GetLevelID())});
     for (std::size_t s = 0; s < giftSlots.size(); ++s) {
         engine::Image* slot = giftSlots[s].Get();
@@ -171,10 +180,11 @@ void LevelLadderPanel::ShowItems(const LevelUnlockButton& button) {
         if (filled) slot->sprite = button.iapObjects[s].picture;
     }
     box->SetActive(true);
-    GetRuntime().GetTrace().Write("ladder_gifts", {{"level", button.GetLevelID()}, {"items", button.iapObjects.size()}});
+    return true;
 }
 
 void LevelLadderPanel::HideItems() {
+    if (IItemsUnlockPanel* details = GetRuntime().Get<IItemsUnlockPanel>()) details->Hide();
     if (engine::GameObject* box = giftsPanel.Get()) box->SetActive(false);
 }
 

@@ -56,7 +56,8 @@ public:
     void ShowStatusPanel(bool isLevelUp);
     /// The gifts of the level last announced; nothing above the last button.
     void ShowItemsUnlockPanel();
-    /// The items `button`'s level unlocks; a level without items shows none.
+    /// `button`'s level in the level details panel; without one, the gifts box shows the items
+    /// it unlocks (none for a level without items).
     void ShowItems(const LevelUnlockButton& button);
     void ClosePanel() override;
 
@@ -73,6 +74,8 @@ protected:
 
 private:
     void CollectButtons();
+    /// The gifts box for `button`'s level; false when it has none to show.
+    bool ShowGiftsBox(const LevelUnlockButton& button);
     void HideItems();
     /// Scrolls the ladder so that height `y` of the content (from its middle) is in view.
     void ScrollTo(float y, float contentHeight);

@@ -204,23 +204,44 @@ TEST(RewardsE2E, ALinkTaskPaysOnceAndIsDoneAfterARestart) {
     EXPECT_TRUE(link->claimed->ActiveSelf());
 }
 
-// The program as it ships has no ad manager yet: the lamp stays out of sight and a tap where it
-// would stand offers nothing.
-TEST(RewardsE2E, WithoutAnAdManagerTheLampNeverOffersAVideo) {
-    const test::TempDir dir("e2e-no-ads");
-    const auto script = dir / "tap-lamp.json";
-    std::ofstream(script) << nlohmann::json::array({{{"t", 3.0}, {"touch", "down"}, {"x", LAMP_ON_SCREEN.x}, {"y", LAMP_ON_SCREEN.y}},
-                                                    {{"t", 3.1}, {"touch", "up"}, {"x", LAMP_ON_SCREEN.x}, {"y", LAMP_ON_SCREEN.y}}})
-                                .dump();
-    const auto trace = dir / "trace.jsonl";
-    ASSERT_EQ(ProgramRun::Run("--headless --no-render --scene Start --frames 300 --data-dir '" + (dir / "data").string() + "' --trace '" +
-                                  trace.string() + "' --script '" + script.string() + "'",
-                              dir),
-              0);
-    const auto lines = ProgramRun::ReadTrace(trace);
-    for (const auto& dialog : ProgramRun::Events(lines, "dialog_opened")) EXPECT_NE(dialog["headline"], "Dialog_WatchAndWinCoins");
-    EXPECT_TRUE(ProgramRun::Events(lines, "dispenser_picked").empty());
-    for (const auto& opened : ProgramRun::Events(lines, "panel_opened")) EXPECT_NE(opened["name"], "DispenserPanel");
+// The game's own ad manager and screens: once a video can be played the lamp shows; the child
+// taps it, the boy's clip plays to its end, and only then does the dispenser open and pay.
+TEST(RewardsE2E, TheLampPlaysTheBoysClipAndItsCoinsComeOnlyAfterTheClipHasClosed) {
+    const test::TempDir dir("e2e-lamp-clip");
+    GameRun run(dir, false);
+    run.AnswerGreetings();
+    run.Seconds(10.0);
+    const std::size_t coinLinesBefore = run.Events("coins").size();
+    const int before = run.Balance();
+    run.TapScreen(LAMP_ON_SCREEN);
+    DialogBox* offer = run.TopDialog();
+    ASSERT_NE(offer, nullptr) << "the lamp shows once a video is ready, and offers it";
+    run.Tap(*offer->Button1);
+    run.Seconds(6.0);
+    DispenserPanel* dispenser = DispenserPanel::Instance();
+    ASSERT_NE(dispenser, nullptr);
+    EXPECT_FALSE(dispenser->IsOpen()) << "not while the clip plays";
+    run.Seconds(8.0);
+    ASSERT_TRUE(dispenser->IsOpen()) << "after the clip";
+    EXPECT_EQ(run.Events("coins").size(), coinLinesBefore) << "nothing is paid for the clip itself";
+    DispenserButton& card = *dispenser->buttons[0];
+    run.Tap(*card.btn);
+    run.Seconds(4.0);
+    DialogBox* claim = run.TopDialog();
+    ASSERT_NE(claim, nullptr) << "the claim dialog";
+    run.Tap(*claim->Button1);
+    run.Seconds(1.0);
+    EXPECT_EQ(run.Credits(coinLinesBefore, before), (std::vector<int>{card.value}));
+
+    std::vector<std::string> screens;
+    for (const auto& line : run.Events("ad_screen")) screens.push_back(line["screen"].get<std::string>() + ":" + line["result"].get<std::string>());
+    EXPECT_EQ(screens, (std::vector<std::string>{"rewarded_clip:shown", "rewarded_clip:watched"}));
+    const auto requests = run.Events("ad_request");
+    ASSERT_FALSE(requests.empty());
+    for (const auto& request : requests) EXPECT_EQ(request["child_directed"], true) << request.dump();
+    int sum = 0;
+    for (int credit : run.Credits(0, 0)) sum += credit;
+    EXPECT_EQ(sum, run.Balance()) << "every credit of the run is a coins line";
 }
 
 }  // namespace

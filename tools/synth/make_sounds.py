@@ -3,9 +3,11 @@
 the boy's own voice clips and the speech fixture of the end-to-end tests.
 
     tools/synth/make_sounds.py            # everything
-    tools/synth/make_sounds.py ui boy     # only some groups (ui, bonus, music, boy, variants, sleep, speech)
+    tools/synth/make_sounds.py ui boy     # only some groups (ui, bonus, music, boy, giggles, ouches, calls, variants, sleep, speech)
 
-Python's standard library does the synthesis; espeak-ng speaks, sox shifts pitch,
+Python's standard library does the synthesis, the boy's giggles, calls and cries included
+(a small formant voice: a soft glottal tone and breath through a child's vowel resonances);
+espeak-ng speaks his greeting, his cheer and the speech fixture, sox shifts pitch,
 resamples and writes FLAC. Random choices are seeded, so a run always gives the same
 music and the same clips (up to espeak-ng's version).
 
@@ -582,20 +584,146 @@ def kid(text, cents=350, pitch=80, speed=160, effects=(), voice="en+f4"):
     return speak(text, voice=voice, pitch=pitch, speed=speed, cents=cents, effects=effects)
 
 
+# A small boy's vowels: formant frequencies (Hz) of a child's short vocal tract.
+VOWELS = {
+    "i": (430, 3100, 3800, 4700),
+    "e": (560, 2700, 3600, 4600),
+    "a": (1000, 1750, 3500, 4600),
+    "o": (650, 1150, 3300, 4500),
+    "u": (470, 1050, 3200, 4400),
+}
+BANDWIDTHS = (90, 130, 200, 280)
+
+
+def resonate(x, freqs, bw):
+    """Klatt two-pole resonator with unit gain at 0 Hz; `freqs` one frequency per sample."""
+    out, y1, y2 = [], 0.0, 0.0
+    c = -math.exp(-TAU * bw / RATE)
+    r = math.exp(-math.pi * bw / RATE)
+    for v, f in zip(x, freqs):
+        b = 2 * r * math.cos(TAU * f / RATE)
+        y = (1 - b - c) * v + b * y1 + c * y2
+        y2, y1 = y1, y
+        out.append(y)
+    return out
+
+
+def glide(points, n):
+    """A per-sample contour through (time 0..1, value) points, eased between them."""
+    out = []
+    for i in range(n):
+        t = i / max(1, n - 1)
+        for (t0, v0), (t1, v1) in zip(points, points[1:]):
+            if t <= t1:
+                u = 0.0 if t1 == t0 else (t - t0) / (t1 - t0)
+                u = 0.5 - 0.5 * math.cos(math.pi * u)
+                out.append(v0 + (v1 - v0) * u)
+                break
+        else:
+            out.append(points[-1][1])
+    return out
+
+
+def syllable(seconds, vowels, f0, h=0.0, breath=0.12, seed=1, tail=0.05):
+    """One voiced syllable of a child: a band-limited glottal tone (soft spectral tilt, a
+    little vibrato and jitter) with breath under it, through the formants of the vowels it
+    glides along; `h` seconds of breathy onset first. `vowels` and `f0` are (time 0..1,
+    value) points."""
+    n = int(seconds * RATE)
+    pitch = glide(f0, n)
+    rnd = random.Random(seed)
+    wobble, drift = 0.0, []
+    for i in range(n):
+        wobble += (rnd.uniform(-1, 1) - wobble) * 0.002
+        drift.append(1 + 0.012 * math.sin(TAU * 5.5 * i / RATE) + 0.01 * wobble)
+    tone, ph = [0.0] * n, 0.0
+    for i in range(n):
+        f = pitch[i] * drift[i]
+        ph += TAU * f / RATE
+        k, v = 1, 0.0
+        while k * f < 7000:
+            v += math.sin(k * ph) / k ** 1.25
+            k += 1
+        tone[i] = v
+    onset = int(h * RATE)
+    voice_env = [min(1.0, max(0.0, (i - onset) / (0.02 * RATE))) for i in range(n)]
+    rel = int(tail * RATE)
+    for i in range(rel):
+        voice_env[n - 1 - i] *= 0.5 - 0.5 * math.cos(math.pi * i / rel)
+    air = highpass(noise(seconds, seed + 100), 600)
+    air_env = [(1.0 if i < onset else breath) * (0.5 - 0.5 * math.cos(math.pi * min(1.0, i / (0.012 * RATE))))
+               for i in range(n)]
+    for i in range(rel):
+        air_env[n - 1 - i] *= 0.5 - 0.5 * math.cos(math.pi * i / rel)
+    source = [t * ve + 0.35 * a * ae for t, ve, a, ae in zip(tone, voice_env, air, air_env)]
+    for j, bw in enumerate(BANDWIDTHS):
+        track = glide([(t, VOWELS[v][j]) for t, v in vowels], n)
+        source = resonate(source, track, bw)
+    # the resonators pass the envelope's slow swell too: take it out, and close the syllable
+    # on silence so the pause after it starts without a step
+    return fade(highpass(highpass(source, 140), 140), 0.004, 0.012)
+
+
+def utterance(parts):
+    """Syllables one after another: (syllable samples, pause after it in seconds)."""
+    out = []
+    for samples, pause in parts:
+        out += samples + silence(pause)
+    return out
+
+
+def giggle(f0s, vowel, length=0.1, pause=0.05, h=0.03, breath=0.18, seed=1):
+    """Breathy "hee hee hee": one syllable per starting pitch, each dipping a little."""
+    return utterance([(syllable(length, [(0, vowel), (1, vowel)], [(0, f), (1, f * 0.9)], h=h, breath=breath,
+                                seed=seed + k), pause) for k, f in enumerate(f0s)])
+
+
+def make_giggles():
+    # head: a bubbly giggle, bright "hee", falling like a happy little cascade
+    save_clip("boy/giggle.wav", giggle([520, 490, 470, 440, 400], "i", 0.095, 0.045, seed=10), 0.01, 0.05)
+    # quicker "hi-hi-hi", up then down
+    save_clip("boy/giggle_2.wav", giggle([470, 520, 500, 450], "e", 0.085, 0.04, seed=20), 0.01, 0.05)
+    # a shy "hee-hee" that trails off in breath
+    save_clip("boy/giggle_3.wav", giggle([500, 460, 420], "i", 0.12, 0.06, breath=0.3, seed=30), 0.01, 0.06)
+    # chest: a belly laugh, open "ha ha ha"
+    save_clip("boy/tickle.wav", giggle([450, 430, 410, 380], "a", 0.11, 0.05, h=0.035, seed=40), 0.01, 0.05)
+    save_clip("boy/tickle_2.wav", giggle([420, 460, 440, 420, 380], "a", 0.09, 0.04, h=0.03, seed=50), 0.01, 0.05)
+    save_clip("boy/tickle_3.wav", giggle([480, 440, 400], "e", 0.12, 0.055, h=0.04, breath=0.25, seed=60), 0.01, 0.05)
+
+
+def make_ouches():
+    # a hand: a startled "ow!" that jumps up and falls, the vowel closing from "a" to "u"
+    ow = syllable(0.42, [(0, "a"), (0.35, "a"), (1, "u")], [(0, 470), (0.15, 600), (1, 330)], breath=0.1, seed=70, tail=0.1)
+    save_clip("boy/ouch.wav", ow, 0.012, 0.08)
+    # "ouch!": the same fall ending in a soft "ch"
+    ou = syllable(0.32, [(0, "a"), (0.3, "a"), (1, "u")], [(0, 500), (0.15, 620), (1, 380)], breath=0.1, seed=80, tail=0.06)
+    ch = times(lowpass(lowpass(bandpass(noise(0.11, 81), 3800, 1.4), 6500), 6500), env_adsr(int(0.11 * RATE), 0.012, 0.03, 0.6, 0.06))
+    x = ou + silence(0.11)
+    mix(x, ch, len(ou) - int(0.015 * RATE), 0.3 * peak(ou) / max(peak(ch), 1e-9))
+    save_clip("boy/ouch_2.wav", x, 0.012, 0.05)
+    # "ow-ie": a hurt whimper, the second syllable higher and thinner
+    o1 = syllable(0.24, [(0, "a"), (1, "u")], [(0, 540), (0.2, 600), (1, 450)], breath=0.12, seed=90, tail=0.04)
+    o2 = syllable(0.22, [(0, "i"), (1, "i")], [(0, 560), (1, 420)], breath=0.15, seed=91, tail=0.08)
+    save_clip("boy/ouch_3.wav", utterance([(o1, 0.02), (o2, 0.0)]), 0.012, 0.08)
+
+
+def make_calls():
+    # the other hand (he waves): a cheeky "hey!" climbing up, a bright "hi!", a happy "yay!"
+    save_clip("boy/hey.wav", syllable(0.32, [(0, "e"), (0.55, "e"), (1, "i")], [(0, 400), (0.7, 560), (1, 540)],
+                                      h=0.045, seed=110, tail=0.07), 0.01, 0.06)
+    save_clip("boy/hey_2.wav", syllable(0.3, [(0, "a"), (0.4, "a"), (1, "i")], [(0, 430), (0.6, 590), (1, 560)],
+                                        h=0.04, seed=120, tail=0.07), 0.01, 0.06)
+    save_clip("boy/hey_3.wav", syllable(0.36, [(0, "i"), (0.2, "e"), (0.7, "e"), (1, "i")], [(0, 450), (0.5, 620), (1, 520)],
+                                        seed=130, tail=0.08), 0.015, 0.06)
+    # sleepy yawn (his mouth opens round): a breath in, a long "aah" that rises and sinks
+    # into "oh", then a little hum
+    aah = syllable(1.0, [(0, "a"), (0.6, "a"), (1, "o")], [(0, 420), (0.25, 500), (1, 290)], h=0.3, breath=0.3,
+                   seed=140, tail=0.2)
+    hum = syllable(0.3, [(0, "u"), (1, "u")], [(0, 300), (1, 260)], breath=0.05, seed=141, tail=0.12)
+    save_clip("boy/yawn.wav", utterance([(aah, 0.04), (times(hum, [0.35] * len(hum)), 0.0)]), 0.05, 0.1)
+
+
 def make_boy():
-    # head: a bubbly high giggle
-    x = kid("hee hee hee!", cents=450, pitch=92, speed=210)
-    save_clip("boy/giggle.wav", vibrato(x, 9, 0.25))
-
-    # chest: a bouncy laugh
-    save_clip("boy/tickle.wav", kid("ha ha!", cents=380, pitch=85, speed=190))
-
-    # a hand: "ouch!" falling at the end
-    save_clip("boy/ouch.wav", kid("ouch!", cents=350, pitch=75, speed=150, effects=("bend", "0.15,-300,0.25")))
-
-    # the other hand: a cheeky rising "hey!"
-    save_clip("boy/hey.wav", kid("hey!", cents=380, pitch=80, speed=160, effects=("bend", "0.05,300,0.2")))
-
     # a leg: a springy hop, a rising twang with a wobbly spring tail
     n = int(0.7 * RATE)
     f = [(180 + 300 * (1 - math.exp(-i / (0.035 * RATE)))) * (1 - 0.25 * i / n) for i in range(n)]
@@ -609,14 +737,15 @@ def make_boy():
     save_clip("boy/boing.wav", mix(boing, times(lowpass(noise(0.05, 9), 1500), env_exp(int(0.05 * RATE), 0.001, 80)), 0, 0.3))
 
     # the other leg: a wobbly "whoa-oa"
-    x = kid("whoa oa oa", cents=300, pitch=70, speed=150)
-    save_clip("boy/wobble.wav", vibrato(x, 6.5, 1.2, fade_in=0.15), 0.004, 0.05)
+    x = syllable(0.9, [(0, "u"), (0.12, "o"), (1, "o")], [(0, 380), (0.15, 470), (0.35, 400), (0.55, 460), (0.75, 390), (1, 330)],
+                 h=0.04, seed=150, tail=0.12)
+    save_clip("boy/wobble.wav", vibrato(x, 6.5, 1.2, fade_in=0.15), 0.01, 0.05)
 
     # the chair: a soft cushion squeak, then a happy "wheee"
     sq_n = int(0.16 * RATE)
     squeak = times(sweep(950, 1500, 0.16, "triangle", 1.0, vibrato=(28, 0.05)), env_adsr(sq_n, 0.01, 0.04, 0.6, 0.06))
     squeak = mix(squeak, times(sweep(1900, 3000, 0.16, "sine", 1.0, vibrato=(28, 0.05)), env_adsr(sq_n, 0.01, 0.04, 0.5, 0.06)), 0, 0.2)
-    whee = kid("wheee!", cents=450, pitch=90, speed=140, effects=("bend", "0.05,400,0.35"))
+    whee = syllable(0.55, [(0, "u"), (0.2, "i"), (1, "i")], [(0, 450), (0.3, 600), (1, 700)], h=0.04, seed=160, tail=0.1)
     x = silence(0.16 + 0.06 + len(whee) / RATE)
     mix(x, squeak, 0, 0.5)
     mix(x, whee, int(0.2 * RATE), 1.0)
@@ -629,27 +758,17 @@ def make_boy():
     # greeting
     save_clip("boy/hello.wav", kid("Hello! I'm Bimbly!", cents=350, pitch=82, speed=235), 0.004, 0.04)
 
-    # sleepy yawn: a long open "aah" sinking down, a breath under it
-    x = kid("haaah hmm", cents=250, pitch=60, speed=115, effects=("bend", "0.1,200,0.3", "0.45,-500,0.4"))
-    breath = times(bandpass(noise(len(x) / RATE, 11), 1200, 0.8), env_adsr(len(x), 0.15, 0.2, 0.5, 0.3))
-    save_clip("boy/yawn.wav", mix(x, breath, 0, 0.08 * peak(x)), 0.02, 0.08)
 
 
 def make_variants():
     # second and third takes of his touch reactions, so a child who taps again and again
     # does not hear the very same clip each time
-    save_clip("boy/giggle_2.wav", vibrato(kid("hi hi hi!", cents=470, pitch=95, speed=220), 8, 0.22))
-    save_clip("boy/giggle_3.wav", vibrato(kid("hee hee!", cents=430, pitch=90, speed=200), 10, 0.25))
-    save_clip("boy/tickle_2.wav", kid("ha ha ha!", cents=400, pitch=88, speed=220))
-    save_clip("boy/tickle_3.wav", kid("hee ha!", cents=420, pitch=86, speed=190))
-    save_clip("boy/ouch_2.wav", kid("ow!", cents=360, pitch=78, speed=150, effects=("bend", "0.1,-250,0.2")))
-    save_clip("boy/ouch_3.wav", kid("oops!", cents=380, pitch=80, speed=160, effects=("bend", "0.08,-200,0.2")))
-    save_clip("boy/hey_2.wav", kid("hi!", cents=400, pitch=84, speed=160, effects=("bend", "0.05,250,0.2")))
-    save_clip("boy/hey_3.wav", kid("yay!", cents=420, pitch=86, speed=170, effects=("bend", "0.05,300,0.2")))
-    x = kid("whoa!", cents=320, pitch=72, speed=150)
-    save_clip("boy/wobble_2.wav", vibrato(x, 6.5, 1.0, fade_in=0.1), 0.004, 0.05)
-    save_clip("boy/boing_2.wav", kid("boing!", cents=420, pitch=88, speed=170, effects=("bend", "0.05,500,0.2")))
-    save_clip("boy/chair_2.wav", kid("wheee!", cents=470, pitch=92, speed=150, effects=("bend", "0.05,350,0.3")), 0.004, 0.04)
+    x = syllable(0.42, [(0, "u"), (0.2, "o"), (1, "o")], [(0, 400), (0.3, 480), (1, 350)], h=0.04, seed=170, tail=0.1)
+    save_clip("boy/wobble_2.wav", vibrato(x, 6.5, 1.0, fade_in=0.1), 0.01, 0.05)
+    boing = syllable(0.42, [(0, "o"), (0.45, "o"), (0.8, "i"), (1, "u")], [(0, 350), (0.5, 520), (1, 650)], seed=180, tail=0.1)
+    save_clip("boy/boing_2.wav", boing, 0.006, 0.05)
+    whee = syllable(0.5, [(0, "u"), (0.2, "i"), (1, "i")], [(0, 480), (0.5, 650), (1, 560)], h=0.04, seed=190, tail=0.1)
+    save_clip("boy/chair_2.wav", whee, 0.01, 0.04)
 
 
 def make_sleep():
@@ -719,7 +838,7 @@ def make_speech():
     print("tests/e2e/data/speech.json", json.dumps(info))
 
 
-GROUPS = {"ui": make_ui, "bonus": make_bonus, "music": lambda: (make_bgm(), make_yoga()), "boy": make_boy, "variants": make_variants, "sleep": make_sleep, "speech": make_speech}
+GROUPS = {"ui": make_ui, "bonus": make_bonus, "giggles": make_giggles, "ouches": make_ouches, "calls": make_calls, "music": lambda: (make_bgm(), make_yoga()), "boy": make_boy, "variants": make_variants, "sleep": make_sleep, "speech": make_speech}
 
 if __name__ == "__main__":
     wanted = sys.argv[1:] or list(GROUPS)

@@ -10,10 +10,10 @@ class IMenuAudio {
 public:
     virtual ~IMenuAudio() = default;
     virtual void PlayBtnAudio() = 0;
+    /// The chink of coins paid or won.
+    virtual void PlayCoinAudio() = 0;
     /// The fanfare of a completed level.
     virtual void PlayLvlUpAudio() = 0;
-    /// The jingle of coins paid or spent.
-    virtual void PlayCoinAudio() {}
     virtual void IsPaused(bool paused) = 0;
     /// Any other interface sound (a bonus jingle), silenced with the rest; `delay` in seconds.
     virtual void PlayAudio(std::shared_ptr<engine::AudioClip> /*clip*/, float /*delay*/) {}

@@ -11,11 +11,15 @@
 
 namespace {
 /// Places in world units, read off the room's picture (100 pixels a unit, origin at its centre).
-constexpr glm::vec3 BALL_REST{-4.44f, -2.8f, 0.0f};
-constexpr glm::vec3 DRAWING_PIN{-4.653f, 0.138f, 0.0f};
+/// The room is cut at the sides on narrower screens (x within +-4.5 stays in view at 5:4), so
+/// every toy stands inside that.
+constexpr glm::vec3 BALL_REST{-3.9f, -2.8f, 0.0f};
+constexpr glm::vec3 DRAWING_PIN{-3.55f, 0.138f, 0.0f};
 constexpr float DRAWING_TILT = 4.0f;  // degrees, as it hangs
 constexpr glm::vec3 LAMP_LIGHT{5.56f, 2.32f, 0.0f};
-constexpr glm::vec3 BLOCKS_BASE{3.45f, -0.04f, 0.0f};
+/// On the floor in the bottom-right corner: the activities menu on the right edge covers the
+/// shelf on narrower screens; the floor below it stays in view.
+constexpr glm::vec3 BLOCKS_BASE{3.8f, -3.45f, 0.0f};
 /// The ball rolls this far and back; the drawing swings this wide and settles.
 constexpr float ROLL_DISTANCE = 0.9f, ROLL_OUT = 0.45f, ROLL_BACK = 0.6f, BOUNCE = 0.18f;
 constexpr float SWING_DEGREES = 12.0f, SWING_HZ = 1.4f, SWING_DAMPING = 1.8f, SWING_TIME = 2.6f;

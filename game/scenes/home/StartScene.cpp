@@ -162,7 +162,7 @@ void Build(engine::Scene& scene) {
 const std::vector<std::string> PRELOAD = {
     "art/rooms/bedroom.svg",       "art/furniture/chair.svg",     "art/boy/body.svg",        "art/boy/head.svg",
     "art/boy/eye_white_left.svg",  "art/boy/eye_white_right.svg", "art/boy/pupil.svg",       "art/boy/eyelid.svg",
-    "art/boy/mouth_open.svg",      "art/boy/mouth_closed.svg",    "art/boy/arm_left.svg",    "art/boy/arm_right.svg",
+    "art/boy/mouth_open.svg",      "art/boy/mouth_closed.svg",    "art/boy/mouth_round.svg", "art/boy/mouth_wince.svg",    "art/boy/arm_left.svg",    "art/boy/arm_right.svg",
     "art/boy/leg_left.svg",        "art/boy/leg_right.svg",       "sounds/boy/giggle.wav",   "sounds/boy/tickle.wav",
     "sounds/boy/ouch.wav",         "sounds/boy/hey.wav",          "sounds/boy/boing.wav",    "sounds/boy/wobble.wav",
     "sounds/boy/chair.wav",        "sounds/boy/hello.wav",        "sounds/boy/yawn.wav",

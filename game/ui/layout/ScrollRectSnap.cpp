@@ -131,7 +131,11 @@ void ScrollRectSnap::SnapToPrevious() {
     StartGlideH(target);
 }
 
-void ScrollRectSnap::SnapTo(int i) { StartGlideH(std::clamp(stepSize * static_cast<float>(i), 0.0f, 1.0f)); }
+void ScrollRectSnap::SnapTo(int i) {
+    // Asked before its first frame (a panel opened on a page at once): the pages are known already.
+    if (points.empty()) BuildPoints();
+    StartGlideH(std::clamp(stepSize * static_cast<float>(i), 0.0f, 1.0f));
+}
 
 void ScrollRectSnap::StartGlideH(float target) {
     targetH = target;

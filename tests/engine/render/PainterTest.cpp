@@ -6,6 +6,9 @@
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/render/Painter.h"
 #include "engine/render/TextureCache.h"
+#include "engine/ui/ShapeRaster.h"
+
+#include <functional>
 
 namespace {
 
@@ -78,4 +81,66 @@ TEST(Painter, SkipsTrianglesWithBrokenCoordinatesOrIndices) {
                                                  {{inf, -inf}, {1, 1, 1, 1}, {}}, {{64, 64}, {1, 1, 1, 1}, {}}};
     painter.DrawTriangles(nullptr, vertices, {0, 1, 3, 0, 2, 3, 0, 7, 3, 0, -1, 3, 0, 3});
     EXPECT_EQ(painter.DrawCalls(), 0);
+}
+
+namespace {
+
+/// Every pixel of a `size` screen after `draw`, over a mid-grey background.
+std::vector<std::uint8_t> Frame(glm::ivec2 size, const std::function<void(engine::Painter&)>& draw) {
+    engine::HeadlessPlatform platform(size);
+    engine::Assets assets;
+    engine::TextureCache textures(assets);
+    engine::Painter painter(platform.Renderer(), size, textures);
+    SDL_SetRenderDrawColor(platform.Renderer(), 120, 140, 160, 255);
+    SDL_RenderClear(platform.Renderer());
+    SDL_SetRenderDrawBlendMode(platform.Renderer(), SDL_BLENDMODE_BLEND);
+    draw(painter);
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(size.x) * size.y * 4);
+    SDL_RenderReadPixels(platform.Renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), size.x * 4);
+    return pixels;
+}
+
+}  // namespace
+
+// Panels draw their shapes in pieces to save blending work: the pieces must meet without seams
+// and look like the whole picture copied at once, at any position and tint.
+TEST(Painter, AFlatShapeInPiecesLooksLikeTheWholePicture) {
+    struct Case {
+        const char* name;
+        engine::Rect rect;
+        float radius;
+        float ring;
+        glm::vec4 color;
+    };
+    const Case cases[] = {
+        {"rounded card on whole pixels", {{40, 30}, {290, 210}}, 30, 0, {1.0f, 0.97f, 0.9f, 1.0f}},
+        {"rounded card between pixels, see-through", {{40.6f, 30.3f}, {291.2f, 209.9f}}, 24, 0, {0.3f, 0.5f, 0.9f, 0.6f}},
+        {"outline only", {{12.5f, 8.7f}, {300.1f, 230.4f}}, 36, 6, {0.24f, 0.18f, 0.3f, 1.0f}},
+        {"square outline", {{20, 20}, {200, 120}}, 0, 5, {0, 0, 0, 1}},
+    };
+    const glm::ivec2 screen{320, 240};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const glm::ivec2 size = glm::ivec2(glm::round(c.rect.Size()));
+        const auto picture = engine::ShapeRaster::RoundedRect(size, c.radius, c.ring);
+        const glm::mat3 transform(1.0f);
+        const auto whole = Frame(screen, [&](engine::Painter& p) { p.DrawImage(*picture, transform, c.rect, c.color); });
+        const int border = static_cast<int>(std::max(c.radius, c.ring)) + 2;
+        const auto pieces = Frame(screen, [&](engine::Painter& p) {
+            EXPECT_TRUE(p.DrawFlatShape(picture.get(), transform, c.rect, c.color, border, c.ring == 0));
+        });
+        int worst = 0;
+        for (std::size_t i = 0; i < whole.size(); ++i) worst = std::max(worst, std::abs(whole[i] - pieces[i]));
+        EXPECT_LE(worst, 1) << "a channel off by more than rounding";
+    }
+    // A plain rectangle is one fill; a turned one is left to the caller.
+    const engine::Rect plain{{10.4f, 10.6f}, {100.2f, 60.9f}};
+    const auto white = engine::ShapeRaster::RoundedRect({90, 50}, 0);
+    const glm::vec4 dim{0.1f, 0.06f, 0.16f, 0.45f};
+    const auto copied = Frame(screen, [&](engine::Painter& p) { p.DrawImage(*white, glm::mat3(1.0f), plain, dim); });
+    const auto filled = Frame(screen, [&](engine::Painter& p) { EXPECT_TRUE(p.DrawFlatShape(nullptr, glm::mat3(1.0f), plain, dim, 0, true)); });
+    int worst = 0;
+    for (std::size_t i = 0; i < copied.size(); ++i) worst = std::max(worst, std::abs(copied[i] - filled[i]));
+    EXPECT_LE(worst, 1);
+    Frame(screen, [&](engine::Painter& p) { EXPECT_FALSE(p.DrawFlatShape(nullptr, engine::Rotate2D(10.0f), plain, dim, 0, true)); });
 }

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <glm/trigonometric.hpp>
+#include <glm/vector_relational.hpp>
 #include <optional>
 
 #include "../ui/UiTestScene.h"
+#include "TempDir.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
@@ -11,7 +14,7 @@ namespace {
 
 // A drawing runtime with a camera at the origin: 100 pixels a world unit at 1280x720.
 struct WorldScene : test::UiTestScene {
-    WorldScene() : test::UiTestScene({1280, 720}, true) {
+    explicit WorldScene(const std::filesystem::path& assets = BIMBLY_SOURCE_ASSETS) : test::UiTestScene({1280, 720}, true, assets) {
         engine::GameObject& cam = runtime.GetScenes().ActiveScene().CreateObject("Camera");
         cam.Tag("MainCamera");
         cam.AddComponent<engine::Camera>([](engine::Camera& c) { c.backgroundColor = {0, 0, 0, 1}; });
@@ -117,6 +120,118 @@ TEST(SpriteRenderer, AMissingPictureDrawsNothingAndLogsOnce) {
     s.SpritePath("art/ui/coin.svg");  // swapping in real art draws it
     scene.Step();
     EXPECT_NE(scene.Pixel(640, 360), glm::u8vec4(0, 0, 0, 255));
+}
+
+// A 100x100 picture, white above and half-clear red below, in its own asset folder.
+struct SquareArt {
+    SquareArt() {
+        dir.Write("art/square.svg",
+                  R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)"
+                  R"(<rect width="100" height="50" fill="#fff"/><rect y="50" width="100" height="50" fill="#f00" opacity="0.5"/></svg>)");
+    }
+    const test::TempDir dir{"turned"};
+};
+
+/// The square drawn 2 units (200 pixels) large at the centre of the screen.
+struct TurnedScene : SquareArt, WorldScene {
+    TurnedScene() : WorldScene(dir) {}
+    engine::SpriteRenderer& Square(float degrees, bool flipY = false) {
+        engine::SpriteRenderer& s = Sprite("Square", {1, 1, 1, 1}, {0, 0, 0});
+        s.material.mainTexture = nullptr;
+        s.sprite = "art/square.svg";
+        s.size = {2, 2};
+        s.flipY = flipY;
+        s.HostTransform().LocalEulerAngles({0, 0, degrees});
+        return s;
+    }
+};
+
+// Turned, the software renderer alone leaves slanted edges hard: each pixel all in or all out.
+// A turned picture keeps soft edges, and still stands where and how it is turned.
+TEST(SpriteRenderer, TurnedPicturesKeepSoftEdgesAndTheirPlace) {
+    struct Case {
+        float degrees;
+        bool flipY;
+    };
+    for (const Case c : {Case{30.0f, false}, Case{-50.0f, false}, Case{30.0f, true}, Case{200.0f, false}}) {
+        SCOPED_TRACE(testing::Message() << c.degrees << " degrees, flipped " << c.flipY);
+        TurnedScene scene;
+        scene.Square(c.degrees, c.flipY);
+        scene.Step();
+        const float r = glm::radians(c.degrees);
+        const glm::vec2 up{-std::sin(r), std::cos(r)};
+        const auto at = [&](glm::vec2 offset) {
+            const glm::vec2 p = glm::vec2(640, 360) + offset;
+            return scene.Pixel(static_cast<int>(p.x), static_cast<int>(p.y));
+        };
+        const glm::u8vec4 white{255, 255, 255, 255}, halfRed{128, 0, 0, 255};
+        const auto near = [](glm::u8vec4 a, glm::u8vec4 b) { return glm::all(glm::lessThanEqual(glm::abs(glm::ivec4(a) - glm::ivec4(b)), glm::ivec4(2))); };
+        EXPECT_TRUE(near(at(up * 50.0f), c.flipY ? halfRed : white));
+        EXPECT_TRUE(near(at(-up * 50.0f), c.flipY ? white : halfRed)) << "a see-through part survives the turn";
+        EXPECT_EQ(at(up * 150.0f), glm::u8vec4(0, 0, 0, 255)) << "beyond the turned square";
+
+        // Each row crossing the square's edge: the first lit pixel from the left is dimmer than
+        // the picture a few pixels further in.
+        const auto screen = scene.Render().ReadScreen();
+        ASSERT_TRUE(screen.has_value());
+        const auto red = [&](int x, int yUp) { return screen->rgba[(static_cast<std::size_t>(719 - yUp) * 1280 + x) * 4]; };
+        int rows = 0, soft = 0;
+        for (int y = 360 - 60; y <= 360 + 60; ++y) {
+            for (int x = 400; x < 640; ++x) {
+                const std::uint8_t p = red(x, y);
+                if (p == 0) continue;
+                ++rows;
+                if (p < red(x + 3, y) * 9 / 10) ++soft;
+                break;
+            }
+        }
+        EXPECT_EQ(rows, 121);
+        EXPECT_GE(soft, rows * 2 / 3) << "hard edges leave hardly any row soft";
+    }
+}
+
+// The turned raster is made once and reused while the picture barely moves; the turned ones
+// kept stay within their memory however many angles the picture passes through.
+TEST(SpriteRenderer, TurnedRastersAreReusedAndKeptWithinTheirMemory) {
+    TurnedScene scene;
+    engine::TextureCache& cache = scene.Render().Textures();
+    engine::SpriteRenderer& square = scene.Square(10.0f);
+    scene.Step();
+    const std::uint64_t made = cache.RasterisationCount();
+    square.HostTransform().LocalEulerAngles({0, 0, 10.1f});
+    scene.Step(3);
+    EXPECT_EQ(cache.RasterisationCount(), made) << "a tenth of a degree moves no corner a pixel";
+    square.HostTransform().LocalEulerAngles({0, 0, 12.0f});
+    scene.Step();
+    EXPECT_EQ(cache.RasterisationCount(), made + 1);
+
+    square.size = {6, 6};  // about 3 MB a raster
+    for (int degrees = 0; degrees < 40; ++degrees) {
+        square.HostTransform().LocalEulerAngles({0, 0, 15.0f + static_cast<float>(degrees)});
+        scene.Step();
+    }
+    EXPECT_LE(cache.TurnedBytes(), engine::TextureCache::TURNED_BYTES);
+    EXPECT_GT(cache.TurnedBytes(), engine::TextureCache::TURNED_BYTES / 2);
+}
+
+// A picture that keeps spinning is turned by the renderer as it goes (no new raster for every
+// frame's angle); once it stops it gets its smooth raster again.
+TEST(SpriteRenderer, ASpinningPictureMakesNoRasterPerFrameUntilItStops) {
+    TurnedScene scene;
+    engine::TextureCache& cache = scene.Render().Textures();
+    engine::SpriteRenderer& square = scene.Square(0.0f);
+    scene.Step();
+    const std::uint64_t before = cache.RasterisationCount();
+    const int frames = engine::SpriteRenderer::SPINNING_FRAMES * 3;
+    for (int frame = 1; frame <= frames; ++frame) {
+        square.HostTransform().LocalEulerAngles({0, 0, 7.0f * static_cast<float>(frame)});
+        scene.Step();
+    }
+    EXPECT_LE(cache.RasterisationCount() - before, static_cast<std::uint64_t>(engine::SpriteRenderer::SPINNING_FRAMES + 1));
+    const std::uint64_t spun = cache.RasterisationCount();
+    square.HostTransform().LocalEulerAngles({0, 0, 33.0f});
+    scene.Step(2);
+    EXPECT_EQ(cache.RasterisationCount(), spun + 1) << "standing still, it is drawn smooth again";
 }
 
 TEST(RenderSystem, SkipsDrawingWithoutARenderer) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 #include "TestRuntime.h"
@@ -12,16 +13,17 @@ namespace test {
 
 /// A headless runtime at a chosen screen size with one canvas, and pointer helpers.
 struct UiTestScene {
-    explicit UiTestScene(glm::ivec2 screen = {1280, 720}, bool render = false)
-        : platform(screen), runtime(Options(render), &platform) {
+    explicit UiTestScene(glm::ivec2 screen = {1280, 720}, bool render = false,
+                         const std::filesystem::path& assets = BIMBLY_SOURCE_ASSETS)
+        : platform(screen), runtime(Options(render, assets), &platform) {
         engine::InstallEngineSystems(runtime, {.headless = true});
         canvasObject = &runtime.GetScenes().ActiveScene().CreateObject("Canvas");
         canvas = &canvasObject->AddComponent<engine::Canvas>();
     }
 
-    static engine::RuntimeOptions Options(bool render) {
+    static engine::RuntimeOptions Options(bool render, const std::filesystem::path& assets = BIMBLY_SOURCE_ASSETS) {
         engine::RuntimeOptions o;
-        o.assetDir = BIMBLY_SOURCE_ASSETS;
+        o.assetDir = assets;
         o.render = render;
         return o;
     }

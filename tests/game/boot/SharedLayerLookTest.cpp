@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "TestRuntime.h"
+#include "game/FirstRunGift.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Slider.h"
 #include "game/boot/GameSetup.h"
@@ -40,6 +41,7 @@ protected:
     }
     void SetUp() override {
         t.runtime.GetScenes().Register("TestActivity", {BuildTestActivity, {"art/rooms/bedroom.svg"}});
+        test::TakeTheFirstRunGift();
         game::InstallGame(t.runtime, {});
         t.StepSeconds(SplashScene::MIN_SECONDS + 0.5);  // the title's second, then the room
     }

@@ -205,3 +205,25 @@ TEST(ActivitiesPanelLook, ShowsEachPageInEachLanguage) {
 }
 
 }  // namespace
+
+// A page may be asked for while the panel is still shut (shrunk to nothing) or not yet
+// started, right after boot: once open it must show that page, never a broken position.
+TEST(ActivitiesPanelEarly, APageAskedForBeforeThePanelIsOpenOrStartedIsWhereItOpens) {
+    for (const bool atBoot : {true, false}) {
+        SCOPED_TRACE(atBoot ? "at boot" : "in the room, panel shut");
+        test::TestRuntime t;
+        game::InstallGame(t.runtime, {});
+        ActivitiesManagerPanel* panel = nullptr;
+        for (int frame = 0; frame < 3000 && !(panel = ActivitiesManagerPanel::Instance()); ++frame) t.Step();
+        ASSERT_NE(panel, nullptr);
+        if (!atBoot) t.StepSeconds(2.0);
+        panel->ShowGroup(panel->groups.back());
+        t.Step(3);
+        if (atBoot) t.StepSeconds(2.0);  // the room comes, and shuts every panel
+        panel->OpenPanel();
+        if (atBoot) panel->ShowGroup(panel->groups.back());
+        t.StepSeconds(2.0);
+        ASSERT_TRUE(panel->IsOpen());
+        EXPECT_NEAR(panel->pager->scroll->HorizontalNormalizedPosition(), 1.0f, 1e-3f);
+    }
+}

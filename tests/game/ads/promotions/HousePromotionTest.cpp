@@ -7,6 +7,7 @@
 
 #include "TempDir.h"
 #include "TestRuntime.h"
+#include "game/FirstRunGift.h"
 #include "engine/core/Log.h"
 #include "engine/services/RecordingAddressOpener.h"
 #include "engine/ui/Button.h"
@@ -71,6 +72,7 @@ class HousePromotion : public ::testing::Test {
 protected:
     void SetUp() override {
         for (const char* scene : {"Brushing", "Bathroom", "Dance", "MusicSchool"}) t.runtime.GetScenes().Register(scene, {[](engine::Scene&) {}, {}});
+        test::TakeTheFirstRunGift();
         game::InstallGame(t.runtime, {});
         t.StepSeconds(2.0);
         screens = dynamic_cast<AdScreens*>(t.runtime.Get<IAdScreens>());

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "TestRuntime.h"
+#include "game/FirstRunGift.h"
 #include "engine/i18n/Localization.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UiSystem.h"
@@ -38,6 +39,7 @@ protected:
     void SetUp() override {
         for (const char* scene : {"Brushing", "Bathroom", "Dance", "MusicSchool"}) t.runtime.GetScenes().Register(scene, {[](engine::Scene&) {}, {}});
         engine::Localization::Find()->SetLanguage(GetParam());
+        test::TakeTheFirstRunGift();
         game::InstallGame(t.runtime, {});
         t.StepSeconds(SplashScene::MIN_SECONDS + 0.5);
         screens = dynamic_cast<AdScreens*>(t.runtime.Get<IAdScreens>());

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "TestRuntime.h"
+#include "game/FirstRunGift.h"
 #include "engine/storage/WalletStore.h"
 #include "engine/ui/LocalizedText.h"
 #include "engine/ui/RectTransform.h"
@@ -35,6 +36,7 @@ struct RewardsLook : ::testing::TestWithParam<const char*> {
 
     void SetUp() override {
         t.runtime.Provide<IInterstitials>(ads);
+        test::TakeTheFirstRunGift();
         game::InstallGame(t.runtime, {.startScene = StartScene::NAME});
         t.StepSeconds(1.5);
     }

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "TestRuntime.h"
+#include "game/FirstRunGift.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/LocalizedText.h"
 #include "engine/ui/RectTransform.h"
@@ -83,6 +84,7 @@ TEST(ShowcaseLook, AnActivitySceneShowsItsSlotsAndTheShowcaseInEveryLanguage) {
         options.render = true;
         test::TestRuntime t{{.headless = true, .lang = lang}, options};
         t.runtime.GetScenes().Register(ROOM, {BuildRoom, {"art/rooms/bedroom.svg"}});
+        test::TakeTheFirstRunGift();
         game::InstallGame(t.runtime, {});
         t.StepSeconds(SplashScene::MIN_SECONDS + 0.5);
         VirtualItemShowcase* showcase = VirtualItemShowcase::Instance();

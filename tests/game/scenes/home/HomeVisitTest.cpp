@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
 #include "TestRuntime.h"
 #include "game/scenes/home/RoomFixture.h"
 #include "engine/anim/Animator.h"
@@ -9,6 +12,7 @@
 #include "game/boot/GameSetup.h"
 #include "game/scenes/home/StartScene.h"
 #include "game/scenes/home/StartScenePlayer.h"
+#include "game/ui/controls/HelperManager.h"
 #include "game/ui/dialogs/DialogBoxCreator.h"
 #include "game/ui/flow/MySceneManager.h"
 #include "game/ui/panels/PanelManager.h"
@@ -83,7 +87,9 @@ TEST_F(HomeVisit, EachTouchReactsAndHeListensAgainSoonAfterHisSound) {
             ASSERT_FALSE(boy->repeater->IsHearing()) << "listening to his own sound at " << Now() - tapAt;
             t.Step();
         }
-        t.StepSeconds(0.55);
+        // A short "hey" still keeps the microphone shut for the room's shortest pause.
+        const double listensBy = std::max(soundEnds, tapAt + 0.5) + 0.55;
+        while (Now() < listensBy) t.Step();
         EXPECT_TRUE(boy->repeater->IsHearing()) << "still deaf half a second after his sound";
         EXPECT_LE(Now() - tapAt, 1.2 + 0.55) << "his sound is too long to be heard back soon";
         // Talk at once: he hears it and says it back.
@@ -91,6 +97,33 @@ TEST_F(HomeVisit, EachTouchReactsAndHeListensAgainSoonAfterHisSound) {
         t.StepSeconds(1.5);
         EXPECT_EQ(t.Events("startListenEvent").size(), 1u);
         EXPECT_EQ(t.Events("startTalkingEvent").size(), 1u);
+        t.StepSeconds(3.0);
+    }
+}
+
+// His face goes with his sound: an ouch winces (a round "oh", then pressed lips) and never
+// shows the smile; a giggle grins open-mouthed.
+TEST_F(HomeVisit, HisOuchWincesAndHisGiggleGrins) {
+    const struct {
+        const char* part;
+        std::set<std::string> faces;
+        const char* opened;
+    } rows[] = {{"Body/ArmLeft", {"art/boy/mouth_round.svg", "art/boy/mouth_wince.svg"}, "art/boy/mouth_round.svg"},
+                {"Body/Head", {"art/boy/mouth_open.svg", "art/boy/mouth_closed.svg"}, "art/boy/mouth_open.svg"}};
+    const engine::GameObject& open = Part("Body/Head/Mouth/MouthOpen");
+    const engine::GameObject& closed = Part("Body/Head/Mouth/MouthClosed");
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.part);
+        Tap(row.part);
+        t.Step(2);  // the reaction's first frame is the cross-fade's
+        std::set<std::string> shown;
+        for (int frame = 0; frame < 50; ++frame) {
+            t.Step();
+            const engine::GameObject& face = open.ActiveSelf() ? open : closed;
+            shown.insert(face.GetComponent<engine::SpriteRenderer>()->sprite);
+        }
+        for (const std::string& face : shown) EXPECT_TRUE(row.faces.count(face)) << face;
+        EXPECT_TRUE(shown.count(row.opened)) << "his mouth opens";
         t.StepSeconds(3.0);
     }
 }
@@ -139,8 +172,11 @@ TEST_F(HomeVisit, AfterADialogHeDozesOffVisiblyAndATapWakesHim) {
     EXPECT_NE(std::find(played.begin(), played.end(), "yawn"), played.end());
     EXPECT_NE(std::find(played.begin(), played.end(), "snore"), played.end());
 
+    const engine::RectTransform* hand = HelperManager::Instance()->HelperTransform();
+    ASSERT_TRUE(hand && hand->Host().ActiveInHierarchy()) << "the hand points at him while he dozes";
     Tap("Body/Head");
     EXPECT_TRUE(boy->Interactable());
+    EXPECT_FALSE(hand->Host().ActiveInHierarchy()) << "waking sends the hand away";
     t.StepSeconds(0.6);
     EXPECT_EQ(animator->CurrentStateTag(), "Idle");
     EXPECT_FALSE(zzz->Enabled());

@@ -2,8 +2,12 @@
 
 #include "TestRuntime.h"
 #include "game/scenes/home/RoomFixture.h"
+#include "engine/input/BoxCollider.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/boot/GameSetup.h"
 #include "game/scenes/home/StartScene.h"
 #include "game/scenes/home/StartScenePlayer.h"
 #include "game/ui/flow/MySceneManager.h"
@@ -71,4 +75,47 @@ TEST_F(Toys, AFingerLandingShowsOneBurstWhereItLands) {
     input->ScreenTouchUp.Raise({1280.0f, 0.0f, 0.0f});
     input->ScreenTouchDown.Raise({0.0f, 0.0f, 0.0f}, nullptr);
     EXPECT_GT(sparkles->ParticleCount(), burst) << "the next tap bursts again";
+}
+
+namespace {
+/// The whole game booted into the room on a screen of the given size.
+struct GameOnScreen {
+    explicit GameOnScreen(glm::ivec2 size) : platform(size), runtime(test::TestRuntime::DefaultOptions(), &platform) {
+        engine::InstallEngineSystems(runtime, {.headless = true});
+        test::TakeTheFirstRunGift();
+        game::InstallGame(runtime, game::GameConfig{});
+        for (int frame = 0; frame < 60 * 60 && runtime.GetScenes().ActiveSceneName() != StartScene::NAME; ++frame)
+            runtime.Frame(platform.NextFrameDelta());
+        for (int frame = 0; frame < 60; ++frame) runtime.Frame(platform.NextFrameDelta());
+    }
+    engine::HeadlessPlatform platform;
+    engine::Runtime runtime;
+};
+}  // namespace
+
+// On a wide, a 4:3 and a 5:4 screen every toy the child can tap is in view, and no button of
+// the interface (the activities menu on the right edge, the level and settings buttons) covers
+// any part of it: a tap anywhere on a toy reaches the toy.
+TEST(ToysOnScreen, EveryToyIsInViewAndUncoveredOnWideAndSquareScreens) {
+    for (const glm::ivec2 size : {glm::ivec2(1280, 720), glm::ivec2(1024, 768), glm::ivec2(1280, 1024)}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        GameOnScreen game(size);
+        ASSERT_EQ(game.runtime.GetScenes().ActiveSceneName(), StartScene::NAME);
+        const engine::Camera* camera = engine::Camera::Main();
+        const engine::InputSystem* input = game.runtime.FindSystem<engine::InputSystem>();
+        ASSERT_TRUE(camera && input);
+        for (const char* toy : {"Ball", "Drawing", "Blocks"}) {
+            const engine::GameObject* object = game.runtime.GetScenes().Find(toy);
+            ASSERT_NE(object, nullptr) << toy;
+            const engine::Box box = object->GetComponent<engine::BoxCollider>()->WorldBounds();
+            for (const float fx : {0.05f, 0.5f, 0.95f})
+                for (const float fy : {0.05f, 0.5f, 0.95f}) {
+                    const glm::vec3 world = box.Min() + (box.Max() - box.Min()) * glm::vec3(fx, fy, 0.5f);
+                    const glm::vec2 screen(camera->WorldToScreenPoint(world));
+                    EXPECT_TRUE(screen.x >= 0 && screen.y >= 0 && screen.x < size.x && screen.y < size.y)
+                        << toy << " leaves the screen at " << screen.x << "," << screen.y;
+                    EXPECT_FALSE(input->IsPointerOverUi(screen)) << toy << " is under a button at " << screen.x << "," << screen.y;
+                }
+        }
+    }
 }

@@ -10,6 +10,7 @@
 #include "game/scenes/home/StartScene.h"
 #include "game/scenes/home/StartSceneInput.h"
 #include "game/scenes/home/StartScenePlayer.h"
+#include "game/ui/controls/HelperManager.h"
 #include "game/ui/dialogs/DialogBox.h"
 #include "game/ui/flow/MySceneManager.h"
 #include "game/world/PlayerInput.h"
@@ -35,6 +36,11 @@ protected:
         t.trace.clear();
     }
     bool HandShown() const { return !t.Events("helper_hand").empty(); }
+    /// The hand as the child sees it: on screen or not.
+    static bool HandOnScreen() {
+        const engine::RectTransform* hand = HelperManager::Instance()->HelperTransform();
+        return hand && hand->Host().ActiveInHierarchy();
+    }
 
     test::TestRuntime t;
     StartScenePlayer* boy = nullptr;
@@ -131,8 +137,12 @@ TEST_F(Wiring, DrowsyHeIgnoresTheFingerAndWakingSendsTheHandAway) {
     EXPECT_FLOAT_EQ(boy->uninteractableTimer, -1.0f);
     t.StepSeconds(2.05);
     ASSERT_TRUE(HandShown());
+    ASSERT_TRUE(HandOnScreen());
     boy->OnLeftLegClicked();
     EXPECT_TRUE(boy->Interactable());
+    EXPECT_FALSE(HandOnScreen()) << "awake, nothing points at him any more";
+    t.StepSeconds(StartScenePlayer::HAND_DELAY + 0.1);
+    EXPECT_FALSE(HandOnScreen()) << "and the hand does not come back while he is awake";
     PlayerInput::Instance()->ScreenTouchDown.Raise({1280.0f, 360.0f, 0.0f}, nullptr);
     EXPECT_TRUE(animator->GetBool("IsLooking")) << "awake, the finger leads his eyes again";
 }

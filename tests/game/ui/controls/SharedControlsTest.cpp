@@ -132,6 +132,7 @@ TEST_F(ControlsFixture, MuteTogglePausesAndResumesMenuSoundsAndMusic) {
     struct Menu : engine::Object, IMenuAudio {
         std::vector<bool> paused;
         void PlayBtnAudio() override {}
+        void PlayCoinAudio() override {}
         void PlayLvlUpAudio() override {}
         void IsPaused(bool value) override { paused.push_back(value); }
     } menuAudio;

@@ -18,6 +18,7 @@ namespace {
 struct ClickSpy : engine::Object, IMenuAudio {
     int clicks = 0;
     void PlayBtnAudio() override { ++clicks; }
+    void PlayCoinAudio() override {}
     void PlayLvlUpAudio() override {}
     void IsPaused(bool) override {}
 };

@@ -1,0 +1,78 @@
+#include "game/economy/unlocks/ItemUnlockButton.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/storage/WalletStore.h"
+#include "game/foundation/AnalyticsManager.h"
+#include "game/foundation/providers/ICoinsPanel.h"
+#include "game/foundation/providers/IMenuAudio.h"
+#include "game/progress/LevelProgress.h"
+#include "game/ui/dialogs/DialogBoxCreator.h"
+#include "game/ui/panels/ButtonSound.h"
+
+namespace {
+
+DialogBox* Ask(const PhraseBuilder& headline, const std::string& icon, const char* button, bool showClose,
+               DialogBox::ClickCallback callback) {
+    DialogBoxCreator* dialogs = DialogBoxCreator::Instance();
+    if (!dialogs) {
+        engine::Log::Warning("items", "no dialogs to offer an item in");
+        return nullptr;
+    }
+    return dialogs->CreateNewDialogBox(headline, icon, PhraseBuilder(button), showClose, std::move(callback));
+}
+
+void SendToCoins() {
+    if (ICoinsPanel* coins = engine::Runtime::Current().Get<ICoinsPanel>())
+        coins->OpenPanel();
+    else
+        Ask(PhraseBuilder("Dialog_NotEnoughCoins"), "art/ui/coin.svg", "OK", false, {});
+}
+
+}  // namespace
+
+void ItemUnlockButton::SetItem(const ItemDefinition& definition) {
+    item = definition;
+    if (engine::Image* picture = image.Get()) picture->sprite = definition.icon;
+    if (engine::LocalizedText* name = text.Get()) name->SetParams(definition.id);
+}
+
+void ItemUnlockButton::OnClickHandle() {
+    PlayButtonSound();
+    if (!item) return;
+    const ItemDefinition definition = *item;
+    if (engine::WalletStore::For(GetRuntime()).IsOwned(definition.id)) {
+        Ask(PhraseBuilder("Dialog_YouAlreadyOwnItem"), definition.icon, "OK", false, {});
+        return;
+    }
+    const int target = definition.unlockLevel.value_or(0);
+    const bool early = LevelProgress::PlayerLevel() < target;
+    const int cost = early ? 2 * definition.price : definition.price;
+    const PhraseBuilder headline = early ? PhraseBuilder("Dialog_LockedItemText", {target, cost})
+                                         : PhraseBuilder("Dialog_BuyForCoinsAmount", {cost});
+    const engine::Ref<ItemUnlockButton> self(this);
+    Ask(headline, definition.icon, early ? "OK" : "Dialog_Buy", true, [self, definition, cost](ButtonClickType click) {
+        if (click == ButtonClickType::ACCEPT && self) self->Pay(definition, cost);
+    });
+}
+
+void ItemUnlockButton::Pay(const ItemDefinition& definition, int cost) {
+    engine::WalletStore& wallet = engine::WalletStore::For(GetRuntime());
+    if (wallet.Balance() < cost) {
+        engine::Log::Info("items", "not enough coins for " + definition.id);
+        SendToCoins();
+        return;
+    }
+    if (cost > 0 && !wallet.SpendFunds(engine::WalletStore::COINS, cost)) return;
+    const int count = definition.kind == ItemKind::Consumable ? definition.usesPerPurchase : 1;
+    if (!wallet.AddItem(definition.id, count)) {
+        // The coins go back: the child never pays for an item that was not handed over.
+        wallet.AddFunds(cost);
+        return;
+    }
+    if (cost > 0)
+        if (IMenuAudio* menu = GetRuntime().Get<IMenuAudio>()) menu->PlayCoinAudio();
+    AnalyticsManager::SendEvent("ItemPurchased", GetRuntime().GetScenes().ActiveScene().Name(), definition.id);
+}
