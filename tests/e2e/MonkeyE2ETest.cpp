@@ -52,7 +52,7 @@ TEST(MonkeyE2E, TheSameSeedPlaysTheSameVisitAndAnotherSeedAnother) {
 TEST(MonkeyE2E, ReachesEverySceneKeepsPlayingThroughQuitsAndOpensOnlyPastTheGate) {
     const std::uint64_t frames = FramesToReachEveryScene();
     std::size_t panels = 0, dialogs = 0, quits = 0;
-    for (const std::uint64_t seed : {1u, 2u, 3u}) {
+    for (const std::uint64_t seed : {1u, 2u, 3u, 5u}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         const MonkeyRun run = RunMonkey(seed, frames, std::to_string(seed));
         ASSERT_EQ(run.exitCode, 0);
