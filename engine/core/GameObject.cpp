@@ -14,12 +14,6 @@ GameObject::~GameObject() {
 
 Runtime& GameObject::GetRuntime() const { return scene_->GetRuntime(); }
 
-bool GameObject::ActiveInHierarchy() const {
-    for (const Transform* t = &transform; t; t = t->Parent())
-        if (!t->Owner().activeSelf_) return false;
-    return true;
-}
-
 void GameObject::SetActive(bool value) {
     if (activeSelf_ == value) return;
     activeSelf_ = value;
@@ -27,7 +21,9 @@ void GameObject::SetActive(bool value) {
 }
 
 void GameObject::RefreshActivationRecursive() {
-    const bool active = ActiveInHierarchy();
+    const Transform* parent = transform.Parent();
+    activeInHierarchy_ = activeSelf_ && (!parent || parent->Owner().activeInHierarchy_);
+    const bool active = activeInHierarchy_;
     for (std::size_t i = 0; i < components_.size(); ++i) {
         Component& c = *components_[i];
         // Deactivating an object stops the routines of its components.

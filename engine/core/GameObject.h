@@ -29,7 +29,9 @@ public:
     void Layer(int value) { layer_ = value; }
 
     bool ActiveSelf() const { return activeSelf_; }
-    bool ActiveInHierarchy() const;
+    /// Kept up to date by every change of an object's own flag or parent: every component of
+    /// every object asks it several times a frame.
+    bool ActiveInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool value);
 
     Scene& OwnerScene() const { return *scene_; }
@@ -123,6 +125,7 @@ private:
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
     Scene* scene_;
     std::vector<std::unique_ptr<Component>> components_;
 };

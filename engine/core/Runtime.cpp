@@ -55,9 +55,12 @@ void Runtime::ForEachComponent(const std::function<void(Component&)>& visit) {
     // visit may itself walk the components (a pause raised from inside a step).
     std::vector<Component*> snapshot;
     snapshot.reserve(lastComponentCount_);
+    // Inactive objects are left out here: most of the shared interface sits switched off, and
+    // one activated during the pass takes its steps from the next pass on.
     for (Scene* scene : {&scenes_->PersistentScene(), &scenes_->ActiveScene()})
         for (const auto& object : scene->Objects())
-            for (const auto& component : object->Components()) snapshot.push_back(component.get());
+            if (object->ActiveInHierarchy())
+                for (const auto& component : object->Components()) snapshot.push_back(component.get());
     lastComponentCount_ = snapshot.size();
     for (Component* c : snapshot)
         if (!c->destroyed_ && c->IsActiveAndEnabled()) visit(*c);

@@ -69,6 +69,32 @@ TEST_F(ObjectLifetime, InactiveParentHidesChildrenAndThrowingComponentIsSwitched
     EXPECT_FALSE(child.Enabled());
 }
 
+// Whether an object is active through its parents follows every change of a flag or a parent,
+// down a whole subtree, and only active objects take their steps.
+TEST_F(ObjectLifetime, MovingASubtreeUnderAnInactiveParentSwitchesItOffAndBackOn) {
+    engine::GameObject& shelf = t.Create("shelf");
+    engine::GameObject& drawer = t.Create("drawer");
+    engine::GameObject& box = shelf.CreateChild("box");
+    auto& toy = box.CreateChild("toy").AddComponent<Recorder>([](Recorder& c) { c.id = "toy"; });
+    drawer.SetActive(false);
+    box.transform.SetParent(&drawer.transform);
+    EXPECT_FALSE(toy.Host().ActiveInHierarchy());
+    EXPECT_EQ(steps.back(), "toy:disable");
+    t.Step();
+    EXPECT_EQ(toy.updates, 0);
+    drawer.SetActive(true);
+    EXPECT_TRUE(toy.Host().ActiveInHierarchy());
+    box.SetActive(false);
+    drawer.SetActive(false);
+    drawer.SetActive(true);
+    EXPECT_FALSE(toy.Host().ActiveInHierarchy()) << "its own box is still off";
+    box.transform.SetParent(&shelf.transform);
+    box.SetActive(true);
+    t.Step();
+    EXPECT_TRUE(toy.Host().ActiveInHierarchy());
+    EXPECT_EQ(toy.updates, 1);
+}
+
 TEST_F(ObjectLifetime, HierarchyComposesTransformsAndFindsByPath) {
     engine::GameObject& root = t.Create("Boy");
     engine::GameObject& head = root.CreateChild("Head");
