@@ -14,8 +14,9 @@ namespace test {
 /// A headless runtime with an in-memory save, stepped frame by frame on the virtual clock.
 /// Every trace line is kept in `trace` for assertions.
 struct TestRuntime {
-    explicit TestRuntime(engine::EngineSetup setup = {.headless = true}, engine::RuntimeOptions options = DefaultOptions())
-        : runtime(std::move(options), &platform) {
+    explicit TestRuntime(engine::EngineSetup setup = {.headless = true}, engine::RuntimeOptions options = DefaultOptions(),
+                         glm::ivec2 screen = {1280, 720})
+        : platform(screen), runtime(std::move(options), &platform) {
         runtime.GetTrace().Listen([this](const nlohmann::json& line) { trace.push_back(line); });
         engine::InstallEngineSystems(runtime, setup);
     }

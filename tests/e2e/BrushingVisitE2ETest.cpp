@@ -19,9 +19,10 @@ namespace {
 // Screen fractions (y up) at 1280x720. The main button of the dialog in front (the first-run
 // gift's, the early purchase's "Buy"). At home: the "Care" group button and the activities
 // panel's "Brush teeth" row. In the bathroom: the paste and mouthwash slots, the showcase's next
-// arrow and action button, the brush in its cup, the tube on its hook, the brush laid under the
-// tube, where the finger holds the brush so that its head is on his teeth, the bottle on the
-// counter, and where the finger holds the bottle for its mouth 50 px lower to be on his teeth.
+// arrow and action button, the brush in its cup right of the sink, the tube on its hook, the
+// brush lying on the counter under the tube, where the finger holds the brush so that its head
+// is on his teeth, the bottle on the counter, and where the finger holds the bottle for its
+// mouth 50 px lower to be on his teeth.
 constexpr double DIALOG_BUTTON[] = {0.5, 0.3};
 constexpr double CARE[] = {0.894, 0.6};
 constexpr double BRUSH_TEETH_ROW[] = {0.324, 0.576};
@@ -29,9 +30,9 @@ constexpr double PASTE_SLOT[] = {0.06, 0.444};
 constexpr double MOUTHWASH_SLOT[] = {0.06, 0.278};
 constexpr double NEXT_ARROW[] = {0.759, 0.201};
 constexpr double ACTION_BUTTON[] = {0.594, 0.125};
-constexpr double CUP[] = {0.133, 0.424};
-constexpr double TUBE[] = {0.297, 0.611};
-constexpr double BRUSH_UNDER_TUBE[] = {0.224, 0.451};
+constexpr double CUP[] = {0.6875, 0.424};
+constexpr double TUBE[] = {0.309, 0.424};
+constexpr double BRUSH_UNDER_TUBE[] = {0.24, 0.264};
 constexpr double HEAD_ON_TEETH[] = {0.372, 0.416};
 constexpr double BOTTLE[] = {0.844, 0.347};
 constexpr double BOTTLE_AT_MOUTH[] = {0.5, 0.568};

@@ -30,9 +30,13 @@ namespace BrushingScene {
 
 namespace {
 // The places below match the brush holder's clips (tools/anim/brush_holder.anim).
-constexpr glm::vec3 CUP{-4.7f, -1.45f, 0.0f};
-constexpr glm::vec3 UNDER_TUBE{-4.4f, -0.35f, 0.0f};
-constexpr glm::vec3 NOZZLE{-2.6f, 0.05f, 0.0f};
+// The slots run down the left edge, so the cup stands right of the sink and the brush lies on
+// the counter below the slots' reach (4:3 screens show only x -4.8..4.8).
+constexpr glm::vec3 CUP{2.4f, -1.45f, 0.0f};
+constexpr float CUP_FLOOR = -1.72f;
+/// Laid flat on the counter's top, low enough that its touch box stays under the last slot.
+constexpr glm::vec3 UNDER_TUBE{-4.25f, -1.7f, 0.0f};
+constexpr glm::vec3 NOZZLE{-2.5f, -1.3f, 0.0f};
 constexpr glm::vec3 BOTTLE_REST{4.4f, -1.72f, 0.0f};
 constexpr glm::vec3 FEET{0.0f, -4.2f, 0.0f};
 constexpr float BOY_SCALE = 1.6f;
@@ -100,14 +104,16 @@ void RegisterTemplates(engine::ObjectTemplates& templates) {
         });
         templates.Register(Id(paste.name) + "Glue", [tint = paste.tint](engine::GameObject& blob) {
             // Upright the bristles face left; laid under the nozzle they face up, and so does the blob.
-            blob.transform.LocalPosition({-0.2f, 0.05f, 0.0f});
+            blob.transform.LocalPosition({-0.18f, 0.05f, 0.0f});
             blob.transform.LocalEulerAngles({0.0f, 0.0f, 90.0f});
-            Picture(blob, Art("blob"), {0.62f, 0.34f}, {0.5f, 0.1f}, BLOB).material.color = tint;
+            Picture(blob, Art("blob"), {0.56f, 0.26f}, {0.5f, 0.1f}, BLOB).material.color = tint;
+            // Held at his teeth the blob points at his nose: the foam hugs the blob's ends and
+            // stays low, so it never climbs over his upper lip.
             std::vector<engine::Ref<engine::GameObject>> foam;
-            for (const glm::vec2 at : {glm::vec2(-0.2f, 0.22f), glm::vec2(0.05f, 0.3f), glm::vec2(0.24f, 0.18f)}) {
+            for (const glm::vec2 at : {glm::vec2(-0.24f, 0.07f), glm::vec2(0.0f, 0.12f), glm::vec2(0.24f, 0.06f)}) {
                 engine::GameObject& bubble = blob.CreateChild("Foam");
                 bubble.transform.LocalPosition({at, 0.0f});
-                Picture(bubble, Art("foam"), {0.32f, 0.3f}, {0.5f, 0.5f}, BLOB + 1);
+                Picture(bubble, Art("foam"), {0.24f, 0.22f}, {0.5f, 0.5f}, BLOB + 1);
                 foam.emplace_back(&bubble);
             }
             blob.AddComponent<Glue>([&](Glue& g) {
@@ -171,7 +177,7 @@ void BuildBathroomFront(engine::Scene& scene) {
     counter.transform.LocalPosition({0.0f, -3.6f, 0.0f});
     Picture(counter, Art("counter"), {12.8f, 2.0f}, {0.5f, 0.0f}, COUNTER);
     engine::GameObject& cup = scene.CreateObject("Cup");
-    cup.transform.LocalPosition({CUP.x, -1.72f, 0.0f});
+    cup.transform.LocalPosition({CUP.x, CUP_FLOOR, 0.0f});
     Picture(cup, Art("cup"), {0.95f, 1.0f}, {0.5f, 0.0f}, CUP_FRONT);
 }
 

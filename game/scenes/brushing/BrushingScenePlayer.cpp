@@ -25,6 +25,8 @@ void BrushingScenePlayer::UpdateFillValue(float val, bool percBased) {
         return;
     }
     if (brush) brush->ApplyPaste({});
+    // Clean teeth: no fleck of foam is left on his lips, whatever size the growing foam had.
+    SetBubbleSize(0.0f);
     if (!cheered_) {
         cheered_ = true;
         PlayOwn(cleanClip);

@@ -17,7 +17,8 @@ namespace test {
 
 /// The real bathroom with the kept layer the boot would have built, at `fps` frames a second.
 struct Bathroom {
-    explicit Bathroom(double fps = 60.0, float startProgress = 0.0f) : fps(fps) {
+    explicit Bathroom(double fps = 60.0, float startProgress = 0.0f, glm::ivec2 screen = {1280, 720})
+        : fps(fps), t({.headless = true}, TestRuntime::DefaultOptions(), screen) {
         auto& scenes = t.runtime.GetScenes();
         StartScene::Register(scenes);
         BrushingScene::Register(scenes);

@@ -9,6 +9,9 @@
 #include "game/scenes/brushing/Mouthwash.h"
 #include "game/scenes/brushing/Paste.h"
 #include "game/economy/showcase/VirtualItemShowcase.h"
+#include "game/economy/showcase/VirtualItemSlot.h"
+#include "engine/input/BoxCollider.h"
+#include "engine/ui/RectTransform.h"
 #include "game/scenes/common/ScreenArea.h"
 #include "game/ui/controls/HelperManager.h"
 #include "game/ui/dialogs/DialogBox.h"
@@ -41,6 +44,7 @@ TEST(Brushing, FillsFromEmptyToFullInWholeStepsWhateverTheFrameRate) {
         EXPECT_EQ(engine::WalletStore::For(b.t.runtime).Balance(), coins + 25) << "a full activity pays";
         for (int i = 0; i < 100; ++i) b.Touch(b.brush);
         EXPECT_EQ(engine::WalletStore::For(b.t.runtime).Balance(), coins + 25) << "and only once";
+        for (const auto& foam : b.boy->foams) EXPECT_EQ(foam->transform.LocalScale().x, 0.0f) << "no fleck of foam on clean teeth";
     }
 }
 
@@ -190,6 +194,64 @@ TEST(Brushing, ABrushReleasedEarlyComesBackWithItsPaste) {
     EXPECT_TRUE(b.brush->CanDrag());
     EXPECT_TRUE(b.brush->anim->Enabled()) << "wiggles again";
     EXPECT_GT(b.brush->pasteObj->foam.front()->transform.LocalScale().x, 0.0f) << "the foam on the blob grew";
+}
+
+// The teeth brushed clean while held, the released brush lands in front of the tube without
+// its paste, then goes back to stand in its cup.
+TEST(Brushing, ABrushThatCleanedTheTeethGoesBackToItsCup) {
+    test::Bathroom b(60.0, 0.9f);
+    const glm::vec3 inCup = b.brush->HostTransform().Position();
+    b.brush->OnClick();
+    b.Step(60);
+    ASSERT_TRUE(b.brush->IsInPosition());
+    b.paste->ApplyPaste();
+    b.brush->InitDrag(engine::Camera::Main()->ScreenPointToRay({640, 360}), 10.0f);
+    b.HeadAt(b.Teeth().center);
+    for (int i = 0; i < 68; ++i) b.Touch(b.brush);
+    ASSERT_EQ(b.Progress()->GetVal(), 1.0f);
+    b.brush->OnRelease();
+    b.Step(120);
+    EXPECT_EQ(b.brush->pasteObj.Get(), nullptr);
+    EXPECT_NEAR(b.brush->HostTransform().Position().x, inCup.x, 1e-4f) << "in its cup";
+    EXPECT_NEAR(b.brush->HostTransform().Position().y, inCup.y, 1e-4f);
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+// Wide and 4:3 screens alike, no slot of the bar down the left edge covers anything the child
+// taps in the bathroom: the brush in its cup and waiting under the tube, the tube, a bottle.
+TEST(Brushing, NoSlotCoversSomethingToTap) {
+    for (const glm::ivec2 screen : {glm::ivec2(1280, 720), glm::ivec2(1024, 768)}) {
+        SCOPED_TRACE(screen.x);
+        test::Bathroom b(60.0, 0.0f, screen);
+        Mouthwash* bottle = b.Bottle();
+        ASSERT_NE(bottle, nullptr);
+        bottle->Show();
+        std::vector<engine::Rect> slots;
+        for (engine::GameObject* root : b.t.runtime.GetScenes().PersistentScene().RootObjects())
+            for (const VirtualItemSlot* slot : root->GetComponentsInChildren<VirtualItemSlot>())
+                if (const auto* rect = slot->Host().GetComponent<engine::RectTransform>()) slots.push_back(rect->ScreenRect());
+        ASSERT_FALSE(slots.empty());
+        const engine::Camera& camera = *engine::Camera::Main();
+        const auto check = [&](const char* when) {
+            int targets = 0;
+            for (engine::GameObject* root : b.t.Scene().RootObjects())
+                for (const engine::BoxCollider* box : root->GetComponentsInChildren<engine::BoxCollider>()) {
+                    const engine::Box world = box->WorldBounds();
+                    const engine::Rect onScreen{glm::vec2(camera.WorldToScreenPoint(world.Min())), glm::vec2(camera.WorldToScreenPoint(world.Max()))};
+                    ++targets;
+                    for (const engine::Rect& slot : slots) EXPECT_FALSE(Overlap(onScreen, slot)) << box->Host().Name() << " " << " " << when;
+                }
+            EXPECT_GE(targets, 3) << when;
+        };
+        check("with the brush in its cup");
+        b.brush->OnClick();
+        b.Step(60);
+        ASSERT_TRUE(b.brush->IsInPosition());
+        check("with the brush under the tube");
+    }
 }
 
 // The shop and its slot bar leave the bathroom playable; a dialog holds brushing back only
