@@ -16,6 +16,7 @@ namespace {
 struct Room {
     Room() : runtime(bench::Options(false), &platform) {
         engine::InstallEngineSystems(runtime, engine::EngineSetup{.headless = true});
+        bench::TakeTheFirstRunGift();
         game::InstallGame(runtime, game::GameConfig{});
         while (runtime.GetScenes().ActiveSceneName() != StartScene::NAME && runtime.GetTime().FrameCount() < 3600) Step();
         Step();

@@ -15,6 +15,7 @@ namespace {
 struct BreakCardUp {
     explicit BreakCardUp(bool render) : runtime(bench::Options(render), &platform) {
         engine::InstallEngineSystems(runtime, {.headless = true});
+        bench::TakeTheFirstRunGift();
         game::InstallGame(runtime, {});
         for (int i = 0; i < 240; ++i) Step();  // boot, title, then the room
         runtime.Get<IAdScreens>()->ShowBreakCard([] {});

@@ -1,5 +1,7 @@
 #pragma once
 #include "engine/core/Runtime.h"
+#include "game/economy/bonuses/InitialCoinsGiveaway.h"
+#include "game/foundation/LocalStorage.h"
 
 namespace bench {
 
@@ -10,5 +12,8 @@ inline engine::RuntimeOptions Options(bool render) {
     o.render = render;
     return o;
 }
+
+/// A save whose first-run gift was taken, so the room is measured without the gift in front of it.
+inline void TakeTheFirstRunGift() { LocalStorage::SetBool(InitialCoinsGiveaway::CLAIMED_KEY, true); }
 
 }  // namespace bench

@@ -47,6 +47,7 @@ class Room {
 public:
     explicit Room(const std::string& lang = {}) : runtime_(bench::Options(true), &platform_) {
         engine::InstallEngineSystems(runtime_, engine::EngineSetup{.headless = true, .lang = lang});
+        bench::TakeTheFirstRunGift();
         game::InstallGame(runtime_, game::GameConfig{});
         GoHome();
     }

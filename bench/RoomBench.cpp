@@ -58,6 +58,7 @@ public:
                     frequency);
             }
         }
+        bench::TakeTheFirstRunGift();
         game::InstallGame(runtime_, game::GameConfig{});
         while (runtime_.GetScenes().ActiveSceneName() != StartScene::NAME && runtime_.GetTime().FrameCount() < MAX_BOOT_FRAMES) Step();
         const double until = runtime_.GetTime().TimeSinceStart() + SETTLE_SECONDS;

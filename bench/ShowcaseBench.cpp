@@ -39,6 +39,7 @@ struct Room {
     Room() : runtime(bench::Options(false), &platform) {
         engine::InstallEngineSystems(runtime, engine::EngineSetup{.headless = true});
         runtime.GetScenes().Register(ROOM, {BuildRoom, {}});
+        bench::TakeTheFirstRunGift();
         game::InstallGame(runtime, game::GameConfig{});
         StepUntil(StartScene::NAME);
         MySceneManager::Instance()->LoadScene(ROOM, ActivityType::MORNING, false);

@@ -1,36 +1,46 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 #include "TempDir.h"
 #include "e2e/ProgramRun.h"
 #include "engine/audio/SoundFile.h"
+#include "engine/storage/Database.h"
+#include "engine/storage/WalletStore.h"
 
 using e2e::ProgramRun;
 
 namespace {
 
-// Screen fractions (y up) at 1280x720. At home: the "Care" group button and the activities
-// panel's "Brush teeth" row. In the bathroom: the brush in its cup, the tube on its hook, the
-// brush laid under the tube, where the finger holds the brush so that its head is on his teeth,
-// the mouthwash and paste slots, the showcase's action button, the bottle on the counter, and
-// where the finger holds the bottle for its mouth 50 px lower to be on his teeth.
+// Screen fractions (y up) at 1280x720. The main button of the dialog in front (the first-run
+// gift's, the early purchase's "Buy"). At home: the "Care" group button and the activities
+// panel's "Brush teeth" row. In the bathroom: the paste and mouthwash slots, the showcase's next
+// arrow and action button, the brush in its cup, the tube on its hook, the brush laid under the
+// tube, where the finger holds the brush so that its head is on his teeth, the bottle on the
+// counter, and where the finger holds the bottle for its mouth 50 px lower to be on his teeth.
+constexpr double DIALOG_BUTTON[] = {0.5, 0.3};
 constexpr double CARE[] = {0.894, 0.6};
 constexpr double BRUSH_TEETH_ROW[] = {0.324, 0.576};
+constexpr double PASTE_SLOT[] = {0.06, 0.444};
+constexpr double MOUTHWASH_SLOT[] = {0.06, 0.278};
+constexpr double NEXT_ARROW[] = {0.759, 0.201};
+constexpr double ACTION_BUTTON[] = {0.594, 0.125};
 constexpr double CUP[] = {0.133, 0.424};
 constexpr double TUBE[] = {0.297, 0.611};
 constexpr double BRUSH_UNDER_TUBE[] = {0.224, 0.451};
 constexpr double HEAD_ON_TEETH[] = {0.372, 0.416};
-constexpr double MOUTHWASH_SLOT[] = {0.06, 0.278};
-constexpr double PASTE_SLOT[] = {0.06, 0.444};
-constexpr double ACTION_BUTTON[] = {0.594, 0.125};
 constexpr double BOTTLE[] = {0.844, 0.347};
 constexpr double BOTTLE_AT_MOUTH[] = {0.5, 0.568};
-constexpr double BRUSH_FROM = 10.5, BRUSH_UNTIL = 23.5;
-constexpr int FRAMES = 2500;
+constexpr double BRUSH_FROM = 16.5, BRUSH_UNTIL = 29.5;
+constexpr int FRAMES = 2600;
+
+// The second paste of the shelf: 20 coins from level 2, so a level-1 child pays twice that.
+constexpr const char* BOUGHT_PASTE = "StrawberryPaste";
+constexpr int GIFT = 500, BRUSHING_PAY = 25, PASTE_EARLY = 2 * 20, MOUTHWASH = 15;
 
 nlohmann::json Touch(double t, const char* kind, const double (&at)[2]) { return {{"t", t}, {"touch", kind}, {"x", at[0]}, {"y", at[1]}}; }
 
@@ -39,15 +49,22 @@ void Tap(nlohmann::json& s, double t, const double (&at)[2]) {
     s.push_back(Touch(t + 0.1, "up", at));
 }
 
-/// From home through the activities panel to the sink; the brush under the tube, its paste,
-/// 13 s of small strokes on his teeth; a mouthwash bought and held at his mouth; the paste
-/// chosen in the shop; the back key twice: the activities panel, then home.
+/// The gift taken; from home through the activities panel to the sink; the second paste bought
+/// before its level and chosen, the shop closed; the brush under the tube, its paste, 13 s of
+/// small strokes on his teeth; a mouthwash bought and held at his mouth; the back key twice:
+/// the activities panel, then home.
 nlohmann::json Visit() {
     nlohmann::json s = nlohmann::json::array();
-    Tap(s, 4.0, CARE);
-    Tap(s, 5.0, BRUSH_TEETH_ROW);
-    Tap(s, 8.0, CUP);
-    Tap(s, 9.0, TUBE);
+    Tap(s, 4.0, DIALOG_BUTTON);
+    Tap(s, 5.0, CARE);
+    Tap(s, 6.0, BRUSH_TEETH_ROW);
+    Tap(s, 9.0, PASTE_SLOT);
+    Tap(s, 10.0, NEXT_ARROW);
+    Tap(s, 11.0, ACTION_BUTTON);
+    Tap(s, 12.0, DIALOG_BUTTON);
+    Tap(s, 13.0, PASTE_SLOT);
+    Tap(s, 14.0, CUP);
+    Tap(s, 15.0, TUBE);
     s.push_back(Touch(BRUSH_FROM, "down", BRUSH_UNDER_TUBE));
     int i = 0;
     for (double t = BRUSH_FROM + 0.05; t < BRUSH_UNTIL; t += 0.05, ++i) {
@@ -55,19 +72,17 @@ nlohmann::json Visit() {
         s.push_back(Touch(t, "move", at));
     }
     s.push_back(Touch(BRUSH_UNTIL, "up", HEAD_ON_TEETH));
-    Tap(s, 25.0, MOUTHWASH_SLOT);
-    Tap(s, 26.0, ACTION_BUTTON);
-    s.push_back(Touch(28.0, "down", BOTTLE));
+    Tap(s, 31.0, MOUTHWASH_SLOT);
+    Tap(s, 32.0, ACTION_BUTTON);
+    s.push_back(Touch(34.0, "down", BOTTLE));
     for (int k = 1; k <= 20; ++k) {
         const double f = k / 20.0;
         const double at[2] = {BOTTLE[0] + (BOTTLE_AT_MOUTH[0] - BOTTLE[0]) * f, BOTTLE[1] + (BOTTLE_AT_MOUTH[1] - BOTTLE[1]) * f};
-        s.push_back(Touch(28.0 + f, "move", at));
+        s.push_back(Touch(34.0 + f, "move", at));
     }
-    s.push_back(Touch(29.6, "up", BOTTLE_AT_MOUTH));
-    Tap(s, 32.0, PASTE_SLOT);
-    Tap(s, 33.0, ACTION_BUTTON);
-    s.push_back({{"t", 35.0}, {"key", "back"}});
-    s.push_back({{"t", 36.5}, {"key", "back"}});
+    s.push_back(Touch(35.6, "up", BOTTLE_AT_MOUTH));
+    s.push_back({{"t", 38.0}, {"key", "back"}});
+    s.push_back({{"t", 39.5}, {"key", "back"}});
     return s;
 }
 
@@ -83,57 +98,112 @@ double Rms(const engine::DecodedSound& sound, double from, double to) {
     return n ? std::sqrt(sum / n) : 0.0;
 }
 
-double FirstTime(const std::vector<nlohmann::json>& lines, const std::string& event, const std::string& field, const std::string& value) {
-    for (const auto& e : ProgramRun::Events(lines, event))
-        if (e.value(field, "") == value) return e["t"].get<double>();
-    return -1.0;
+/// The first line of `event` that has all the fields of `match`; an empty object when there is none.
+nlohmann::json First(const std::vector<nlohmann::json>& lines, const std::string& event, const nlohmann::json& match) {
+    for (const auto& e : ProgramRun::Events(lines, event)) {
+        bool all = true;
+        for (const auto& [field, value] : match.items()) all = all && e.contains(field) && e[field] == value;
+        if (all) return e;
+    }
+    return nlohmann::json::object();
 }
 
-// A fresh save: the boy brushes from empty to full (the activity fills in steps, pays its 25
-// coins, the hygiene and level bars follow), a mouthwash is bought with them and he rinses,
-// the paste is chosen in the shop, and the back key takes him home. The brushing is heard.
-TEST(BrushingVisitE2E, FromHomeToCleanTeethARinseAndBackHome) {
+int FrameOf(const nlohmann::json& line) { return line.value("frame", -1); }
+
+/// The values of the progress line `name`, each with its frame.
+std::vector<std::pair<int, float>> Progress(const std::vector<nlohmann::json>& lines, const std::string& name) {
+    std::vector<std::pair<int, float>> found;
+    for (const auto& e : ProgramRun::Events(lines, "progress"))
+        if (e["name"] == name) found.emplace_back(FrameOf(e), e["value"].get<float>());
+    return found;
+}
+
+struct CoinStep {
+    int frame, coins;
+};
+
+/// What each change of the balance added, from an empty wallet (lines that repeat it are not changes).
+std::vector<CoinStep> CoinSteps(const std::vector<nlohmann::json>& lines) {
+    std::vector<CoinStep> steps;
+    int balance = 0;
+    for (const auto& e : ProgramRun::Events(lines, "coins")) {
+        const int now = e["balance"];
+        if (now != balance) steps.push_back({FrameOf(e), now - balance});
+        balance = now;
+    }
+    return steps;
+}
+
+// A fresh save: the gift is taken, a paste above his level is bought at twice its price and
+// chosen, he brushes with it from empty to full (the activity fills in steps, pays its 25 coins,
+// the hygiene and level bars follow each step), a mouthwash is bought and he rinses, and the
+// back key takes him home. Every coin is accounted for and the brushing is heard.
+TEST(BrushingVisitE2E, TheGiftABoughtPasteCleanTeethARinseAndBackHome) {
     const test::TempDir dir("e2e-brushing");
+    const auto data = dir / "data";
     const auto trace = dir / "trace.jsonl";
     const auto audio = dir / "out.wav";
     std::ofstream(dir / "visit.json") << Visit().dump();
-    const std::string args = "--headless --frames " + std::to_string(FRAMES) + " --data-dir '" + (dir / "data").string() +
-                             "' --trace '" + trace.string() + "' --script '" + (dir / "visit.json").string() + "' --audio-out '" +
-                             audio.string() + "' --screenshot 1000:'" + (dir / "half.png").string() + "' --screenshot 1460:'" +
+    const std::string args = "--headless --frames " + std::to_string(FRAMES) + " --data-dir '" + data.string() + "' --trace '" +
+                             trace.string() + "' --script '" + (dir / "visit.json").string() + "' --audio-out '" + audio.string() +
+                             "' --screenshot 1350:'" + (dir / "half.png").string() + "' --screenshot 1800:'" +
                              (dir / "clean.png").string() + "'";
     ASSERT_EQ(ProgramRun::Run(args, dir), 0);
     const auto lines = ProgramRun::ReadTrace(trace);
 
-    const double arrived = FirstTime(lines, "scene_loaded", "name", "Brushing");
-    ASSERT_GT(arrived, 0.0) << "opened from the activities panel";
-    std::vector<float> brushing;
-    bool hygieneFollows = false, levelFollows = false;
-    for (const auto& e : ProgramRun::Events(lines, "progress")) {
-        if (e["name"] == "Brushing") brushing.push_back(e["value"].get<float>());
-        if (e["name"] == "Hygiene" && e["value"].get<float>() > 0.0f) hygieneFollows = true;
-        if (e["name"] == "Level" && e["value"].get<float>() > 0.0f) levelFollows = true;
-    }
-    ASSERT_FALSE(brushing.empty());
-    EXPECT_FLOAT_EQ(brushing.back(), 1.0f) << "brushed full";
-    for (std::size_t i = 1; i < brushing.size(); ++i) EXPECT_GT(brushing[i], brushing[i - 1]) << "only grows";
-    EXPECT_GE(brushing.size(), 10u) << "in steps";
-    EXPECT_TRUE(hygieneFollows);
-    EXPECT_TRUE(levelFollows);
+    std::vector<std::string> dialogs;
+    for (const auto& e : ProgramRun::Events(lines, "dialog_opened")) dialogs.push_back(e["headline"]);
+    EXPECT_EQ(dialogs, (std::vector<std::string>{"Dialog_InitialCoinsGiveaway", "Dialog_LockedItemText"}));
+    for (const auto& e : ProgramRun::Events(lines, "dialog_closed")) EXPECT_EQ(e["result"], "ACCEPT") << e.dump();
+    const int arrived = FrameOf(First(lines, "scene_loaded", {{"name", "Brushing"}}));
+    ASSERT_GT(arrived, 0) << "opened from the activities panel";
 
-    std::vector<int> balances;
-    for (const auto& e : ProgramRun::Events(lines, "coins"))
-        if (e.contains("balance")) balances.push_back(e["balance"].get<int>());
-    ASSERT_FALSE(balances.empty());
-    EXPECT_NE(std::find(balances.begin(), balances.end(), 25), balances.end()) << "clean teeth pay 25 coins";
-    EXPECT_EQ(balances.back(), 25 - 15) << "the mouthwash costs 15 of them";
-    const double bought = FirstTime(lines, "analytics", "value", "MintMouthwash");
-    EXPECT_GT(bought, 0.0) << "the mouthwash is bought";
-    const double rinsed = FirstTime(lines, "anim_trigger", "trigger", "Mouthwash");
-    EXPECT_GT(rinsed, bought) << "and he rinses with it";
-    EXPECT_GT(FirstTime(lines, "analytics", "value", "MintPaste"), rinsed) << "the paste is chosen in the shop";
+    const auto pasteBought = First(lines, "analytics", {{"name", "ItemPurchased"}, {"parameter", "Brushing"}, {"value", BOUGHT_PASTE}});
+    ASSERT_FALSE(pasteBought.empty()) << "the paste is bought in the bathroom";
+    const int pasteChosen = FrameOf(First(lines, "analytics", {{"name", "Activity"}, {"value", BOUGHT_PASTE}}));
+    EXPECT_GE(pasteChosen, FrameOf(pasteBought)) << "the bought paste is chosen";
+    EXPECT_GT(FrameOf(First(lines, "anim_trigger", {{"trigger", "ApplyPaste"}})), pasteChosen) << "and squeezed on the brush";
+
+    const auto brushing = Progress(lines, "Brushing"), hygiene = Progress(lines, "Hygiene"), level = Progress(lines, "Level");
+    ASSERT_EQ(brushing.size(), 10u) << "from empty to full in steps";
+    for (std::size_t i = 0; i < brushing.size(); ++i) EXPECT_NEAR(brushing[i].second, 0.1f * static_cast<float>(i + 1), 1e-5f) << i;
+    ASSERT_EQ(hygiene.size(), brushing.size());
+    ASSERT_EQ(level.size(), brushing.size());
+    for (std::size_t i = 0; i < brushing.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(hygiene[i].first, brushing[i].first) << "hygiene follows each step";
+        EXPECT_EQ(level[i].first, brushing[i].first) << "and the level bar too";
+        EXPECT_GT(hygiene[i].second, i ? hygiene[i - 1].second : 0.0f);
+        EXPECT_GT(level[i].second, i ? level[i - 1].second : 0.0f);
+    }
+
+    const auto mouthwashBought = First(lines, "analytics", {{"name", "ItemPurchased"}, {"value", "MintMouthwash"}});
+    ASSERT_FALSE(mouthwashBought.empty()) << "the mouthwash is bought";
+    const int rinsed = FrameOf(First(lines, "anim_trigger", {{"trigger", "Mouthwash"}}));
+    EXPECT_GT(rinsed, FrameOf(mouthwashBought)) << "he rinses with the bought mouthwash";
+
+    const auto steps = CoinSteps(lines);
+    ASSERT_EQ(steps.size(), 4u);
+    EXPECT_EQ(steps[0].coins, GIFT);
+    EXPECT_EQ(steps[1].coins, -PASTE_EARLY);
+    EXPECT_EQ(steps[1].frame, FrameOf(pasteBought)) << "paid when bought";
+    EXPECT_EQ(steps[2].coins, BRUSHING_PAY);
+    EXPECT_EQ(steps[2].frame, brushing.back().first) << "paid when the teeth are clean";
+    EXPECT_EQ(steps[3].coins, -MOUTHWASH);
+    EXPECT_EQ(steps[3].frame, FrameOf(mouthwashBought));
+    const int last = ProgramRun::Events(lines, "coins").back()["balance"];
+    EXPECT_EQ(last, GIFT + BRUSHING_PAY - PASTE_EARLY - MOUTHWASH);
+
     bool home = false;
-    for (const auto& e : ProgramRun::Events(lines, "scene_loaded")) home |= e["name"] == "Start" && e["t"].get<double>() > arrived;
+    for (const auto& e : ProgramRun::Events(lines, "scene_loaded")) home |= e["name"] == "Start" && FrameOf(e) > arrived;
     EXPECT_TRUE(home) << "back home";
+
+    auto database = engine::Database::Open(data / "save.db");
+    const engine::WalletStore wallet(*database, nullptr);
+    EXPECT_EQ(wallet.Balance(), last) << "the saved balance is the one shown";
+    EXPECT_EQ(wallet.ItemCount(BOUGHT_PASTE), 5 - 1) << "a lot of five, one used by the visit";
+    EXPECT_EQ(wallet.ItemCount("MintPaste"), 5) << "the free paste was not the one used";
+    EXPECT_EQ(wallet.ItemCount("MintMouthwash"), 3 - 1);
 
     const auto sound = engine::ReadSoundFile(audio);
     ASSERT_TRUE(sound.has_value());

@@ -1,24 +1,12 @@
 #include "game/economy/bonuses/RateUsManager.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "game/economy/bonuses/RateUs.h"
+#include "game/foundation/AddressText.h"
 #include "game/ui/dialogs/DialogBoxCreator.h"
-
-namespace {
-// A longer one is damage, not an address.
-constexpr std::size_t MAX_ADDRESS_BYTES = 2048;
-
-bool IsAddress(const nlohmann::json& value) {
-    if (!value.is_string()) return false;
-    const std::string& text = value.get_ref<const std::string&>();
-    return !text.empty() && text.size() <= MAX_ADDRESS_BYTES &&
-           std::none_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
-}
-}  // namespace
 
 void RateUsManager::OnCreate() {
     Singleton<RateUsManager>::OnCreate();
@@ -31,7 +19,7 @@ void RateUsManager::LoadRateUrl() {
     rateUrl = DEFAULT_RATE_PAGE;
     const nlohmann::json links = GetRuntime().GetAssets().ReadJson(LINKS_FILE).value_or(nlohmann::json::object());
     if (!links.is_object() || !links.contains("rateUrl")) return;
-    if (IsAddress(links["rateUrl"])) rateUrl = links["rateUrl"].get<std::string>();
+    if (IsAddressText(links["rateUrl"])) rateUrl = links["rateUrl"].get<std::string>();
     else engine::Log::Warning("rate", std::string(LINKS_FILE) + ": 'rateUrl' is not an address; using the built-in page");
 }
 

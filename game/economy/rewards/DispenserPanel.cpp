@@ -106,17 +106,18 @@ engine::Routine DispenserPanel::RevealRoutine(engine::Ref<DispenserButton> chose
 }
 
 void DispenserPanel::Claim(int value) {
+    // Paid as soon as it is shown, so a game ended with the claim dialog up keeps the prize.
+    engine::WalletStore::For(GetRuntime()).AddFunds(engine::WalletStore::COINS, value);
     const engine::Ref<DispenserPanel> self(this);
-    auto collect = [self, value](ButtonClickType result) {
+    auto collect = [self](ButtonClickType result) {
         DispenserPanel* dispenser = self.Get();
         if (!dispenser || result != ButtonClickType::ACCEPT) return;
-        engine::WalletStore::For(dispenser->GetRuntime()).AddFunds(engine::WalletStore::COINS, value);
         dispenser->prizeWaiting_ = false;
         dispenser->ClosePanel();
     };
     DialogBoxCreator* dialogs = DialogBoxCreator::Instance();
     if (!dialogs) {
-        engine::Log::Warning("dispenser", "no dialogs to hand over the prize; it is paid at once");
+        engine::Log::Warning("dispenser", "no dialogs to hand over the prize");
         collect(ButtonClickType::ACCEPT);
         return;
     }

@@ -41,8 +41,7 @@ void WatchAdReward::StartTask() {
 }
 
 void WatchAdReward::OnTaskComplete() {
-    const engine::Ref<WatchAdReward> self(this);
-    ShowWonDialog("", [self] {
-        if (WatchAdReward* task = self.Get()) task->Credit();
-    });
+    // Paid as the video closes, so a game ended with the dialog up keeps the coins.
+    Credit();
+    ShowWonDialog("", [] {});
 }

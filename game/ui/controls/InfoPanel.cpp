@@ -1,10 +1,10 @@
 #include "game/ui/controls/InfoPanel.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "game/foundation/AddressText.h"
 #include "game/foundation/providers/IRateUs.h"
 #include "game/ui/panels/ButtonSound.h"
 #include "game/ui/panels/DeactivatePanelControl.h"
@@ -16,18 +16,6 @@ void InfoPanel::OnCreate() {
 
 void InfoPanel::SetPanel() { panelControl = std::make_unique<DeactivatePanelControl>(Panel.Get(), image.Get()); }
 
-namespace {
-// Ours are under a hundred characters; a longer one is damage, not an address.
-constexpr std::size_t MAX_ADDRESS_BYTES = 2048;
-
-bool IsAddress(const nlohmann::json& value) {
-    if (!value.is_string()) return false;
-    const std::string& text = value.get_ref<const std::string&>();
-    return !text.empty() && text.size() <= MAX_ADDRESS_BYTES &&
-           std::none_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
-}
-}  // namespace
-
 void InfoPanel::LoadLinks() {
     nlohmann::json links = GetRuntime().GetAssets().ReadJson(LINKS_FILE).value_or(nlohmann::json::object());
     if (!links.is_object()) {
@@ -37,7 +25,7 @@ void InfoPanel::LoadLinks() {
     auto fill = [&](std::string& field, const char* key, const char* fallback) {
         if (!field.empty()) return;
         const auto it = links.find(key);
-        if (it != links.end() && IsAddress(*it)) {
+        if (it != links.end() && IsAddressText(*it)) {
             field = it->get<std::string>();
             return;
         }

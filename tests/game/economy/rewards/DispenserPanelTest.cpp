@@ -57,7 +57,7 @@ TEST_F(DispenserFixture, DealsTheFourAmountsFaceDownInANewOrderEachTime) {
 }
 
 // Whichever card is picked: every card turns over, the picked one's amount is won, and it is
-// paid once, when the claim dialog is answered.
+// paid once, as the claim dialog shows it (a game ended with the dialog up keeps it).
 TEST_F(DispenserFixture, EachCardPaysItsOwnAmountOnceAfterTheReveal) {
     for (int picked = 0; picked < 4; ++picked) {
         SCOPED_TRACE(picked);
@@ -80,7 +80,7 @@ TEST_F(DispenserFixture, EachCardPaysItsOwnAmountOnceAfterTheReveal) {
             EXPECT_FALSE(each->IsIdling());
         }
         EXPECT_EQ(dispenser.coinsWonText->args, (std::vector<std::string>{std::to_string(value)}));
-        EXPECT_EQ(Wallet().Balance(), before) << "nothing is paid before the claim";
+        EXPECT_EQ(Wallet().Balance(), before + value) << "paid with the claim dialog";
 
         DialogBox* claim = TopDialog();
         ASSERT_NE(claim, nullptr);

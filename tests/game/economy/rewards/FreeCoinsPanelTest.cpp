@@ -101,7 +101,7 @@ TEST_F(CoinsPanelFixture, ClosingAnotherPageGoesBackToTheFreeCoinsPageFirst) {
     EXPECT_FALSE(panel.IsOpen());
 }
 
-TEST_F(CoinsPanelFixture, TheVideoTaskPaysOnlyAfterTheAdHasClosedAndTheChildClaims) {
+TEST_F(CoinsPanelFixture, TheVideoTaskPaysOnlyAfterTheAdHasClosed) {
     ads.ready.Raise(true);
     EXPECT_TRUE(video.IsActive());
     Tap(video);
@@ -111,9 +111,10 @@ TEST_F(CoinsPanelFixture, TheVideoTaskPaysOnlyAfterTheAdHasClosedAndTheChildClai
     EXPECT_EQ(TopDialog(), nullptr);
     t.Step();
     EXPECT_TRUE(ads.IsShowing());
+    EXPECT_EQ(Wallet().Balance(), 0) << "nothing while the ad shows";
     t.Step(5);
     EXPECT_EQ(Headlines(), (std::vector<std::string>{"Dialog_YouWonCoinsAmount"}));
-    EXPECT_EQ(Wallet().Balance(), 0);
+    EXPECT_EQ(Wallet().Balance(), video.coins) << "paid as the ad closes, so a game ended with the dialog up keeps it";
     ClaimTopDialog();
     EXPECT_EQ(Wallet().Balance(), video.coins);
     EXPECT_EQ(CoinLines(), (std::vector<int>{video.coins}));
