@@ -19,19 +19,17 @@ namespace app {
 
 namespace {
 std::unique_ptr<engine::Platform> MakePlatform(const Options& o, std::string& error) {
+    std::optional<engine::ScriptedInput> script;
+    if (!o.script.empty() && !(script = engine::ScriptedInput::Load(o.script, error))) return nullptr;
     if (o.headless) {
         auto headless = std::make_unique<engine::HeadlessPlatform>(o.size, o.fps);
         headless->SetRealTime(o.realTime);
-        if (!o.script.empty()) {
-            auto script = engine::ScriptedInput::Load(o.script, error);
-            if (!script) return nullptr;
-            headless->SetScript(std::move(*script));
-        }
+        if (script) headless->SetScript(std::move(*script));
         if (o.monkey) headless->SetMonkey(std::make_unique<engine::MonkeyInput>(*o.monkey, MonkeyGameQueries()));
         return headless;
     }
-    if (!o.script.empty() || !o.mic.empty() || !o.audioOut.empty() || o.monkey) {
-        error = "--script, --mic, --audio-out and --monkey need --headless";
+    if (!o.mic.empty() || !o.audioOut.empty() || o.monkey) {
+        error = "--mic, --audio-out and --monkey need --headless";
         return nullptr;
     }
     auto window = std::make_unique<engine::SdlPlatform>(engine::SdlPlatform::Desc{.size = o.size, .fullscreen = o.fullscreen});
@@ -39,6 +37,7 @@ std::unique_ptr<engine::Platform> MakePlatform(const Options& o, std::string& er
         error = "cannot open a window (no display?); try --headless";
         return nullptr;
     }
+    if (script) window->SetScript(std::move(*script));
     return window;
 }
 
@@ -77,9 +76,11 @@ int RunGame(const Options& o, const std::filesystem::path& programDir) {
 
     // Quit signals end the run like the window's close button: quit listeners, then the save.
     const engine::QuitSignals quitSignals;
-    // Headless runs repeat exactly; a played game must not ask the parental gate the same
-    // question, in the same order, at every start.
-    const std::uint32_t seed = o.headless ? engine::RuntimeOptions{}.seed : std::random_device{}();
+    // Headless and scripted runs repeat exactly (a script that answers the parental gate meets
+    // the same question in a window); a played game must not ask the same question, in the
+    // same order, at every start.
+    const bool replayed = o.headless || !o.script.empty();
+    const std::uint32_t seed = replayed ? engine::RuntimeOptions{}.seed : std::random_device{}();
     engine::Runtime runtime(engine::RuntimeOptions{.dataDir = dataDir,
                                                    .assetDir = engine::Assets::Locate(o.assetDir, programDir),
                                                    .seed = seed,

@@ -1,7 +1,7 @@
 // --script files: parsed, then every event delivered over the script's time on a small screen.
 #include <vector>
 
-#include "engine/platform/headless/ScriptedInput.h"
+#include "engine/platform/ScriptedInput.h"
 #include "fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

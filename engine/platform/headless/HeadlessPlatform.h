@@ -5,7 +5,7 @@
 
 #include "engine/core/Platform.h"
 #include "engine/platform/headless/MonkeyInput.h"
-#include "engine/platform/headless/ScriptedInput.h"
+#include "engine/platform/ScriptedInput.h"
 
 struct SDL_Surface;
 

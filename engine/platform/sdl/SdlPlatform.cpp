@@ -117,6 +117,7 @@ void SdlPlatform::PollEvents(std::vector<PlatformEvent>& out) {
             default: break;
         }
     }
+    if (script_) script_->Deliver(gameClock_, ScreenSize(), out);
     if (QuitSignals::Received()) out.push_back({.kind = Kind::Quit});
 }
 
@@ -130,7 +131,9 @@ double SdlPlatform::NextFrameDelta() {
     double wait = pacer_.WaitBefore(Seconds());
     if (wait > 0.002) SDL_Delay(static_cast<Uint32>((wait - 0.001) * 1000.0));
     while ((wait = pacer_.WaitBefore(Seconds())) > 0.0) std::this_thread::yield();
-    return pacer_.Begin(Seconds());
+    const double delta = pacer_.Begin(Seconds());
+    gameClock_ += delta;
+    return delta;
 }
 
 void SdlPlatform::SetTargetFrameRate(int fps) { pacer_.SetTargetFrameRate(fps); }

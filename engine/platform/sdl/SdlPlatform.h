@@ -1,8 +1,10 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 
 #include "engine/core/Platform.h"
 #include "engine/platform/FramePacer.h"
+#include "engine/platform/ScriptedInput.h"
 
 struct SDL_Window;
 
@@ -10,7 +12,8 @@ namespace engine {
 
 /// A real window: the mouse is the primary pointer, Escape and the Android back key are the
 /// back key, minimised or unfocused is "paused", closing is "quit". Frames run at 60 a second
-/// (or the rate asked for) even on a faster screen, as the game's per-frame rules assume.
+/// (or the rate asked for) even on a faster screen, as the game's per-frame rules assume. A
+/// script plays alongside the mouse and keys, on the game's clock.
 class SdlPlatform : public Platform {
 public:
     struct Desc {
@@ -21,6 +24,10 @@ public:
     explicit SdlPlatform(const Desc& desc);
     ~SdlPlatform() override;
     bool Ok() const { return renderer_ != nullptr; }
+    /// Its entries come in when the game clock reaches their time, not the wall clock: a slow
+    /// frame or the frame cap moves a tap along with the game, so it lands where it would
+    /// in a headless run.
+    void SetScript(ScriptedInput script) { script_ = std::move(script); }
 
     void PollEvents(std::vector<PlatformEvent>& out) override;
     double NextFrameDelta() override;
@@ -43,6 +50,9 @@ private:
     FramePacer pacer_;
     bool focused_ = true;
     bool minimised_ = false;
+    std::optional<ScriptedInput> script_;
+    /// Sum of the deltas handed to the game: its clock.
+    double gameClock_ = 0.0;
 };
 
 }  // namespace engine

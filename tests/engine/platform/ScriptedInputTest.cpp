@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/headless/ScriptedInput.h"
+#include "engine/platform/ScriptedInput.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "engine/platform/headless/ScriptedInput.h"
+#include "engine/platform/ScriptedInput.h"
 
 #include <algorithm>
 #include <cmath>

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-/// Timed input for scripted headless runs, read from a JSON list such as
+/// Timed input for scripted runs (headless or in a window), read from a JSON list such as
 /// [{"t": 1.0, "touch": "down", "x": 0.5, "y": 0.6}, {"t": 1.1, "touch": "up", "x": 0.5, "y": 0.6},
 ///  {"t": 2, "touch": "drag", "x": 0.1, "y": 0.5, "to": [0.9, 0.5], "duration": 1.0},
 ///  {"t": 5, "key": "back"}, {"t": 6, "app": "pause"}]
@@ -27,7 +27,8 @@ public:
     static ScriptedInput Parse(const std::string& json, std::string& error);
     static std::optional<ScriptedInput> Load(const std::filesystem::path& file, std::string& error);
 
-    /// Appends the events due up to `now`, in time order.
+    /// Appends the events due by `now` (seconds on the game's clock), in time order, with their
+    /// positions in pixels of a screen that size.
     void Deliver(double now, glm::ivec2 screen, std::vector<PlatformEvent>& out);
 
 private:
