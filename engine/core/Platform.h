@@ -8,6 +8,7 @@
 #include "engine/core/PlatformEvent.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace engine {
 
@@ -25,6 +26,9 @@ public:
     virtual glm::ivec2 ScreenSize() const = 0;
     /// Everything draws through this renderer (a software one when headless).
     virtual SDL_Renderer* Renderer() = 0;
+    /// The pixels the renderer draws into, where it is a software renderer drawing into memory
+    /// (headless); nullptr for a window's renderer.
+    virtual SDL_Surface* SoftwareTarget() { return nullptr; }
     virtual void Present() = 0;
     /// Writes what the last frame drew as PNG.
     virtual bool SaveScreenshot(const std::filesystem::path& file) = 0;

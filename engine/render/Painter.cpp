@@ -1,4 +1,5 @@
 #include "engine/render/Painter.h"
+#include "engine/render/SoftwareBlend.h"
 
 #include <SDL.h>
 
@@ -197,13 +198,15 @@ bool Painter::DrawFlatShape(Texture* frame, const glm::mat3& m, const Rect& rect
     if (frame && !sdl) return true;
     const glm::ivec2 size = frame ? glm::ivec2(frame->Width(), frame->Height()) : glm::ivec2(0);
     const int edge = frame ? border : 0;
-    if (frame && (edge <= 0 || 2 * edge > std::min({size.x, size.y, dst.w, dst.h}))) return false;
+    if (frame && (edge <= 0 || 2 * edge > std::min(size.x, size.y))) return false;
+    // A shape smaller on screen than its two corners (a panel growing in) has them shrunk to fit.
+    const int screenEdge = std::min({edge, dst.w / 2, dst.h / 2});
     const SDL_Color c = ToSdl(color);
     // Column and row cuts, in the picture and on the screen: the corners stay unscaled and the
     // edges stretch along their length only, where the picture does not change.
     const int sx[4] = {0, edge, size.x - edge, size.x}, sy[4] = {0, edge, size.y - edge, size.y};
-    const int dx[4] = {dst.x, dst.x + edge, dst.x + dst.w - edge, dst.x + dst.w};
-    const int dy[4] = {dst.y, dst.y + edge, dst.y + dst.h - edge, dst.y + dst.h};
+    const int dx[4] = {dst.x, dst.x + screenEdge, dst.x + dst.w - screenEdge, dst.x + dst.w};
+    const int dy[4] = {dst.y, dst.y + screenEdge, dst.y + dst.h - screenEdge, dst.y + dst.h};
     if (sdl) {
         SDL_SetTextureColorMod(sdl, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(sdl, c.a);
@@ -213,20 +216,66 @@ bool Painter::DrawFlatShape(Texture* frame, const glm::mat3& m, const Rect& rect
                 const SDL_Rect from{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
                 const SDL_Rect to{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
                 if (from.w <= 0 || from.h <= 0 || to.w <= 0 || to.h <= 0) continue;
-                SDL_RenderCopy(renderer_, sdl, &from, &to);
-                ++drawCalls_;
+                if (row == 1 || col == 1) DrawShapeEdge(*frame, sdl, from, to, color, col == 1);
+                else Copy(sdl, from, to);
             }
     }
     const SDL_Rect middle{dx[1], dy[1], dx[2] - dx[1], dy[2] - dy[1]};
-    if (solidMiddle && middle.w > 0 && middle.h > 0) {
-        // An opaque colour covers what is under it: a plain fill, without the blending work.
-        if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-        SDL_RenderFillRect(renderer_, &middle);
-        if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-        ++drawCalls_;
-    }
+    if (solidMiddle && middle.w > 0 && middle.h > 0) FillRect(middle, color);
     return true;
+}
+
+void Painter::Copy(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& to) {
+    SDL_RenderCopy(renderer_, texture, &from, &to);
+    ++drawCalls_;
+}
+
+void Painter::DrawShapeEdge(const Texture& frame, SDL_Texture* sdl, const SDL_Rect& from, const SDL_Rect& to, glm::vec4 color, bool alongX) {
+    const PixelImage& pixels = frame.Pixels();
+    if (pixels.Empty() || (alongX ? from.h != to.h : from.w != to.w)) {
+        Copy(sdl, from, to);
+        return;
+    }
+    // A straight edge is the same across its length: read its alpha once, across it, through
+    // its middle. Solid runs are plain fills, empty ones are skipped, and only the soft rows
+    // (or columns) between them are copied from the picture.
+    const int depth = alongX ? from.h : from.w;
+    const int middle = alongX ? from.x + from.w / 2 : from.y + from.h / 2;
+    auto alpha = [&](int i) {
+        const int x = alongX ? middle : from.x + i, y = alongX ? from.y + i : middle;
+        return pixels.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(pixels.width) + static_cast<std::size_t>(x)) * 4 + 3];
+    };
+    auto band = [&](const SDL_Rect& r, int start, int length) {
+        return alongX ? SDL_Rect{r.x, r.y + start, r.w, length} : SDL_Rect{r.x + start, r.y, length, r.h};
+    };
+    for (int start = 0; start < depth;) {
+        const std::uint8_t first = alpha(start);
+        const bool solid = first == 255, empty = first == 0;
+        int end = start + 1;
+        while (end < depth && (solid || empty ? alpha(end) == first : alpha(end) != 0 && alpha(end) != 255)) ++end;
+        if (solid) FillRect(band(to, start, end - start), color);
+        else if (!empty) Copy(sdl, band(from, start, end - start), band(to, start, end - start));
+        start = end;
+    }
+}
+
+void Painter::FillRect(const SDL_Rect& rect, glm::vec4 color) {
+    const SDL_Color c = ToSdl(color);
+    ++drawCalls_;
+    if (c.a < 255 && softwareTarget_) {
+        SDL_Rect area = rect;
+        SDL_Rect clip;
+        SDL_RenderGetClipRect(renderer_, &clip);
+        if (SDL_RenderIsClipEnabled(renderer_) && !SDL_IntersectRect(&rect, &clip, &area)) return;
+        // What the renderer still holds must land first, under this.
+        SDL_RenderFlush(renderer_);
+        if (BlendFillRect(*softwareTarget_, area, c)) return;
+    }
+    // An opaque colour covers what is under it: a plain fill, without the blending work.
+    if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRect(renderer_, &rect);
+    if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void Painter::FillConvex(const glm::mat3& transform, const std::vector<glm::vec2>& local, glm::vec4 color) {

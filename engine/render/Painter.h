@@ -8,6 +8,9 @@
 #include "engine/render/Texture.h"
 
 struct SDL_Renderer;
+struct SDL_Rect;
+struct SDL_Surface;
+struct SDL_Texture;
 
 namespace engine {
 
@@ -24,8 +27,10 @@ struct Vertex2D {
 /// local 2D space to screen pixels.
 class Painter {
 public:
-    Painter(SDL_Renderer* renderer, glm::ivec2 screenSize, TextureCache& textures)
-        : renderer_(renderer), screen_(screenSize), textures_(textures) {}
+    /// `softwareTarget`: the pixels a software renderer draws into, when known; see-through
+    /// fills are then blended there directly, several times faster than the renderer does.
+    Painter(SDL_Renderer* renderer, glm::ivec2 screenSize, TextureCache& textures, SDL_Surface* softwareTarget = nullptr)
+        : renderer_(renderer), screen_(screenSize), textures_(textures), softwareTarget_(softwareTarget) {}
 
     SDL_Renderer* Renderer() const { return renderer_; }
     glm::ivec2 ScreenSize() const { return screen_; }
@@ -46,9 +51,10 @@ public:
     /// A flat shape picture (a rounded rectangle, or its outline) whose middle, `border` texels
     /// in from every side, is solid (`solidMiddle`) or empty: the frame is copied in eight pieces
     /// and the middle is one filled rectangle or nothing, so a large panel costs about its edges.
-    /// Without a picture the whole rectangle is filled. On whole pixels, placed as the renderer's
-    /// copy places a picture. False, with nothing drawn, when `transform` turns the rectangle or
-    /// the frame does not fit in it.
+    /// Without a picture the whole rectangle is filled. The picture may be any size down to two
+    /// borders and a pixel: its edges stretch. On whole pixels, placed as the renderer's copy
+    /// places a picture; a rectangle smaller than two borders has its corners shrunk. False, with
+    /// nothing drawn, when `transform` turns the rectangle or the picture is under two borders.
     bool DrawFlatShape(Texture* frame, const glm::mat3& transform, const Rect& rect, glm::vec4 color, int border, bool solidMiddle);
     /// A filled convex polygon (local points in order) with soft edges.
     void FillConvex(const glm::mat3& transform, const std::vector<glm::vec2>& points, glm::vec4 color);
@@ -72,10 +78,17 @@ public:
 
 private:
     void ApplyClip();
+    /// One flat rectangle in SDL's screen pixels (y down), clipped as the renderer clips.
+    void FillRect(const SDL_Rect& rect, glm::vec4 color);
+    void Copy(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& to);
+    /// A straight edge piece of a flat shape (`alongX`: the top or bottom edge), copied as
+    /// `from` to `to` (stretched along its length only) in fills and thin copies.
+    void DrawShapeEdge(const Texture& frame, SDL_Texture* sdl, const SDL_Rect& from, const SDL_Rect& to, glm::vec4 color, bool alongX);
 
     SDL_Renderer* renderer_;
     glm::ivec2 screen_;
     TextureCache& textures_;
+    SDL_Surface* softwareTarget_;
     std::vector<Rect> clips_;
     int drawCalls_ = 0;
 };

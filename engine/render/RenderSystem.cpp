@@ -66,7 +66,7 @@ void RenderSystem::Render() {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 
     textures_.BeginFrame();
-    Painter painter(renderer, screen, textures_);
+    Painter painter(renderer, screen, textures_, platform->SoftwareTarget());
     lastWorldDraws_ = 0;
     if (camera) {
         thread_local std::vector<Drawn> drawn;

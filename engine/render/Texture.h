@@ -23,6 +23,10 @@ class Texture {
 public:
     /// Keeps the pixels; the renderer copy is made when it is first drawn.
     static std::shared_ptr<Texture> FromPixels(PixelImage image);
+    /// An SDL texture holding `image`, in the renderer's own pixel layout where it has one for
+    /// pictures with alpha: the software renderer then copies it without converting every
+    /// pixel. nullptr (with a log line) when the renderer cannot make it.
+    static SDL_Texture* MakeSdlTexture(SDL_Renderer* renderer, const PixelImage& image);
     /// Takes ownership of an SDL texture made on `renderer`.
     static std::shared_ptr<Texture> Adopt(SDL_Renderer* renderer, SDL_Texture* texture, int width, int height);
 

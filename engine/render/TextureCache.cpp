@@ -157,12 +157,8 @@ std::shared_ptr<Texture> Upload(SDL_Renderer* renderer, cairo_surface_t* surface
     // blending, which the software renderer does several times faster.
     bool opaque = true;
     for (std::size_t i = 3; i < image.rgba.size() && opaque; i += 4) opaque = image.rgba[i] == 255;
-    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.x, size.y);
-    if (!texture) {
-        Log::Error("render", std::string("cannot make a texture: ") + SDL_GetError());
-        return nullptr;
-    }
-    SDL_UpdateTexture(texture, nullptr, image.rgba.data(), size.x * 4);
+    SDL_Texture* texture = Texture::MakeSdlTexture(renderer, image);
+    if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     return Texture::Adopt(renderer, texture, size.x, size.y);
 }

@@ -133,25 +133,33 @@ void Image::DrawShape(Painter& painter, const UiDrawState& state, const Rect& re
     const ShapeKey key{glm::max(glm::ivec2(1), glm::ivec2(glm::round(rect.Size() * k))),
                        static_cast<int>(std::lround(cornerRadius * k)),
                        outlineWidth > 0.0f && outlineColor.a > 0.0f ? std::max(1, static_cast<int>(std::lround(outlineWidth * k))) : 0};
-    if (!(key == shapeKey_) || !shapeFill_) {
-        shapeKey_ = key;
-        // The fill reaches under the middle of the ring, so no background shows between them.
-        const float inset = 0.5f * static_cast<float>(key.outline);
-        const glm::ivec2 inner = glm::max(glm::ivec2(1), key.size - glm::ivec2(2 * static_cast<int>(inset)));
-        shapeFill_ = ShapeRaster::RoundedRect(inner, std::max(0.0f, static_cast<float>(key.radius) - inset));
-        shapeRing_ = key.outline > 0 ? ShapeRaster::RoundedRect(key.size, static_cast<float>(key.radius), static_cast<float>(key.outline)) : nullptr;
-    }
-    const float inset = (0.5f * static_cast<float>(key.outline) > 0.0f ? std::floor(0.5f * static_cast<float>(key.outline)) : 0.0f) / k;
-    const Rect fillRect{rect.min + inset, rect.max - inset};
+    // The fill reaches under the middle of the ring, so no background shows between them.
+    const float fillInset = 0.5f * static_cast<float>(key.outline);
+    const glm::ivec2 inner = glm::max(glm::ivec2(1), key.size - glm::ivec2(2 * static_cast<int>(fillInset)));
+    const float fillRadius = std::max(0.0f, static_cast<float>(key.radius) - fillInset);
     // Past the corners and a pixel of soft edge the fill is solid and the ring is empty.
     const int border = std::max(key.radius, key.outline) + SOFT_EDGE_PIXELS;
+    if (!(key == shapeKey_) || !shapeFill_) {
+        shapeKey_ = key;
+        const glm::ivec2 strip(2 * border + 1);
+        shapeFill_ = ShapeRaster::RoundedRect(glm::min(inner, strip), fillRadius);
+        shapeRing_ = key.outline > 0 ? ShapeRaster::RoundedRect(glm::min(key.size, strip), static_cast<float>(key.radius), static_cast<float>(key.outline)) : nullptr;
+        wholeFill_.reset();
+        wholeRing_.reset();
+    }
+    const float inset = (fillInset > 0.0f ? std::floor(fillInset) : 0.0f) / k;
+    const Rect fillRect{rect.min + inset, rect.max - inset};
     Texture* fill = key.radius > 0 ? shapeFill_.get() : nullptr;
-    if (!painter.DrawFlatShape(fill, state.transform, fillRect, tint, border, true))
-        painter.DrawImage(*shapeFill_, state.transform, fillRect, tint);
+    if (!painter.DrawFlatShape(fill, state.transform, fillRect, tint, border, true)) {
+        if (!wholeFill_) wholeFill_ = ShapeRaster::RoundedRect(inner, fillRadius);
+        painter.DrawImage(*wholeFill_, state.transform, fillRect, tint);
+    }
     if (!shapeRing_) return;
     const glm::vec4 ringColor = outlineColor * glm::vec4(1, 1, 1, state.tint.a);
-    if (!painter.DrawFlatShape(shapeRing_.get(), state.transform, rect, ringColor, border, false))
-        painter.DrawImage(*shapeRing_, state.transform, rect, ringColor);
+    if (!painter.DrawFlatShape(shapeRing_.get(), state.transform, rect, ringColor, border, false)) {
+        if (!wholeRing_) wholeRing_ = ShapeRaster::RoundedRect(key.size, static_cast<float>(key.radius), static_cast<float>(key.outline));
+        painter.DrawImage(*wholeRing_, state.transform, rect, ringColor);
+    }
 }
 
 }  // namespace engine

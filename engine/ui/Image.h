@@ -65,8 +65,12 @@ private:
         bool operator==(const ShapeKey&) const = default;
     };
     ShapeKey shapeKey_;
+    // Two borders and a pixel across: the painter stretches their edges.
     std::shared_ptr<Texture> shapeFill_;
     std::shared_ptr<Texture> shapeRing_;
+    // Whole-size rasters, made only for a turned shape, which is copied as one picture.
+    std::shared_ptr<Texture> wholeFill_;
+    std::shared_ptr<Texture> wholeRing_;
 };
 
 }  // namespace engine

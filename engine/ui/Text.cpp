@@ -31,6 +31,7 @@ struct Text::Raster {
     bool shrink = false;
     int boxW = 0, boxH = 0;
     SDL_Renderer* renderer = nullptr;
+    int fitted = 0;
 
     std::shared_ptr<Texture> main;
     std::shared_ptr<Texture> outline;
@@ -53,15 +54,24 @@ std::shared_ptr<Texture> Render(SDL_Renderer* renderer, TTF_Font* font, const st
     return Texture::Adopt(renderer, t, w, h);
 }
 
-/// True when measuring alone shows the text cannot fit the box, so it need not be drawn to find out.
-/// Wrapped, it takes at least its unbroken width over the wrap width in lines (halved, for the
-/// spaces a line break swallows).
-bool SurelyTooBig(TTF_Font* font, const std::string& text, int wrap, int boxW, int boxH) {
+/// What measuring alone tells of a text in a box, so it need not be drawn to find out.
+enum class Measured { Fits, TooBig, Unknown };
+
+/// Unwrapped, or narrower than the wrap width, a line of text is drawn exactly as large as it
+/// measures. Wrapped onto more lines, each holds at most the wrap width, and a break swallows
+/// at most a space: it takes at least (width + space) / (wrap + space) lines.
+Measured Measure(TTF_Font* font, const std::string& text, int wrap, int boxW, int boxH) {
     int w = 0, h = 0;
-    if (TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return false;
-    if (wrap <= 0) return w > boxW + 1 || h > boxH + 1;
-    const long lines = w / (2L * wrap);
-    return (lines - 1) * TTF_FontLineSkip(font) > boxH + 1;
+    if (TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return Measured::Unknown;
+    const bool oneLine = text.find('\n') == std::string::npos && (wrap <= 0 || w <= wrap);
+    if (oneLine) return (wrap > 0 || w <= boxW + 1) && h <= boxH + 1 ? Measured::Fits : Measured::TooBig;
+    if (wrap <= 0) return w > boxW + 1 ? Measured::TooBig : Measured::Unknown;
+    int space = 0;
+    TTF_SizeUTF8(font, " ", &space, nullptr);
+    // Two pixels a line for kerning across a break.
+    const long perLine = static_cast<long>(wrap) + space + 2;
+    const long lines = (static_cast<long>(w) + space + perLine - 1) / perLine;
+    return (lines - 1) * TTF_FontLineSkip(font) + h > boxH + 1 ? Measured::TooBig : Measured::Unknown;
 }
 
 /// The text at the largest size from pixelSize down to half of it that fits the box (or at half
@@ -102,15 +112,21 @@ void Text::DrawGraphic(Painter& painter, const UiDrawState& state) {
     const int align = h == 0 ? TTF_WRAPPED_ALIGN_LEFT : h == 1 ? TTF_WRAPPED_ALIGN_CENTER : TTF_WRAPPED_ALIGN_RIGHT;
     const int boxW = static_cast<int>(rect.Size().x * k), boxH = static_cast<int>(rect.Size().y * k);
 
-    const bool stale = !raster_ || raster_->text != shown || raster_->pixelSize != pixelSize || raster_->bold != bold ||
-                       raster_->wrapPixels != wrapPixels || raster_->outlinePixels != outlinePixels ||
-                       raster_->align != align || raster_->shrink != shrinkToFit || raster_->renderer != painter.Renderer() ||
-                       (shrinkToFit && (raster_->boxW != boxW || raster_->boxH != boxH));
+    const bool sameText = raster_ && raster_->text == shown && raster_->pixelSize == pixelSize && raster_->bold == bold &&
+                          raster_->wrapPixels == wrapPixels && raster_->outlinePixels == outlinePixels && raster_->align == align &&
+                          raster_->shrink == shrinkToFit && raster_->renderer == painter.Renderer();
+    // A box that changes once its layout settles keeps a raster that was not shrunk and still fits.
+    if (sameText && shrinkToFit && raster_->fitted == pixelSize && raster_->main && raster_->main->Width() <= boxW + 1 &&
+        raster_->main->Height() <= boxH + 1) {
+        raster_->boxW = boxW;
+        raster_->boxH = boxH;
+    }
+    const bool stale = !sameText || (shrinkToFit && (raster_->boxW != boxW || raster_->boxH != boxH));
     if (stale) {
         if (shown.size() < full.size())
             Log::Warning("ui", "'" + Host().Name() + "': a text longer than " + std::to_string(MAX_SHOWN_BYTES) + " bytes is cut short");
         auto r = std::make_shared<Raster>();
-        *r = Raster{std::string(shown), pixelSize, bold, wrapPixels, outlinePixels, align, shrinkToFit, boxW, boxH, painter.Renderer(), {}, {}, 0};
+        *r = Raster{std::string(shown), pixelSize, bold, wrapPixels, outlinePixels, align, shrinkToFit, boxW, boxH, painter.Renderer(), 0, {}, {}, 0};
         int rendered = 0;
         const auto renderAt = [&](int size) {
             TTF_Font* font = FontCache::Get(bold, size);
@@ -120,10 +136,17 @@ void Text::DrawGraphic(Painter& painter, const UiDrawState& state) {
         };
         const auto fits = [&](int size) {
             TTF_Font* font = FontCache::Get(bold, size);
-            return !font || (!SurelyTooBig(font, r->text, wrapPixels, boxW, boxH) && renderAt(size));
+            if (!font) return true;
+            switch (Measure(font, r->text, wrapPixels, boxW, boxH)) {
+                case Measured::Fits: return true;
+                case Measured::TooBig: return false;
+                case Measured::Unknown: return renderAt(size);
+            }
+            return renderAt(size);
         };
         const int size = shrinkToFit ? FitSize(pixelSize, fits) : pixelSize;
         if (rendered != size) renderAt(size);
+        r->fitted = size;
         if (r->main && outlinePixels > 0)
             if (TTF_Font* outlined = FontCache::Get(bold, size, outlinePixels)) {
                 r->outline = Render(painter.Renderer(), outlined, r->text, wrapPixels + 2 * outlinePixels, align);

@@ -31,6 +31,7 @@ public:
     double NextFrameDelta() override;
     glm::ivec2 ScreenSize() const override { return size_; }
     SDL_Renderer* Renderer() override { return renderer_; }
+    SDL_Surface* SoftwareTarget() override { return surface_; }
     void Present() override {}
     bool SaveScreenshot(const std::filesystem::path& file) override;
     bool Minimise() override;

@@ -85,12 +85,13 @@ TEST(Painter, SkipsTrianglesWithBrokenCoordinatesOrIndices) {
 
 namespace {
 
-/// Every pixel of a `size` screen after `draw`, over a mid-grey background.
-std::vector<std::uint8_t> Frame(glm::ivec2 size, const std::function<void(engine::Painter&)>& draw) {
+/// Every pixel of a `size` screen after `draw`, over a mid-grey background; with
+/// `blendInMemory` the painter blends see-through fills into the frame's pixels itself.
+std::vector<std::uint8_t> Frame(glm::ivec2 size, const std::function<void(engine::Painter&)>& draw, bool blendInMemory = false) {
     engine::HeadlessPlatform platform(size);
     engine::Assets assets;
     engine::TextureCache textures(assets);
-    engine::Painter painter(platform.Renderer(), size, textures);
+    engine::Painter painter(platform.Renderer(), size, textures, blendInMemory ? platform.SoftwareTarget() : nullptr);
     SDL_SetRenderDrawColor(platform.Renderer(), 120, 140, 160, 255);
     SDL_RenderClear(platform.Renderer());
     SDL_SetRenderDrawBlendMode(platform.Renderer(), SDL_BLENDMODE_BLEND);
@@ -122,16 +123,20 @@ TEST(Painter, AFlatShapeInPiecesLooksLikeTheWholePicture) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const glm::ivec2 size = glm::ivec2(glm::round(c.rect.Size()));
-        const auto picture = engine::ShapeRaster::RoundedRect(size, c.radius, c.ring);
+        // A picture per frame: a texture is uploaded for one renderer, and each frame has its own.
+        auto picture = [&] { return engine::ShapeRaster::RoundedRect(size, c.radius, c.ring); };
         const glm::mat3 transform(1.0f);
-        const auto whole = Frame(screen, [&](engine::Painter& p) { p.DrawImage(*picture, transform, c.rect, c.color); });
+        const auto whole = Frame(screen, [&](engine::Painter& p) { p.DrawImage(*picture(), transform, c.rect, c.color); });
         const int border = static_cast<int>(std::max(c.radius, c.ring)) + 2;
-        const auto pieces = Frame(screen, [&](engine::Painter& p) {
-            EXPECT_TRUE(p.DrawFlatShape(picture.get(), transform, c.rect, c.color, border, c.ring == 0));
-        });
-        int worst = 0;
-        for (std::size_t i = 0; i < whole.size(); ++i) worst = std::max(worst, std::abs(whole[i] - pieces[i]));
-        EXPECT_LE(worst, 1) << "a channel off by more than rounding";
+        for (const bool blendInMemory : {false, true}) {
+            SCOPED_TRACE(blendInMemory ? "blended in memory" : "blended by the renderer");
+            const auto pieces = Frame(
+                screen, [&](engine::Painter& p) { EXPECT_TRUE(p.DrawFlatShape(picture().get(), transform, c.rect, c.color, border, c.ring == 0)); },
+                blendInMemory);
+            int worst = 0;
+            for (std::size_t i = 0; i < whole.size(); ++i) worst = std::max(worst, std::abs(whole[i] - pieces[i]));
+            EXPECT_LE(worst, 1) << "a channel off by more than rounding";
+        }
     }
     // A plain rectangle is one fill; a turned one is left to the caller.
     const engine::Rect plain{{10.4f, 10.6f}, {100.2f, 60.9f}};

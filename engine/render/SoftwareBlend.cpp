@@ -1,0 +1,66 @@
+#include "engine/render/SoftwareBlend.h"
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <cstring>
+
+namespace engine {
+
+namespace {
+// Eight 16-bit lanes: the even and the odd bytes of four pixels, one byte per lane, so the
+// multiply by the kept share cannot carry into a neighbour. GCC and Clang map this type to the
+// target's vector unit (SSE2 on x86-64, NEON on ARM).
+using Lanes = std::uint16_t __attribute__((vector_size(16)));
+constexpr int PIXELS_PER_STEP = 4;
+
+// Exactly (x * keep) / 255 per lane: x / 255 == (x + 1 + (x >> 8)) >> 8 for every x up to
+// 255 * 255, which is what the renderer computes per channel.
+Lanes KeepShare(Lanes bytes, std::uint16_t keep) {
+    const Lanes product = bytes * keep;
+    return (product + 1 + (product >> 8)) >> 8;
+}
+
+void BlendRow(std::uint8_t* row, int pixels, std::uint16_t keep, Lanes addEven, Lanes addOdd) {
+    int x = 0;
+    for (; x + PIXELS_PER_STEP <= pixels; x += PIXELS_PER_STEP) {
+        Lanes p;
+        std::memcpy(&p, row + x * 4, sizeof p);
+        const Lanes even = KeepShare(p & 0x00FF, keep) + addEven;
+        const Lanes odd = KeepShare(p >> 8, keep) + addOdd;
+        const Lanes out = even | (odd << 8);
+        std::memcpy(row + x * 4, &out, sizeof out);
+    }
+    if (x == pixels) return;
+    // The last pixels of the row through a whole step's worth of scratch.
+    Lanes p{};
+    std::memcpy(&p, row + x * 4, static_cast<std::size_t>(pixels - x) * 4);
+    const Lanes out = (KeepShare(p & 0x00FF, keep) + addEven) | ((KeepShare(p >> 8, keep) + addOdd) << 8);
+    std::memcpy(row + x * 4, &out, static_cast<std::size_t>(pixels - x) * 4);
+}
+
+std::uint16_t Premultiplied(std::uint8_t channel, std::uint8_t alpha) {
+    return static_cast<std::uint16_t>(static_cast<unsigned>(channel) * alpha / 255u);
+}
+}  // namespace
+
+bool BlendFillRect(SDL_Surface& surface, const SDL_Rect& rect, const SDL_Color& color) {
+    if (surface.format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+    const SDL_Rect bounds{0, 0, surface.w, surface.h};
+    SDL_Rect area;
+    if (!SDL_IntersectRect(&rect, &bounds, &area)) return true;
+    const auto keep = static_cast<std::uint16_t>(255u - color.a);
+    // ARGB8888 in memory, lowest byte first: blue, green, red, alpha. Even bytes are blue and
+    // red, odd ones green and alpha.
+    const std::uint16_t b = Premultiplied(color.b, color.a), g = Premultiplied(color.g, color.a), r = Premultiplied(color.r, color.a);
+    const Lanes addEven{b, r, b, r, b, r, b, r};
+    const Lanes addOdd{g, color.a, g, color.a, g, color.a, g, color.a};
+    if (SDL_MUSTLOCK(&surface) && SDL_LockSurface(&surface) != 0) return false;
+    auto* pixels = static_cast<std::uint8_t*>(surface.pixels);
+    for (int y = area.y; y < area.y + area.h; ++y)
+        BlendRow(pixels + static_cast<std::ptrdiff_t>(y) * surface.pitch + static_cast<std::ptrdiff_t>(area.x) * 4, area.w, keep, addEven, addOdd);
+    if (SDL_MUSTLOCK(&surface)) SDL_UnlockSurface(&surface);
+    return true;
+}
+
+}  // namespace engine

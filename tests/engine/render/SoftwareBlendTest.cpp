@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstring>
+#include <random>
+#include <string>
+
+#include "engine/render/SoftwareBlend.h"
+
+namespace {
+
+struct Surfaces {
+    SDL_Surface* ours = SDL_CreateRGBSurfaceWithFormat(0, 37, 23, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* sdls = SDL_CreateRGBSurfaceWithFormat(0, 37, 23, 32, SDL_PIXELFORMAT_ARGB8888);
+    Surfaces() {
+        std::mt19937 random(7);
+        auto* pixels = static_cast<std::uint32_t*>(ours->pixels);
+        for (int i = 0; i < ours->w * ours->h; ++i) pixels[i] = random();
+        std::memcpy(sdls->pixels, ours->pixels, static_cast<std::size_t>(ours->pitch) * ours->h);
+    }
+    ~Surfaces() {
+        SDL_FreeSurface(ours);
+        SDL_FreeSurface(sdls);
+    }
+    Surfaces(const Surfaces&) = delete;
+    Surfaces& operator=(const Surfaces&) = delete;
+};
+
+}  // namespace
+
+// The in-memory blend stands in for the software renderer's own: every byte must match it, at
+// any alpha, for rows of any length and for rectangles reaching past the edges.
+TEST(SoftwareBlend, MatchesTheSoftwareRenderersBlendByteForByte) {
+    const SDL_Color colors[] = {{20, 10, 40, 140}, {255, 255, 255, 1}, {0, 0, 0, 254}, {250, 120, 3, 56}, {9, 200, 90, 128}};
+    const SDL_Rect rects[] = {{0, 0, 37, 23}, {3, 2, 1, 5}, {5, 4, 6, 3}, {-4, -3, 15, 9}, {30, 18, 20, 20}, {40, 0, 5, 5}};
+    for (const SDL_Color& color : colors)
+        for (const SDL_Rect& rect : rects) {
+            SCOPED_TRACE("alpha " + std::to_string(color.a) + " rect " + std::to_string(rect.x) + "," + std::to_string(rect.y) + " " +
+                         std::to_string(rect.w) + "x" + std::to_string(rect.h));
+            Surfaces s;
+            ASSERT_TRUE(engine::BlendFillRect(*s.ours, rect, color));
+            SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(s.sdls);
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+            SDL_RenderFillRect(renderer, &rect);
+            SDL_RenderFlush(renderer);
+            SDL_DestroyRenderer(renderer);
+            EXPECT_EQ(std::memcmp(s.ours->pixels, s.sdls->pixels, static_cast<std::size_t>(s.ours->pitch) * s.ours->h), 0);
+        }
+}
+
+TEST(SoftwareBlend, LeavesOtherPixelLayoutsToTheRenderer) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ABGR8888);
+    EXPECT_FALSE(engine::BlendFillRect(*surface, {0, 0, 8, 8}, {1, 2, 3, 100}));
+    SDL_FreeSurface(surface);
+}
