@@ -71,6 +71,26 @@ TEST(TextRaster, ShrinkToFitFindsTheLargestSizeThatFitsInAFewRasters) {
     }
 }
 
+// A dialog's box settles a frame after it is made: a label drawn at its full size that still
+// fits keeps its raster; one that no longer fits is made again, smaller.
+TEST(TextRaster, ShrinkToFitKeepsAFullSizeRasterWhileItStillFitsTheBox) {
+    DrawingScene ui;
+    engine::RectTransform& box = ui.Element(*ui.canvasObject, "Label", {0.5f, 0.5f}, {600, 240}, {0, 0}, false);
+    box.Host().AddComponent<engine::Text>([](engine::Text& t) {
+        t.text = "Hooray! You finished level 1!";
+        t.shrinkToFit = true;
+    });
+    const auto before = engine::Text::RasterisationCount();
+    ui.Step(2);
+    ASSERT_EQ(engine::Text::RasterisationCount() - before, 1u);
+    box.sizeDelta = {600, 120};
+    ui.Step(2);
+    EXPECT_EQ(engine::Text::RasterisationCount() - before, 1u) << "still fits at full size";
+    box.sizeDelta = {600, 30};
+    ui.Step(2);
+    EXPECT_GT(engine::Text::RasterisationCount() - before, 1u) << "too low now: made again, smaller";
+}
+
 TEST(TextRaster, LocalizedTextShowsThePhraseAndFollowsItsArguments) {
     DrawingScene ui;
     auto* table = ui.runtime.Get<engine::Localization>();
