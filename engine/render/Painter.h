@@ -48,9 +48,10 @@ public:
     /// A rounded rectangle with soft (anti-aliased) edges and an optional outline inside its edge.
     void FillRoundedRect(const glm::mat3& transform, const Rect& rect, float radius, glm::vec4 color,
                          float outlineWidth = 0.0f, glm::vec4 outlineColor = {0, 0, 0, 1});
-    /// A flat shape picture (a rounded rectangle, or its outline) whose middle, `border` texels
-    /// in from every side, is solid (`solidMiddle`) or empty: the frame is copied in eight pieces
-    /// and the middle is one filled rectangle or nothing, so a large panel costs about its edges.
+    /// A flat white shape picture (a rounded rectangle, or its outline) tinted by `color`, whose
+    /// middle, `border` texels in from every side, is solid (`solidMiddle`) or empty: the corners
+    /// are copied, the edges are filled where solid and copied only where soft, and the middle is
+    /// one filled rectangle or nothing, so a large panel costs about its corners.
     /// Without a picture the whole rectangle is filled. The picture may be any size down to two
     /// borders and a pixel: its edges stretch. On whole pixels, placed as the renderer's copy
     /// places a picture; a rectangle smaller than two borders has its corners shrunk. False, with
