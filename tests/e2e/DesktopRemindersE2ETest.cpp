@@ -73,7 +73,8 @@ public:
             << "env | grep -E '^(DISPLAY|XAUTHORITY|DBUS_SESSION_BUS_ADDRESS)=' | sed \"s/=\\(.*\\)/='\\1'/\" | tr '\\n' ' ' > env.tmp\n"
                "mv env.tmp env\n"
                "XDG_CONFIG_HOME=\"$PWD\" dunst -config dunstrc > dunst.log 2>&1 &\n"
-               "echo $$ > game.pid\n"
+               "echo $$ > pid.tmp\n"
+               "mv pid.tmp game.pid\n"
                "exec '" BIMBLY_PROGRAM "' --offline --reminder-delay-scale " + std::to_string(DELAY_SCALE) +
                    " --data-dir data --trace trace.jsonl > game.log 2>&1\n";
         session_ = ::fork();
@@ -94,8 +95,7 @@ public:
 
     /// Whether the session is up and the game has opened its room.
     bool AwaitTheRoom() {
-        if (!Within(PATIENCE, [this] { return std::filesystem::exists(dir_ / "env") && std::filesystem::exists(dir_ / "game.pid"); }))
-            return false;
+        if (!Within(PATIENCE, [this] { return std::filesystem::exists(dir_ / "game.pid"); })) return false;
         std::getline(std::ifstream(dir_ / "env"), env_);
         std::ifstream(dir_ / "game.pid") >> game_;
         return ProgramRun::AwaitEvent(session_, Trace(), "scene_loaded", "Start");
@@ -112,13 +112,14 @@ public:
         return out;
     }
 
-    /// Notifications the daemon has had: waiting, on screen and gone to its history.
+    /// Notifications the daemon has had: waiting, on screen and gone to its history; -1 while
+    /// the daemon does not answer.
     int NotificationCount() const {
         const std::string counts = Run("dunstctl count");
-        const std::regex number(R"(\d+)");
-        int total = 0;
-        for (std::sregex_iterator it(counts.begin(), counts.end(), number), end; it != end; ++it) total += std::stoi(it->str());
-        return total;
+        const std::regex line(R"((Waiting|Currently displayed|History): +(\d+))");
+        int total = 0, lines = 0;
+        for (std::sregex_iterator it(counts.begin(), counts.end(), line), end; it != end; ++it, ++lines) total += std::stoi((*it)[2]);
+        return lines == 3 ? total : -1;
     }
 
     /// Ends the game the way the desktop does (the session ends with it); the game's exit code,
@@ -169,7 +170,7 @@ TEST(DesktopRemindersE2E, AMinimisedGameRemindsOnTheDesktopAndComingBackStopsThe
         if (std::regex_search(info, id, std::regex("Window id: (0x[0-9a-f]+)"))) window = id[1];
         return !window.empty();
     }));
-    ASSERT_EQ(desktop.NotificationCount(), 0);
+    ASSERT_TRUE(Within(PATIENCE, [&] { return desktop.NotificationCount() == 0; })) << desktop.Run("dunstctl count");
 
     // With no window manager, the window is iconified the way one would do it: its state says
     // hidden. Taking the state away again is how it comes back.
