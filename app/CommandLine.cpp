@@ -82,6 +82,9 @@ std::string Usage() {
            "  --offline               take the internet as unreachable (headless runs take it as reachable)\n"
            "  --remote-config FILE    ad settings to use instead of remote-config.json in the data folder\n"
            "  --clock-offset-hours N  the game's clock runs N hours ahead (negative: behind)\n"
+           "  --reminder-delay-scale F\n"
+           "                          every reminder comes after F times its delay (0 < F <= 1,\n"
+           "                          default 1): reminders can be checked without waiting for them\n"
            "  --help, --version\n";
 }
 
@@ -131,6 +134,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         }
         else if (a == "--clock-offset-hours")
             ok = value(v) && ParseNumber(v, o.clockOffsetHours) && std::abs(o.clockOffsetHours) <= MAX_CLOCK_OFFSET_HOURS;
+        else if (a == "--reminder-delay-scale")
+            ok = value(v) && ParseNumber(v, o.reminderDelayScale) && o.reminderDelayScale > 0.0 && o.reminderDelayScale <= 1.0;
         else if (a == "--size") ok = value(v) && ParseSize(v, o.size);
         else if (a == "--mic") ok = value(v) && ParseMic(v, o);
         else if (a == "--push") ok = value(v) && ParsePush(v, o);

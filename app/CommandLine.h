@@ -44,6 +44,8 @@ struct Options {
     std::filesystem::path remoteConfig;
     /// --clock-offset-hours N: the game's time of day moved by N hours (tests of daily rules).
     double clockOffsetHours = 0.0;
+    /// --reminder-delay-scale F: every reminder's delay times F, to check reminders without waiting.
+    double reminderDelayScale = 1.0;
     bool help = false;
     bool version = false;
 };

@@ -10,10 +10,11 @@ namespace app {
 
 namespace {
 constexpr const char* APP_NAME = "Bimbly Boy";
+constexpr auto DUE_EARLIER = [](const auto& a, const auto& b) { return a.at < b.at; };
 }  // namespace
 
-DesktopNotifications::DesktopNotifications(std::filesystem::path icon)
-    : icon_(icon.string()), ready_(notify_init(APP_NAME)), worker_([this] { Run(); }) {
+DesktopNotifications::DesktopNotifications(std::filesystem::path icon, double delayScale)
+    : icon_(icon.string()), delayScale_(delayScale), ready_(notify_init(APP_NAME)), worker_([this] { Run(); }) {
     if (!ready_) engine::Log::Warning("reminders", "the desktop's notifications cannot be reached: no reminders in this run");
 }
 
@@ -33,7 +34,7 @@ DesktopNotifications::~DesktopNotifications() {
 }
 
 void DesktopNotifications::Schedule(const engine::LocalNotification& notification) {
-    const auto delay = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(std::max(0.0, notification.delaySeconds)));
+    const auto delay = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(std::max(0.0, notification.delaySeconds * delayScale_)));
     {
         const std::lock_guard lock(mutex_);
         pending_.push_back({Clock::now() + delay, notification});
@@ -54,6 +55,13 @@ std::size_t DesktopNotifications::PendingCount() const {
     return pending_.size();
 }
 
+std::optional<double> DesktopNotifications::SecondsToNext() const {
+    const std::lock_guard lock(mutex_);
+    if (pending_.empty()) return std::nullopt;
+    const auto next = std::min_element(pending_.begin(), pending_.end(), DUE_EARLIER);
+    return std::chrono::duration<double>(next->at - Clock::now()).count();
+}
+
 void DesktopNotifications::Run() {
     std::unique_lock lock(mutex_);
     while (!stopping_) {
@@ -61,7 +69,7 @@ void DesktopNotifications::Run() {
             changed_.wait(lock);
             continue;
         }
-        const auto next = std::min_element(pending_.begin(), pending_.end(), [](const Due& a, const Due& b) { return a.at < b.at; });
+        const auto next = std::min_element(pending_.begin(), pending_.end(), DUE_EARLIER);
         // A copy: the list may grow (and move) while this waits.
         const Clock::time_point at = next->at;
         if (Clock::now() < at) {

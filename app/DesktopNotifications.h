@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -16,7 +17,8 @@ namespace app {
 /// background; those still pending when it ends are dropped, with a log line.
 class DesktopNotifications : public engine::LocalNotifications {
 public:
-    explicit DesktopNotifications(std::filesystem::path icon);
+    /// Each reminder's delay is multiplied by `delayScale` (1 on a played game).
+    DesktopNotifications(std::filesystem::path icon, double delayScale);
     ~DesktopNotifications() override;
     DesktopNotifications(const DesktopNotifications&) = delete;
     DesktopNotifications& operator=(const DesktopNotifications&) = delete;
@@ -24,6 +26,8 @@ public:
     void Schedule(const engine::LocalNotification& notification) override;
     void CancelAll() override;
     std::size_t PendingCount() const override;
+    /// Seconds until the next pending reminder shows; none when nothing is pending.
+    std::optional<double> SecondsToNext() const;
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -37,6 +41,7 @@ private:
     void Show(const engine::LocalNotification& notification);
 
     const std::string icon_;
+    const double delayScale_;
     const bool ready_;
     mutable std::mutex mutex_;
     std::condition_variable changed_;

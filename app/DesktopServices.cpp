@@ -31,7 +31,8 @@ void InstallDesktopServices(engine::Runtime& runtime, const Options& options, co
     if (options.clockOffsetHours != 0.0) runtime.Own<ShiftedClock, IClock>(std::make_unique<ShiftedClock>(options.clockOffsetHours));
     if (options.headless) return;
     engine::AddressOpener::Install(runtime, std::make_unique<DesktopAddressOpener>());
-    engine::LocalNotifications::Install(runtime, std::make_unique<DesktopNotifications>(runtime.GetAssets().Root() / "art/boy/head.svg"));
+    engine::LocalNotifications::Install(runtime, std::make_unique<DesktopNotifications>(runtime.GetAssets().Root() / "art/boy/head.svg",
+                                                                                           options.reminderDelayScale));
 }
 
 }  // namespace app

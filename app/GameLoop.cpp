@@ -110,7 +110,7 @@ int RunGame(const Options& o, const std::filesystem::path& programDir) {
                 std::cerr << "bimbly: cannot write the screenshot " << shots[nextShot].file << "\n";
                 writesFailed = true;
             }
-        platform->Present();
+        if (!platform->Hidden()) platform->Present();
         if (o.frames && frame >= *o.frames) break;
     }
     ReportMonkey(*platform, runtime);

@@ -41,6 +41,9 @@ public:
     /// Frames a second the window may run at; 0 or less asks for the platform's own cap. The
     /// headless stand-in keeps its virtual clock whatever is asked.
     virtual void SetTargetFrameRate(int /*fps*/) {}
+    /// Nobody can see the game (a minimised window, not merely an unfocused one): frames go on
+    /// for the routines and the save, but nothing is drawn or presented.
+    virtual bool Hidden() const { return false; }
 };
 
 }  // namespace engine

@@ -109,7 +109,7 @@ void Runtime::Frame(double dt) {
         if (c.started_) Guarded(c, "OnLateUpdate", [&] { c.OnLateUpdate(); });
     });
     StepSystems(FramePhase::LateUpdate);
-    if (options_.render) StepSystems(FramePhase::Render);
+    if (options_.render && !(platform_ && platform_->Hidden())) StepSystems(FramePhase::Render);
     routines_->ResumeEndOfFrame();
     StepSystems(FramePhase::EndOfFrame);
 

@@ -78,3 +78,19 @@ TEST(CommandLine, TheClockMovesByWholeOrPartHoursEitherWayWithinACentury) {
     }
     EXPECT_NE(app::ParseCommandLine({"--clock-offset-hours"}).error, "");
 }
+
+TEST(CommandLine, RemindersComeSoonerByAScaleAboveZeroUpToOne) {
+    EXPECT_EQ(app::ParseCommandLine({}).options.reminderDelayScale, 1.0);
+    for (const auto& [text, scale] : {std::pair{"1", 1.0}, {"0.5", 0.5}, {"0.001", 0.001}, {"1e-4", 1e-4}}) {
+        SCOPED_TRACE(text);
+        const app::ParseResult r = app::ParseCommandLine({"--reminder-delay-scale", text});
+        ASSERT_EQ(r.error, "");
+        EXPECT_EQ(r.options.reminderDelayScale, scale);
+    }
+    for (const char* bad : {"0", "-0.5", "1.01", "2", "nan", "inf", "half", "0.5x", ""}) {
+        SCOPED_TRACE(bad);
+        const std::string error = app::ParseCommandLine({"--reminder-delay-scale", bad}).error;
+        EXPECT_NE(error.find("--reminder-delay-scale"), std::string::npos) << error;
+    }
+    EXPECT_NE(app::ParseCommandLine({"--reminder-delay-scale"}).error, "");
+}

@@ -12,6 +12,10 @@
 namespace engine {
 
 namespace {
+// Under FramePacer::MAX_DELTA with room for the frame itself.
+constexpr int HIDDEN_WAIT_MS = 80;
+static_assert(HIDDEN_WAIT_MS < FramePacer::MAX_DELTA * 1000 * 0.9);
+
 Key ToKey(SDL_Keycode code) {
     switch (code) {
         case SDLK_ESCAPE:
@@ -126,11 +130,18 @@ double SdlPlatform::Seconds() const {
 }
 
 double SdlPlatform::NextFrameDelta() {
-    // A faster screen's vsync returns early: wait out the rest of the frame. Sleep all but the
-    // last millisecond (a sleep may overshoot by about that), then yield until the frame is due.
-    double wait = pacer_.WaitBefore(Seconds());
-    if (wait > 0.002) SDL_Delay(static_cast<Uint32>((wait - 0.001) * 1000.0));
-    while ((wait = pacer_.WaitBefore(Seconds())) > 0.0) std::this_thread::yield();
+    if (minimised_) {
+        // Nothing is drawn: sleep until something happens (the window coming back), but wake
+        // often enough for the routines and the save, and within the longest step the game
+        // clock takes, so its time stays the time that passed.
+        SDL_WaitEventTimeout(nullptr, HIDDEN_WAIT_MS);
+    } else {
+        // A faster screen's vsync returns early: wait out the rest of the frame. Sleep all but the
+        // last millisecond (a sleep may overshoot by about that), then yield until the frame is due.
+        double wait = pacer_.WaitBefore(Seconds());
+        if (wait > 0.002) SDL_Delay(static_cast<Uint32>((wait - 0.001) * 1000.0));
+        while ((wait = pacer_.WaitBefore(Seconds())) > 0.0) std::this_thread::yield();
+    }
     const double delta = pacer_.Begin(Seconds());
     gameClock_ += delta;
     return delta;

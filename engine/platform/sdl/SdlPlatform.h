@@ -12,8 +12,9 @@ namespace engine {
 
 /// A real window: the mouse is the primary pointer, Escape and the Android back key are the
 /// back key, minimised or unfocused is "paused", closing is "quit". Frames run at 60 a second
-/// (or the rate asked for) even on a faster screen, as the game's per-frame rules assume. A
-/// script plays alongside the mouse and keys, on the game's clock.
+/// (or the rate asked for) even on a faster screen, as the game's per-frame rules assume; while
+/// minimised, a dozen a second, undrawn, sleeping on the events in between. A script plays
+/// alongside the mouse and keys, on the game's clock.
 class SdlPlatform : public Platform {
 public:
     struct Desc {
@@ -39,6 +40,7 @@ public:
     void KeepScreenOn(bool on) override;
     bool IsHeadless() const override { return false; }
     void SetTargetFrameRate(int fps) override;
+    bool Hidden() const override { return minimised_; }
 
 private:
     glm::vec2 ToScreen(int x, int y) const;
