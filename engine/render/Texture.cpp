@@ -33,22 +33,34 @@ Uint32 NativeAlphaFormat(SDL_Renderer* renderer) {
 }
 }  // namespace
 
-SDL_Texture* Texture::MakeSdlTexture(SDL_Renderer* renderer, const PixelImage& image) {
-    const Uint32 format = NativeAlphaFormat(renderer);
-    SDL_Texture* texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+namespace {
+/// A static texture of `width` x `height` pixels in the renderer's layout, filled from pixels
+/// in `format`.
+SDL_Texture* MakeFrom(SDL_Renderer* renderer, Uint32 format, const void* pixels, int width, int height, int pitch) {
+    const Uint32 native = NativeAlphaFormat(renderer);
+    SDL_Texture* texture = SDL_CreateTexture(renderer, native, SDL_TEXTUREACCESS_STATIC, width, height);
     if (!texture) {
         Log::Error("render", std::string("cannot make a texture: ") + SDL_GetError());
         return nullptr;
     }
-    const int pitch = image.width * 4;
-    if (format == SDL_PIXELFORMAT_RGBA32) {
-        SDL_UpdateTexture(texture, nullptr, image.rgba.data(), pitch);
+    if (format == native) {
+        SDL_UpdateTexture(texture, nullptr, pixels, pitch);
         return texture;
     }
-    std::vector<std::uint8_t> converted(image.rgba.size());
-    SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), pitch, format, converted.data(), pitch);
-    SDL_UpdateTexture(texture, nullptr, converted.data(), pitch);
+    const int convertedPitch = width * 4;
+    std::vector<std::uint8_t> converted(static_cast<std::size_t>(convertedPitch) * height);
+    SDL_ConvertPixels(width, height, format, pixels, pitch, native, converted.data(), convertedPitch);
+    SDL_UpdateTexture(texture, nullptr, converted.data(), convertedPitch);
     return texture;
+}
+}  // namespace
+
+SDL_Texture* Texture::MakeSdlTexture(SDL_Renderer* renderer, const PixelImage& image) {
+    return MakeFrom(renderer, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), image.width, image.height, image.width * 4);
+}
+
+SDL_Texture* Texture::MakeSdlTextureFromArgb(SDL_Renderer* renderer, const void* pixels, int width, int height, int pitch) {
+    return MakeFrom(renderer, SDL_PIXELFORMAT_ARGB8888, pixels, width, height, pitch);
 }
 
 Texture::~Texture() {

@@ -27,6 +27,9 @@ public:
     /// pictures with alpha: the software renderer then copies it without converting every
     /// pixel. nullptr (with a log line) when the renderer cannot make it.
     static SDL_Texture* MakeSdlTexture(SDL_Renderer* renderer, const PixelImage& image);
+    /// The same from 32-bit pixels packed ARGB in native order, `pitch` bytes a row (cairo's
+    /// layout once the alpha is undone): copied as they are where the renderer has that layout.
+    static SDL_Texture* MakeSdlTextureFromArgb(SDL_Renderer* renderer, const void* pixels, int width, int height, int pitch);
     /// Takes ownership of an SDL texture made on `renderer`.
     static std::shared_ptr<Texture> Adopt(SDL_Renderer* renderer, SDL_Texture* texture, int width, int height);
 

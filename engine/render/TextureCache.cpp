@@ -12,6 +12,7 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/render/TurnedRaster.h"
 
 namespace engine {
 
@@ -126,39 +127,37 @@ cairo_surface_t* RenderSvg(RsvgHandle* handle, glm::ivec2 size) {
     return surface;
 }
 
+/// Straight alpha from premultiplied, in place; true when every pixel is opaque.
+bool UndoPremultiplied(std::uint32_t* row, int width) {
+    bool opaque = true;
+    for (int x = 0; x < width; ++x) {
+        const std::uint32_t p = row[x];
+        const std::uint32_t a = p >> 24;
+        if (a == 255) continue;
+        opaque = false;
+        if (a == 0) continue;
+        const std::uint32_t r = std::min<std::uint32_t>(255, (((p >> 16) & 0xFF) * 255 + a / 2) / a);
+        const std::uint32_t g = std::min<std::uint32_t>(255, (((p >> 8) & 0xFF) * 255 + a / 2) / a);
+        const std::uint32_t b = std::min<std::uint32_t>(255, ((p & 0xFF) * 255 + a / 2) / a);
+        row[x] = (a << 24) | (r << 16) | (g << 8) | b;
+    }
+    return opaque;
+}
+
 /// A renderer texture of the surface, which it takes and frees.
 std::shared_ptr<Texture> Upload(SDL_Renderer* renderer, cairo_surface_t* surface) {
     const glm::ivec2 size{cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface)};
-
     // Cairo keeps premultiplied ARGB in native order; SDL blends straight alpha, so undo it.
-    PixelImage image{size.x, size.y, std::vector<std::uint8_t>(static_cast<std::size_t>(size.x) * size.y * 4)};
-    const unsigned char* data = cairo_image_surface_get_data(surface);
+    unsigned char* data = cairo_image_surface_get_data(surface);
     const int stride = cairo_image_surface_get_stride(surface);
-    for (int y = 0; y < size.y; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-        std::uint8_t* out = image.rgba.data() + static_cast<std::size_t>(y) * size.x * 4;
-        for (int x = 0; x < size.x; ++x) {
-            const std::uint32_t p = row[x];
-            const std::uint32_t a = p >> 24;
-            std::uint32_t r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
-            if (a > 0 && a < 255) {
-                r = std::min<std::uint32_t>(255, (r * 255 + a / 2) / a);
-                g = std::min<std::uint32_t>(255, (g * 255 + a / 2) / a);
-                b = std::min<std::uint32_t>(255, (b * 255 + a / 2) / a);
-            }
-            out[x * 4 + 0] = static_cast<std::uint8_t>(r);
-            out[x * 4 + 1] = static_cast<std::uint8_t>(g);
-            out[x * 4 + 2] = static_cast<std::uint8_t>(b);
-            out[x * 4 + 3] = static_cast<std::uint8_t>(a);
-        }
-    }
+    bool opaque = true;
+    for (int y = 0; y < size.y; ++y)
+        opaque = UndoPremultiplied(reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride), size.x) && opaque;
+    SDL_Texture* texture = Texture::MakeSdlTextureFromArgb(renderer, data, size.x, size.y, stride);
     cairo_surface_destroy(surface);
+    if (!texture) return nullptr;
     // Only the renderer's copy is kept. Opaque art (the room backgrounds) is copied without
     // blending, which the software renderer does several times faster.
-    bool opaque = true;
-    for (std::size_t i = 3; i < image.rgba.size() && opaque; i += 4) opaque = image.rgba[i] == 255;
-    SDL_Texture* texture = Texture::MakeSdlTexture(renderer, image);
-    if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     return Texture::Adopt(renderer, texture, size.x, size.y);
 }
@@ -252,21 +251,17 @@ std::shared_ptr<Texture> TextureCache::GetTurned(SDL_Renderer* renderer, const s
     if (!std::isfinite(area) || area < 1.0f || std::max(half.x, half.y) * 2.0f > TURNED_MAX_SIDE) return nullptr;
     const glm::ivec2 size = glm::ivec2(glm::ceil(half * 2.0f)) + 2 * TURNED_MARGIN;
     cairo_surface_t* picture = s->UprightFor(uvToScreen);
-    // Upright pixels -> uv -> about the centre -> turned -> into the middle of the raster.
-    const glm::mat2& m = uvToScreen;
-    const double w = cairo_image_surface_get_width(picture), h = cairo_image_surface_get_height(picture);
-    cairo_matrix_t toRaster;
-    cairo_matrix_init(&toRaster, m[0].x / w, m[0].y / w, m[1].x / h, m[1].y / h, 0.5 * size.x - 0.5 * (m[0].x + m[1].x),
-                      0.5 * size.y - 0.5 * (m[0].y + m[1].y));
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.x, size.y);
-    cairo_t* cr = cairo_create(surface);
-    cairo_set_matrix(cr, &toRaster);
-    cairo_set_source_surface(cr, picture, 0.0, 0.0);
-    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
-    cairo_rectangle(cr, 0.0, 0.0, w, h);
-    cairo_fill(cr);
-    cairo_destroy(cr);
-    cairo_surface_flush(surface);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        return nullptr;
+    }
+    DrawTurned({reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(picture)), cairo_image_surface_get_width(picture),
+                cairo_image_surface_get_height(picture), cairo_image_surface_get_stride(picture) / 4},
+               uvToScreen,
+               {reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface)), size.x, size.y,
+                cairo_image_surface_get_stride(surface) / 4});
+    cairo_surface_mark_dirty(surface);
     std::shared_ptr<Texture> raster = Upload(renderer, surface);
     ++rasterisations_;
     ++turnedThisFrame_;
