@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <algorithm>
-#include <tuple>
+#include <utility>
 
 #include "engine/core/Log.h"
 
@@ -33,11 +33,16 @@ std::string FontCache::FontFile(bool bold) {
 }
 
 namespace {
+struct OpenFont {
+    TTF_Font* font = nullptr;
+    int pixelSize = 0;
+};
+
 /// Open fonts for the whole run, closed when the program ends.
 struct OpenFonts {
-    std::map<std::tuple<bool, int, int>, TTF_Font*> byStyle;
+    std::map<std::pair<bool, int>, OpenFont> byStyle;
     ~OpenFonts() {
-        for (auto& [key, font] : byStyle) TTF_CloseFont(font);
+        for (auto& [key, open] : byStyle) TTF_CloseFont(open.font);
         if (TTF_WasInit()) TTF_Quit();
     }
 };
@@ -48,8 +53,12 @@ TTF_Font* FontCache::Get(bool bold, int pixelSize, int outlinePixels) {
     auto& fonts = open.byStyle;
     static bool reported = false;
     pixelSize = std::max(4, pixelSize);
-    const auto key = std::make_tuple(bold, pixelSize, outlinePixels);
-    if (auto it = fonts.find(key); it != fonts.end()) return it->second;
+    const auto key = std::make_pair(bold, outlinePixels);
+    if (auto it = fonts.find(key); it != fonts.end()) {
+        OpenFont& font = it->second;
+        if (font.pixelSize != pixelSize && TTF_SetFontSize(font.font, pixelSize) == 0) font.pixelSize = pixelSize;
+        return font.pixelSize == pixelSize ? font.font : nullptr;
+    }
     if (!TTF_WasInit() && TTF_Init() != 0) {
         if (!reported) Log::Error("ui", std::string("TTF_Init failed: ") + TTF_GetError());
         reported = true;
@@ -64,7 +73,7 @@ TTF_Font* FontCache::Get(bool bold, int pixelSize, int outlinePixels) {
     }
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
     if (outlinePixels > 0) TTF_SetFontOutline(font, outlinePixels);
-    fonts.emplace(key, font);
+    fonts.emplace(key, OpenFont{font, pixelSize});
     return font;
 }
 
