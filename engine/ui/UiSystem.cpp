@@ -6,13 +6,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/render/TextureCache.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/DrawnUnseen.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiLayout.h"
 
 namespace engine {
@@ -36,34 +39,64 @@ Rect ScreenBox(const UiFrame& f) {
     return r;
 }
 
-void DrawObject(Painter& painter, const GameObject& object, const UiFrame& parent, glm::vec4 tint) {
+bool IsUnseen(const GameObject& object) {
+    const DrawnUnseen* unseen = object.GetComponent<DrawnUnseen>();
+    return unseen && unseen->Enabled();
+}
+
+/// Pictures and texts made so far in this run.
+std::uint64_t Made(const Painter& painter) { return painter.Textures().RasterisationCount() + Text::RasterisationCount(); }
+
+/// Drawing a subtree unseen: how many pictures and texts were made before it this frame.
+struct Unseen {
+    std::uint64_t madeBefore;
+    bool Spent(const Painter& painter) const { return Made(painter) - madeBefore >= DrawnUnseen::NEW_PER_FRAME; }
+};
+
+void DrawObject(Painter& painter, const GameObject& object, const UiFrame& parent, glm::vec4 tint, const Unseen* unseen);
+
+void DrawChildren(Painter& painter, const GameObject& object, const UiFrame& frame, glm::vec4 tint, const Unseen* unseen) {
+    for (const Transform* child : object.transform.Children()) DrawObject(painter, child->Owner(), frame, tint, unseen);
+}
+
+void DrawObject(Painter& painter, const GameObject& object, const UiFrame& parent, glm::vec4 tint, const Unseen* unseen) {
     if (!object.ActiveSelf()) return;
+    if (!unseen && IsUnseen(object)) {
+        // Clipped to nothing: drawn as it will show, open and unfaded, but not seen.
+        Painter::ClipScope nowhere(painter, Rect{});
+        const Unseen drawing{Made(painter)};
+        DrawObject(painter, object, parent, glm::vec4(1.0f), &drawing);
+        return;
+    }
     // A closed panel is scaled to nothing: nothing of it or below it shows.
     const glm::vec3 scale = object.transform.LocalScale();
-    if (scale.x == 0.0f || scale.y == 0.0f) return;
+    if (!unseen && (scale.x == 0.0f || scale.y == 0.0f)) return;
     UiFrame frame = ChildFrame(parent, object);
     for (const auto& c : object.Components()) {
         if (!c->Enabled() || c->IsBeingDestroyed()) continue;
-        if (const auto* group = dynamic_cast<const CanvasGroup*>(c.get())) tint.a *= group->alpha;
-        else if (const auto* s = dynamic_cast<const Selectable*>(c.get())) {
+        if (const auto* group = dynamic_cast<const CanvasGroup*>(c.get())) {
+            if (!unseen) tint.a *= group->alpha;
+        } else if (const auto* s = dynamic_cast<const Selectable*>(c.get())) {
             const float scale = s->VisualScale();
             // The frame's origin is the pivot, so this shrinks the element about its pivot.
             if (scale != 1.0f) frame.toScreen = frame.toScreen * Scale2D({scale, scale});
             tint *= s->VisualTint();
         }
     }
+    if (unseen) tint.a = 1.0f;
     if (tint.a <= 0.0f) return;
     for (const auto& c : object.Components()) {
         if (!c->Enabled() || c->IsBeingDestroyed()) continue;
+        if (unseen && unseen->Spent(painter)) return;
         if (auto* g = dynamic_cast<Graphic*>(c.get()))
             g->DrawGraphic(painter, UiDrawState{frame.toScreen, frame.rect, tint, frame.scaleFactor});
     }
     if (object.transform.ChildCount() == 0) return;
-    if (ClipsChildren(object)) {
+    if (ClipsChildren(object) && !unseen) {
         Painter::ClipScope clip(painter, ScreenBox(frame));
-        for (const Transform* child : object.transform.Children()) DrawObject(painter, child->Owner(), frame, tint);
+        DrawChildren(painter, object, frame, tint, unseen);
     } else {
-        for (const Transform* child : object.transform.Children()) DrawObject(painter, child->Owner(), frame, tint);
+        DrawChildren(painter, object, frame, tint, unseen);
     }
 }
 
@@ -74,7 +107,7 @@ float HitPadding(const GameObject& object) {
 
 // Topmost (last drawn) raycast target under the point, children before their parent.
 Graphic* HitObject(const GameObject& object, const UiFrame& parent, glm::vec2 point) {
-    if (!object.ActiveSelf()) return nullptr;
+    if (!object.ActiveSelf() || IsUnseen(object)) return nullptr;
     for (const CanvasGroup* group : object.GetComponents<CanvasGroup>())
         if (group->Enabled() && !group->blocksRaycasts) return nullptr;
     const UiFrame frame = ChildFrame(parent, object);
@@ -135,7 +168,7 @@ std::vector<Canvas*> UiSystem::Canvases() const {
 
 void UiSystem::DrawLayer(Painter& painter) {
     const UiFrame screen = ScreenFrame();
-    for (Canvas* canvas : Canvases()) DrawObject(painter, canvas->Host(), screen, glm::vec4(1.0f));
+    for (Canvas* canvas : Canvases()) DrawObject(painter, canvas->Host(), screen, glm::vec4(1.0f), nullptr);
 }
 
 Graphic* UiSystem::Raycast(glm::vec2 point) const {

@@ -7,10 +7,13 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/DrawnUnseen.h"
 #include "engine/ui/LocalizedText.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 
 namespace {
 
@@ -245,3 +248,47 @@ TEST(UiLook, DrawsWidgetsOverTheWorld) {
 }
 
 }  // namespace
+
+// A panel about to open is drawn unseen first, closed and faded as it is: its picture and its
+// text are made, one a frame, while nothing of it shows and touches pass through it. Shown, it
+// makes neither again.
+TEST(DrawnUnseen, MakesAClosedPanelsPicturesAndTextsWhileNothingShowsOrIsTouched) {
+    DrawingScene ui;
+    // A see-through backdrop that catches touches, over it a closed, faded card.
+    engine::RectTransform& panel = ui.Element(*ui.canvasObject, "Panel", {0.5f, 0.5f}, {1280, 720});
+    panel.Host().GetComponent<engine::Image>()->color = glm::vec4(0.0f);
+    auto& unseen = panel.Host().AddComponent<engine::DrawnUnseen>();
+    engine::GameObject& card = ui.Element(panel.Host(), "Card", {0.5f, 0.5f}, {400, 300}, {0, 0}, false).Host();
+    card.transform.LocalScale({0.0f, 0.0f, 1.0f});
+    auto& fade = card.AddComponent<engine::CanvasGroup>([](engine::CanvasGroup& g) { g.alpha = 0.0f; });
+    ui.Element(card, "Picture", {0.5f, 0.5f}, {200, 200}).Host().GetComponent<engine::Image>()->sprite = "art/ui/coin.svg";
+    ui.Element(card, "Label", {0.5f, 0.0f}, {380, 60}, {0, 40}, false).Host().AddComponent<engine::Text>([](engine::Text& t) {
+        t.text = "Collect 50 coins";
+        t.shrinkToFit = true;
+    });
+    engine::TextureCache& textures = ui.runtime.FindSystem<engine::RenderSystem>()->Textures();
+    engine::UiSystem& system = *ui.runtime.FindSystem<engine::UiSystem>();
+    const glm::vec2 middle{640, 360};
+    const auto picturesBefore = textures.RasterisationCount();
+    const auto textsBefore = engine::Text::RasterisationCount();
+    ui.Step();
+    EXPECT_EQ(textures.RasterisationCount() - picturesBefore + engine::Text::RasterisationCount() - textsBefore,
+              engine::DrawnUnseen::NEW_PER_FRAME)
+        << "one at a time, however many are to be made";
+    ui.Step(2);
+    const glm::u8vec4 empty = ui.Pixel(middle);
+    const auto pictures = textures.RasterisationCount();
+    const auto texts = engine::Text::RasterisationCount();
+    EXPECT_GT(pictures, picturesBefore);
+    EXPECT_GT(texts, textsBefore);
+    EXPECT_EQ(system.Raycast(middle), nullptr) << "touches pass through an unseen panel";
+
+    unseen.Enabled(false);
+    card.transform.LocalScale({1.0f, 1.0f, 1.0f});
+    fade.alpha = 1.0f;
+    ui.Step();
+    EXPECT_NE(ui.Pixel(middle), empty) << "shown, the picture is there";
+    EXPECT_NE(system.Raycast(middle), nullptr);
+    EXPECT_EQ(textures.RasterisationCount(), pictures) << "the picture was made at the size it shows at";
+    EXPECT_EQ(engine::Text::RasterisationCount(), texts);
+}
