@@ -75,7 +75,14 @@ void LevelProgress::CheckAndLevelUp() {
     celebrating_ = true;
     GetRuntime().GetTrace().Write("level_celebration", {{"level", PlayerLevel()}});
     PlayCelebration();
+    ExtensionHelper::WaitForSecondsCaller(*this, [this] { PrepareDelayDialog(); }, DIALOG_DELAY - DIALOG_PREPARED_AHEAD);
     ExtensionHelper::WaitForSecondsCaller(*this, [this] { ShowDelayDialog(); }, DIALOG_DELAY);
+}
+
+void LevelProgress::OnDestroy() {
+    // A celebration cut short leaves no unseen dialog behind.
+    if (DialogBox* coming = comingDialog_.Get(); coming && !coming->IsOpen()) GetRuntime().Destroy(coming->Host());
+    FillProgress::OnDestroy();
 }
 
 void LevelProgress::PlayCelebration() {
@@ -92,17 +99,28 @@ void LevelProgress::PlayCelebration() {
     if (IHomeCharacter* boy = GetRuntime().Get<IHomeCharacter>()) boy->Cheer();
 }
 
+void LevelProgress::PrepareDelayDialog() {
+    if (DialogBoxCreator::Instance()) MakeDelayDialog(Showing::Later);
+}
+
 void LevelProgress::ShowDelayDialog() {
+    DialogBox* coming = comingDialog_.Get();
+    comingDialog_ = nullptr;
+    if (coming && !coming->Ended()) coming->Show();
+    else MakeDelayDialog(Showing::Now);
+}
+
+void LevelProgress::MakeDelayDialog(Showing showing) {
     // The level is raised only when the reward is taken, so a game that ends while the dialog
     // is open comes back with the full bar and celebrates again.
     const int next = PlayerLevel() + 1;
     if (next >= LevelRewards::MAX_LEVEL)
-        ShowMaxLevelDialog();
+        MakeMaxLevelDialog(showing);
     else
-        ShowRewardDialog(next - 1);
+        MakeRewardDialog(next - 1, showing);
 }
 
-void LevelProgress::ShowMaxLevelDialog() {
+void LevelProgress::MakeMaxLevelDialog(Showing showing) {
     engine::Ref<LevelProgress> self(this);
     auto choose = [self](ButtonClickType result) {
         LevelProgress* level = self.Get();
@@ -119,10 +137,13 @@ void LevelProgress::ShowMaxLevelDialog() {
         engine::Log::Warning("level", "no dialogs to ask at the top level; going on at level 30");
         return choose(ButtonClickType::CLOSE);
     }
-    dialogs->CreateNewDialogBox(PhraseBuilder("Dialog_MaxLevelReached"), PhraseBuilder("Dialog_ResetGame"), true, choose);
+    if (showing == Showing::Later)
+        comingDialog_ = dialogs->PrepareDialogBox(PhraseBuilder("Dialog_MaxLevelReached"), "", PhraseBuilder("Dialog_ResetGame"), true, choose);
+    else
+        dialogs->CreateNewDialogBox(PhraseBuilder("Dialog_MaxLevelReached"), PhraseBuilder("Dialog_ResetGame"), true, choose);
 }
 
-void LevelProgress::ShowRewardDialog(int completed) {
+void LevelProgress::MakeRewardDialog(int completed, Showing showing) {
     const int coins = RewardOf(completed);
     engine::Ref<LevelProgress> self(this);
     // Without a close button the back key reports ACCEPT too: every way out collects.
@@ -137,8 +158,12 @@ void LevelProgress::ShowRewardDialog(int completed) {
         engine::Log::Warning("level", "no dialogs to show the level reward; the coins are given at once");
         return collect(ButtonClickType::ACCEPT);
     }
-    dialogs->CreateNewDialogBox(PhraseBuilder("Dialog_LevelIdCompleted", {completed}), coinSprite,
-                                PhraseBuilder("Dialog_CollectCoinsAmount", {coins}), false, collect);
+    const PhraseBuilder headline("Dialog_LevelIdCompleted", {completed});
+    const PhraseBuilder button("Dialog_CollectCoinsAmount", {coins});
+    if (showing == Showing::Later)
+        comingDialog_ = dialogs->PrepareDialogBox(headline, coinSprite, button, false, collect);
+    else
+        dialogs->CreateNewDialogBox(headline, coinSprite, button, false, collect);
 }
 
 int LevelProgress::RewardOf(int completed) const {

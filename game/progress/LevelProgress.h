@@ -9,6 +9,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/foundation/FillProgress.h"
 #include "game/foundation/Provided.h"
+#include "game/ui/dialogs/DialogBox.h"
 
 /// The level bar, the mean of the category bars. When it fills, a celebration plays and a
 /// dialog pays the completed level's coins; taking them raises the level and announces it.
@@ -18,6 +19,9 @@ public:
     static constexpr const char* KEY = "Level";
     /// Seconds of celebration before the reward dialog.
     static constexpr float DIALOG_DELAY = 1.0f;
+    /// The dialog is made this long before it shows, drawn unseen: its pictures and texts are
+    /// made after the boy's cheer and before the frame that opens it.
+    static constexpr float DIALOG_PREPARED_AHEAD = 0.4f;
     /// The particles burst this far in front of the camera.
     static constexpr float PARTICLE_DISTANCE = 5.0f;
     /// The camera size the particles' sizes are made for; other sizes scale them.
@@ -48,13 +52,19 @@ public:
 protected:
     void OnCreate() override;
     void OnStart() override;
+    void OnDestroy() override;
 
 private:
     void Announce();
     void CheckAndLevelUp();
+    enum class Showing { Now, Later };
+    void PrepareDelayDialog();
     void ShowDelayDialog();
-    void ShowMaxLevelDialog();
-    void ShowRewardDialog(int completed);
+    /// The dialog of the level just completed, shown now or held unseen for ShowDelayDialog();
+    /// without dialogs to show, shown now means its answer is taken at once.
+    void MakeDelayDialog(Showing showing);
+    void MakeMaxLevelDialog(Showing showing);
+    void MakeRewardDialog(int completed, Showing showing);
     /// The coins of the completed level, as its ladder button says (the rule when it has none).
     int RewardOf(int completed) const;
     void PlayCelebration();
@@ -65,4 +75,5 @@ private:
     engine::ScopedSubscription complete_;
     glm::vec2 particleSize_{0.0f};
     bool celebrating_ = false;
+    engine::Ref<DialogBox> comingDialog_;
 };

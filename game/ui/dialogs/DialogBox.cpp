@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/ui/DrawnUnseen.h"
 #include "game/foundation/TranslatorExtensions.h"
 #include "game/ui/panels/AnimatorPanelControl.h"
 #include "game/ui/panels/ButtonSound.h"
@@ -49,7 +50,20 @@ void DialogBox::SetUp(const PhraseBuilder& headline, const std::optional<Picture
 
     nlohmann::json buttons = nlohmann::json::array({btn1.phrase});
     if (btn2) buttons.push_back(btn2->phrase);
-    GetRuntime().GetTrace().Write("dialog_opened", {{"headline", headline.phrase}, {"buttons", buttons}, {"close", showClose}});
+    openedTrace_ = {{"headline", headline.phrase}, {"buttons", buttons}, {"close", showClose}};
+    if (!held_) Show();
+}
+
+void DialogBox::HoldUnseen() {
+    held_ = true;
+    if (!Host().GetComponent<engine::DrawnUnseen>()) Host().AddComponent<engine::DrawnUnseen>();
+}
+
+void DialogBox::Show() {
+    if (shown_ || ended_) return;
+    shown_ = true;
+    if (auto* unseen = Host().GetComponent<engine::DrawnUnseen>()) unseen->Enabled(false);
+    GetRuntime().GetTrace().Write("dialog_opened", openedTrace_);
     OpenPanel();
 }
 

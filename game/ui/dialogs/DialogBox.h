@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 
@@ -18,8 +19,9 @@ class Animator;
 }
 
 /// A modal message or question: a localised headline, an optional picture, one or two
-/// localised buttons and an optional close button. Opens as soon as it is set up, reports
-/// which button ended it, and removes itself shortly after it closes; it is never reused.
+/// localised buttons and an optional close button. Opens as soon as it is set up (or, held
+/// unseen, when shown), reports which button ended it, and removes itself shortly after it
+/// closes; it is never reused.
 class DialogBox : public BasePanel<DialogBox> {
 public:
     using ClickCallback = std::function<void(ButtonClickType)>;
@@ -50,6 +52,12 @@ public:
     void SetUpDialogBox(const PhraseBuilder& headline, const std::string& picture, const PhraseBuilder& btn1, const PhraseBuilder& btn2, bool showClose, ClickCallback callback);
     void SetUpDialogBox(const PhraseBuilder& headline, std::shared_ptr<engine::Texture> texture, const PhraseBuilder& btn1, const PhraseBuilder& btn2, bool showClose, ClickCallback callback);
 
+    /// Called before setting it up: the dialog is then made ready but drawn unseen (no touch
+    /// reaches it) until Show(), so the frame that shows it need not make its pictures and texts.
+    void HoldUnseen();
+    /// Opens a dialog held unseen; nothing once shown or ended.
+    void Show();
+
     /// Shows `btn`, fills its text when given, and makes its click play the button sound
     /// (not for CLOSE), close the dialog and report `type`.
     void SetUpButton(engine::Button* btn, ButtonClickType type, const PhraseBuilder* text);
@@ -77,6 +85,10 @@ private:
                const PhraseBuilder* btn2, bool showClose, ClickCallback callback);
     void OnButton(ButtonClickType type);
     void End();
+    bool held_ = false;
+    bool shown_ = false;
+    /// What the "dialog_opened" trace says, written when it shows.
+    nlohmann::json openedTrace_;
     engine::Routine DestroyLater();
 
     ButtonClickType result_ = ButtonClickType::ACCEPT;

@@ -29,6 +29,15 @@ DialogBox* DialogBoxCreator::CreateNewDialogBox(const PhraseBuilder& headline, c
     return box;
 }
 
+DialogBox* DialogBoxCreator::PrepareDialogBox(const PhraseBuilder& headline, const std::string& picture, const PhraseBuilder& btn,
+                                              bool showClose, ClickCallback callback) {
+    DialogBox* box = MakeDialog();
+    box->HoldUnseen();
+    if (picture.empty()) box->SetUpDialogBox(headline, btn, showClose, std::move(callback));
+    else box->SetUpDialogBox(headline, picture, btn, showClose, std::move(callback));
+    return box;
+}
+
 DialogBox* DialogBoxCreator::CreateNewDialogBox(const PhraseBuilder& headline, std::shared_ptr<engine::Texture> texture,
                                                 const PhraseBuilder& btn, bool showClose, ClickCallback callback) {
     DialogBox* box = MakeDialog();

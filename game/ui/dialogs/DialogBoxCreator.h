@@ -42,6 +42,11 @@ public:
     DialogBox* CreateNewDialogBox(const PhraseBuilder& headline, std::shared_ptr<engine::Texture> texture, const PhraseBuilder& btn1,
                                   const PhraseBuilder& btn2, bool showClose, ClickCallback callback);
 
+    /// The one-button forms made now but shown by the dialog's Show(): until then it is drawn
+    /// unseen, so its pictures and texts are ready before it opens. `picture` may be empty.
+    DialogBox* PrepareDialogBox(const PhraseBuilder& headline, const std::string& picture, const PhraseBuilder& btn, bool showClose,
+                                ClickCallback callback);
+
 protected:
     void OnCreate() override;
 

@@ -118,7 +118,8 @@ protected:
             headline->StretchWithMargins(56.0f, bottom, 56.0f, top);
         }
 
-        const bool shown = !box->Ended();
+        // A dialog held unseen fades in once it shows.
+        const bool shown = box->IsOpen() && !box->Ended();
         if (backdrop && shown != shown_) {
             shown_ = shown;
             engine::Tween::KillTweensOf(*backdrop);

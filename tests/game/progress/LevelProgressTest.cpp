@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "LevelWorld.h"
+#include "engine/ui/DrawnUnseen.h"
 #include "engine/ui/Text.h"
 #include "game/progress/LevelRewards.h"
 #include "game/ui/controls/GameButton.h"
@@ -120,6 +121,40 @@ TEST(LevelProgress, ABarFullAtStartCelebratesAndRaisesTheLevelOnlyWithTheReward)
     dialog->Button1->Click();
     EXPECT_EQ(w.Coins() - before, LevelRewards::Reward(3));
     EXPECT_EQ(LevelProgress::PlayerLevel(), 4);
+}
+
+// The reward dialog is made a little ahead, drawn unseen, and the same dialog then shows; a
+// celebration cut short before that leaves none behind.
+TEST(LevelProgress, TheRewardDialogIsMadeUnseenAheadAndGoesWithACelebrationCutShort) {
+    const auto untilMade = LevelProgress::DIALOG_DELAY - LevelProgress::DIALOG_PREPARED_AHEAD + 0.05;
+    const auto unseen = [](DialogBox& box) {
+        const auto* drawn = box.Host().GetComponent<engine::DrawnUnseen>();
+        return drawn && drawn->Enabled();
+    };
+    LevelWorld w(2);
+    w.t.Step(3);
+    w.FillBar();
+    w.t.StepSeconds(untilMade);
+    DialogBox* coming = DialogBox::Instance();
+    ASSERT_NE(coming, nullptr) << "made ahead";
+    EXPECT_TRUE(unseen(*coming));
+    EXPECT_EQ(w.OpenDialog(), nullptr);
+    EXPECT_TRUE(w.t.Events("dialog_opened").empty());
+    w.t.StepSeconds(LevelProgress::DIALOG_PREPARED_AHEAD);
+    EXPECT_EQ(w.OpenDialog(), coming);
+    EXPECT_FALSE(unseen(*coming));
+    EXPECT_EQ(w.t.Events("dialog_opened").size(), 1u);
+
+    LevelWorld cut(2);
+    cut.t.Step(3);
+    cut.FillBar();
+    cut.t.StepSeconds(untilMade);
+    const engine::Ref<DialogBox> left(DialogBox::Instance());
+    ASSERT_TRUE(left);
+    cut.t.runtime.Destroy(cut.Level().Host());
+    cut.t.Step(2);
+    EXPECT_FALSE(left) << "no unseen dialog stays behind";
+    EXPECT_TRUE(cut.t.Events("dialog_opened").empty());
 }
 
 TEST(LevelProgress, TheLevelButtonShowsTheLevelAlsoWhenMadeAfterTheAnnouncement) {
