@@ -15,14 +15,15 @@ namespace {
 
 constexpr std::uint32_t GUARD = 0xDEADBEEFu;
 
-/// An opaque picture whose red rises left to right and green top to bottom, evenly: bilinear
-/// sampling gives back exactly where in the picture a pixel landed.
+/// An opaque picture whose red rises left to right, green top to bottom and blue right to left,
+/// evenly: bilinear sampling gives back exactly where in the picture a pixel landed, and each
+/// channel stays apart from the others.
 struct Ramp {
     int width, height;
     std::vector<std::uint32_t> pixels;
     Ramp(int w, int h) : width(w), height(h), pixels(static_cast<std::size_t>(w) * h) {
         for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) pixels[static_cast<std::size_t>(y) * w + x] = 0xFF000000u | (Channel(x, w) << 16) | (Channel(y, h) << 8);
+            for (int x = 0; x < w; ++x) pixels[static_cast<std::size_t>(y) * w + x] = 0xFF000000u | (Channel(x, w) << 16) | (Channel(y, h) << 8) | Channel(w - 1 - x, w);
     }
     static std::uint32_t Channel(int i, int n) { return static_cast<std::uint32_t>(std::lround(255.0 * (i + 0.5) / n)); }
 };
@@ -91,6 +92,7 @@ TEST(TurnedRaster, DrawsEachPixelFromWhereItLandsInThePicture) {
                     };
                     EXPECT_NEAR(Byte(p, 16), expected(uv.x, c.picture.x), 3.0f) << "red at " << x << "," << y;
                     EXPECT_NEAR(Byte(p, 8), expected(uv.y, c.picture.y), 3.0f) << "green at " << x << "," << y;
+                    EXPECT_NEAR(Byte(p, 0), expected(1.0f - uv.x, c.picture.x), 3.0f) << "blue at " << x << "," << y;
                 }
             }
         EXPECT_GT(inside, 0);
