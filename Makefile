@@ -5,11 +5,14 @@ ASAN_BUILD ?= build-asan
 # Leaks inside system libraries are listed in tools/lsan.supp; every other report fails the run.
 SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp
 FUZZ_BUILD ?= build-fuzz
+# Each step of make test says how long it took, and the run ends with the list.
+PHASE_LOG ?= $(CURDIR)/$(BUILD)/phases.txt
+PHASE = bash $(CURDIR)/tools/phase.sh $(PHASE_LOG)
 
-.PHONY: deps build play test test-normal test-asan asan-build fuzz-build test-fuzz fuzz bench soak clean
+.PHONY: deps build play test phases-start test-normal test-asan asan-build fuzz-build test-fuzz fuzz bench soak clean
 
 deps:
-	@bash tools/deps.sh
+	@$(PHASE) deps bash tools/deps.sh
 
 build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBIMBLY_WERROR=OFF
@@ -18,31 +21,35 @@ build: deps
 play: build
 	./$(BUILD)/bimbly $(ARGS)
 
-test: deps test-normal test-asan test-fuzz
+test: phases-start deps test-normal test-asan test-fuzz
+	@$(PHASE) --summary
+
+phases-start:
+	@mkdir -p $(dir $(PHASE_LOG)) && rm -f $(PHASE_LOG)
 
 # The tests build with warnings as errors; a plain build only shows them.
 test-normal: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBIMBLY_WERROR=ON
-	cmake --build $(BUILD) -j $(JOBS)
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	$(PHASE) "normal configure" cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBIMBLY_WERROR=ON
+	$(PHASE) "normal build" cmake --build $(BUILD) -j $(JOBS)
+	cd $(BUILD) && $(PHASE) "normal tests" ctest --output-on-failure -j $(JOBS)
 
 asan-build: deps
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DBIMBLY_SANITIZE=ON -DBIMBLY_BENCH=OFF -DBIMBLY_WERROR=ON
-	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	$(PHASE) "sanitizer configure" cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DBIMBLY_SANITIZE=ON -DBIMBLY_BENCH=OFF -DBIMBLY_WERROR=ON
+	$(PHASE) "sanitizer build" cmake --build $(ASAN_BUILD) -j $(JOBS)
 
 test-asan: asan-build
-	cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
-	data=$$(mktemp -d) && $(SANITIZER_ENV) xvfb-run -a ./$(ASAN_BUILD)/bimbly --frames 200 --data-dir $$data; s=$$?; rm -rf $$data; exit $$s
+	cd $(ASAN_BUILD) && $(SANITIZER_ENV) $(PHASE) "sanitizer tests" ctest --output-on-failure -j $(JOBS)
+	data=$$(mktemp -d) && $(SANITIZER_ENV) $(PHASE) "sanitizer window run" xvfb-run -a ./$(ASAN_BUILD)/bimbly --frames 200 --data-dir $$data; s=$$?; rm -rf $$data; exit $$s
 
 # The fuzz targets, built with clang and libFuzzer in their own folder.
 fuzz-build: deps
-	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+	$(PHASE) "fuzz configure" cmake -S . -B $(FUZZ_BUILD) -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
 	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBIMBLY_FUZZ=ON -DBIMBLY_BENCH=OFF
-	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target bimbly_fuzz_targets
+	$(PHASE) "fuzz build" cmake --build $(FUZZ_BUILD) -j $(JOBS) --target bimbly_fuzz_targets
 
 # A few seconds of each fuzz target (those with no open crash; see fuzz/CMakeLists.txt).
 test-fuzz: fuzz-build
-	cd $(FUZZ_BUILD) && ctest --output-on-failure -j $(JOBS) -R '^Fuzz\.'
+	cd $(FUZZ_BUILD) && $(PHASE) "fuzz runs" ctest --output-on-failure -j $(JOBS) -R '^Fuzz\.'
 
 # Every fuzz target for FUZZ_SECONDS, FUZZ_PARALLEL at a time, with executions and coverage.
 FUZZ_SECONDS ?= 60

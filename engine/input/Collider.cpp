@@ -8,7 +8,7 @@
 namespace engine {
 
 namespace {
-std::vector<Collider*>& Registry() {
+std::vector<Collider*>& EnabledColliders() {
     static std::vector<Collider*> colliders;
     return colliders;
 }
@@ -16,17 +16,17 @@ std::vector<Collider*>& Registry() {
 
 GameObject& RaycastHit::Object() const { return collider->Host(); }
 
-const std::vector<Collider*>& Collider::All() { return Registry(); }
+const std::vector<Collider*>& Collider::All() { return EnabledColliders(); }
 
 bool Collider::Usable(const Ray& ray) {
     const auto finite = [](const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); };
     return finite(ray.origin) && finite(ray.direction);
 }
 
-void Collider::OnEnable() { Registry().push_back(this); }
+void Collider::OnEnable() { EnabledColliders().push_back(this); }
 
 void Collider::OnDisable() {
-    auto& all = Registry();
+    auto& all = EnabledColliders();
     all.erase(std::remove(all.begin(), all.end(), this), all.end());
 }
 
@@ -40,7 +40,7 @@ bool Passes(const Collider& c, std::uint32_t layerMask, bool hitTriggers) {
 
 std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance, std::uint32_t layerMask, bool hitTriggers) {
     std::optional<RaycastHit> best;
-    for (const Collider* c : Registry()) {
+    for (const Collider* c : EnabledColliders()) {
         if (!Passes(*c, layerMask, hitTriggers)) continue;
         std::optional<RaycastHit> hit = c->Intersect(ray);
         if (!hit || (maxDistance >= 0.0f && hit->distance > maxDistance)) continue;
@@ -52,7 +52,7 @@ std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance, std::uint32
 
 std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, std::uint32_t layerMask, bool hitTriggers) {
     std::vector<RaycastHit> hits;
-    for (const Collider* c : Registry()) {
+    for (const Collider* c : EnabledColliders()) {
         if (!Passes(*c, layerMask, hitTriggers)) continue;
         std::optional<RaycastHit> hit = c->Intersect(ray);
         if (hit && (maxDistance < 0.0f || hit->distance <= maxDistance)) hits.push_back(*hit);

@@ -36,13 +36,13 @@ Box SpriteRenderer::Bounds() const {
 
 namespace {
 
-struct Span {
+struct WrapSpan {
     float from, to;    // part of the quad, 0..1
     float uFrom, uTo;  // part of the picture, 0..1
 };
 
 // A texture offset wraps around: the quad is split where the picture's edge passes through it.
-int Spans(float offset, Span out[2]) {
+int WrapSpans(float offset, WrapSpan out[2]) {
     const float f = offset - std::floor(offset);
     if (f < 1e-5f || f > 1.0f - 1e-5f) {
         out[0] = {0.0f, 1.0f, 0.0f, 1.0f};
@@ -126,10 +126,10 @@ void SpriteRenderer::DrawPicture(Painter& painter, const Camera& camera, bool se
                           glm::length(toScreen(lo + glm::vec2(0.0f, s.y)) - origin)};
     if (drawn.x < 0.25f && drawn.y < 0.25f) return;
 
-    Span xs[2], ys[2];
-    const int nx = Spans(material.mainTextureOffset.x, xs);
-    const int ny = Spans(material.mainTextureOffset.y, ys);
-    const auto corners = [&](const Span& x, const Span& y, Vertex2D (&quad)[4]) {
+    WrapSpan xs[2], ys[2];
+    const int nx = WrapSpans(material.mainTextureOffset.x, xs);
+    const int ny = WrapSpans(material.mainTextureOffset.y, ys);
+    const auto corners = [&](const WrapSpan& x, const WrapSpan& y, Vertex2D (&quad)[4]) {
         int k = 0;
         for (auto [cx, cy] : {std::pair{0, 0}, {0, 1}, {1, 1}, {1, 0}}) {
             const float px = cx ? x.to : x.from, py = cy ? y.to : y.from;

@@ -59,12 +59,12 @@ std::uint32_t ClampedAt(const ArgbPixels<const std::uint32_t>& picture, float tx
 
 /// The raster pixels [begin, end) of a row whose picture position is `first + step * x`
 /// strictly within (low, high) in both axes.
-struct Span {
+struct RowSpan {
     int begin = 0;
     int end = 0;
 };
 
-Span Within(glm::vec2 first, glm::vec2 step, glm::vec2 low, glm::vec2 high, int width) {
+RowSpan Within(glm::vec2 first, glm::vec2 step, glm::vec2 low, glm::vec2 high, int width) {
     float from = 0.0f, to = static_cast<float>(width);
     for (int k = 0; k < 2; ++k) {
         if (!(low[k] < high[k])) return {};
@@ -108,9 +108,9 @@ void DrawTurned(const ArgbPixels<const std::uint32_t>& upright, const glm::mat2&
         std::uint32_t* row = out.data + static_cast<std::ptrdiff_t>(y) * out.stride;
         // Picture position (in its pixels) of this row's first pixel centre.
         const glm::vec2 first = (toUv * (glm::vec2(0.5f, static_cast<float>(y) + 0.5f) - centre) + 0.5f) * pictureSize;
-        const Span seen = Within(first, stepX, -reach, pictureSize + reach, out.width);
-        const Span found = Within(first, stepX, safeLow, safeHigh, out.width);
-        const Span inner{std::max(found.begin, seen.begin), std::clamp(found.end, std::max(found.begin, seen.begin), seen.end)};
+        const RowSpan seen = Within(first, stepX, -reach, pictureSize + reach, out.width);
+        const RowSpan found = Within(first, stepX, safeLow, safeHigh, out.width);
+        const RowSpan inner{std::max(found.begin, seen.begin), std::clamp(found.end, std::max(found.begin, seen.begin), seen.end)};
         const auto edge = [&](int x) {
             const glm::vec2 s = first + stepX * static_cast<float>(x);
             const float coverage = Coverage(std::min(s.x, pictureSize.x - s.x) * perPicture.x) *

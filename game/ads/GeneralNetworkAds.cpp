@@ -8,7 +8,7 @@
 namespace zep::ads {
 
 namespace {
-constexpr const char* TAG = "ads";
+constexpr const char* NETWORK_ADS_TAG = "ads";
 }
 
 GeneralInterestialAd::GeneralInterestialAd(GeneralUnit unit, std::function<void()> onComplete)
@@ -23,10 +23,10 @@ void GeneralInterestialAd::RequestAd() {
     interstitial_ = std::make_shared<networks::SimulatedAd>(unit_.network, unit_.unitId, networks::AdKind::Interstitial);
     loaded_ = interstitial_->Loaded.Listen([this] {
         retry_.Reset();
-        if (unit_.loadedLine) engine::Log::Info(TAG, unit_.loadedLine);
+        if (unit_.loadedLine) engine::Log::Info(NETWORK_ADS_TAG, unit_.loadedLine);
     });
     failed_ = interstitial_->FailedToLoad.Listen([this](const std::string& message) {
-        engine::Log::Info(TAG, std::string(unit_.failurePrefix) + " " + message);
+        engine::Log::Info(NETWORK_ADS_TAG, std::string(unit_.failurePrefix) + " " + message);
         retry_.Schedule([this] { RequestAd(); });
     });
     closed_ = interstitial_->Closed.Listen([this](bool) { OnClosed(); });
@@ -38,7 +38,7 @@ void GeneralInterestialAd::RequestAd() {
 bool GeneralInterestialAd::IsAdReady() { return interstitial_ && interstitial_->IsLoaded(); }
 
 void GeneralInterestialAd::ShowAd() {
-    if (unit_.showingLine) engine::Log::Info(TAG, unit_.showingLine);
+    if (unit_.showingLine) engine::Log::Info(NETWORK_ADS_TAG, unit_.showingLine);
     if (interstitial_) interstitial_->Show();
 }
 
@@ -53,7 +53,7 @@ GeneralRewardAd::GeneralRewardAd(std::function<void()> onComplete, std::function
       video_(std::make_shared<networks::SimulatedAd>("admob", admob::Manager::Get().REWARDID, networks::AdKind::RewardedVideo)) {
     loaded_ = video_->Loaded.Listen([this] { retry_.Reset(); });
     failed_ = video_->FailedToLoad.Listen([this](const std::string& message) {
-        engine::Log::Info(TAG, "##Admob reward ad failed " + message);
+        engine::Log::Info(NETWORK_ADS_TAG, "##Admob reward ad failed " + message);
         retry_.Schedule([this] { RequestAd(); });
     });
     closed_ = video_->Closed.Listen([this](bool watchedToEnd) {
@@ -83,7 +83,7 @@ const Manager& Manager::Get() {
     struct Record {
         Manager manager{remote::RemoteService::ADMOB_BANNER_ADS_KEY(), remote::RemoteService::ADMOB_INTERSTITIAL_ADS_KEY(),
                         AdIds::admobRewardId, remote::RemoteService::ADMOB_ID_KEY()};
-        Record() { engine::Log::Info(TAG, "general ad network started for " + manager.ADMOB_ID); }
+        Record() { engine::Log::Info(NETWORK_ADS_TAG, "general ad network started for " + manager.ADMOB_ID); }
     };
     return engine::Runtime::Current().PerRun<Record>().manager;
 }

@@ -18,7 +18,7 @@ namespace zep::ads {
 
 namespace {
 
-constexpr const char* TAG = "ads";
+constexpr const char* INTERSTITIAL_TAG = "ads";
 
 class InterestialState;
 engine::Routine DelayExecution(InterestialState* state);
@@ -26,15 +26,15 @@ engine::Routine DelayExecution(InterestialState* state);
 class InterestialState : public IAdBreaks {
 public:
     InterestialState() {
-        engine::Log::Info(TAG, "###### INTERSTIAIL SERVICE :");
+        engine::Log::Info(INTERSTITIAL_TAG, "###### INTERSTIAIL SERVICE :");
         const std::string networks = remote::RemoteService::INTERESTIAL_NETWORKS_KEY();
         interestialAds = AdNetworkFactoryService::GetInterestialAds(networks, [this] { OnComplete(); });
-        engine::Log::Info(TAG, "interstitial remote service " + networks.substr(0, 200));
+        engine::Log::Info(INTERSTITIAL_TAG, "interstitial remote service " + networks.substr(0, 200));
         rewardAds = AdNetworkFactoryService::GetRewardAds(remote::RemoteService::REWARD_NETWORKS_KEY(), [this] { OnComplete(); },
                                                           [this] { OnInComplete(); });
         netStatus_ = zep::netStatus::NetStatusService::AddNetStatusChange(
             [this](zep::netStatus::NETSTATUS status) { _netAvailable = status == zep::netStatus::NETSTATUS::AVAILABLE; });
-        for (const auto& ad : interestialAds) engine::Log::Info(TAG, "###### INTERSTIAIL SERVICE :- " + ad->Name());
+        for (const auto& ad : interestialAds) engine::Log::Info(INTERSTITIAL_TAG, "###### INTERSTIAIL SERVICE :- " + ad->Name());
     }
     InterestialState(const InterestialState&) = delete;
     InterestialState& operator=(const InterestialState&) = delete;
@@ -85,7 +85,7 @@ private:
     IInterestialAd* FirstReady() {
         for (const auto& ad : interestialAds) {
             const bool ready = ad->IsAdReady();
-            engine::Log::Info(TAG, ad->Name() + "=" + (ready ? "true" : "false"));
+            engine::Log::Info(INTERSTITIAL_TAG, ad->Name() + "=" + (ready ? "true" : "false"));
             if (ready) return ad.get();
         }
         return nullptr;

@@ -10,7 +10,7 @@
 using e2e::ProgramRun;
 
 namespace {
-std::string Read(const std::filesystem::path& file) {
+std::string ReadLog(const std::filesystem::path& file) {
     std::ifstream in(file);
     return {std::istreambuf_iterator<char>(in), {}};
 }
@@ -27,7 +27,7 @@ TEST(EndingsE2E, QuitSignalsSaveAndQuitThroughTheNormalPath) {
         ASSERT_GT(pid, 0);
         const bool inRoom = ProgramRun::AwaitEvent(pid, trace, "scene_loaded", "Start");
         ::kill(pid, signal);
-        EXPECT_EQ(ProgramRun::Wait(pid), 0) << Read(dir / "out.log");
+        EXPECT_EQ(ProgramRun::Wait(pid), 0) << ReadLog(dir / "out.log");
         ASSERT_TRUE(inRoom);
         const auto lines = ProgramRun::ReadTrace(trace);
         const auto quit = ProgramRun::Events(lines, "app_quit");
@@ -58,6 +58,6 @@ TEST(EndingsE2E, FailedAndMissedWritesAreReported) {
         const test::TempDir dir("e2e-writes");
         const int code = ProgramRun::Run("--headless --no-render --frames 30 --data-dir '" + (dir / "data").string() + "' " + c.args, dir);
         EXPECT_EQ(code, c.exitCode);
-        EXPECT_NE(Read(dir / "out.log").find(c.said), std::string::npos) << Read(dir / "out.log");
+        EXPECT_NE(ReadLog(dir / "out.log").find(c.said), std::string::npos) << ReadLog(dir / "out.log");
     }
 }

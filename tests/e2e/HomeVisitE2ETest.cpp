@@ -11,7 +11,7 @@
 using e2e::ProgramRun;
 
 namespace {
-const std::string DATA = BIMBLY_TEST_DATA;
+const std::string VISIT_DATA = BIMBLY_TEST_DATA;
 
 std::vector<std::string> Names(const std::vector<nlohmann::json>& trace, const std::string& event, const std::string& field) {
     std::vector<std::string> names;
@@ -38,10 +38,10 @@ TEST(HomeVisitE2E, TouchesTalkDrowsinessAndLeaving) {
     const auto trace = dir / "trace.jsonl";
     const auto audio = dir / "out.wav";
     const double micAt = 9.0;
-    std::ifstream speechInfo(DATA + "/speech.json");
+    std::ifstream speechInfo(VISIT_DATA + "/speech.json");
     const nlohmann::json speech = nlohmann::json::parse(speechInfo);
     const std::string args = "--headless --frames 2760 --data-dir '" + (dir / "data").string() + "' --trace '" + trace.string() +
-                             "' --script '" + DATA + "/visit.json' --mic '" + DATA + "/speech.wav@9' --audio-out '" + audio.string() +
+                             "' --script '" + VISIT_DATA + "/visit.json' --mic '" + VISIT_DATA + "/speech.wav@9' --audio-out '" + audio.string() +
                              "' --screenshot 225:'" + (dir / "reaction.png").string() + "' --screenshot 790:'" +
                              (dir / "talking.png").string() + "' --screenshot 2580:'" + (dir / "quit.png").string() + "'";
     ProgramRun::TakeTheFirstRunGift(dir / "data");

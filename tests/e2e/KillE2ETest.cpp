@@ -46,7 +46,7 @@ int SetAsideCount(const fs::path& data) {
     return count;
 }
 
-Counters Read(const fs::path& data) {
+Counters ReadCounters(const fs::path& data) {
     Counters c;
     auto db = engine::Database::Open(data / "save.db");
     engine::KeyValueStore store(*db);
@@ -127,7 +127,7 @@ std::vector<Kill> KillChain(const fs::path& dir, unsigned seed, int kills) {
         k.roomAt = room.value_or(0.0);
         k.aliveAt = std::max(LastTraceTime(trace), k.roomAt + k.delay - PACING_SLACK_SECONDS);
         k.setAside = SetAsideCount(data);
-        k.after = saved = Read(data);
+        k.after = saved = ReadCounters(data);
         done.push_back(k);
     }
     return done;

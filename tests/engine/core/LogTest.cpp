@@ -61,7 +61,7 @@ TEST_F(LogFile, FoldsALineRepeatedBackToBackIntoACount) {
         int repeats;
         std::string counted;  // empty: no count line
     };
-    const Case cases[] = {{1, ""}, {2, "1"}, {7973, "7,972"}};
+    const Case cases[] = {{1, ""}, {2, "1"}, {101, "100"}, {7973, "7,972"}};
     for (const Case& c : cases) {
         for (int i = 0; i < c.repeats; ++i) engine::Log::Error("save", "attempt to write a readonly database");
         engine::Log::Info("app", "between");

@@ -19,9 +19,9 @@ struct Greeter : engine::Component, IGreeter {
     int Greet() const override { return value; }
 };
 
-struct Counter : IGreeter {
-    explicit Counter(int* deaths) : deaths(deaths) {}
-    ~Counter() override { ++*deaths; }
+struct GreetingCounter : IGreeter {
+    explicit GreetingCounter(int* deaths) : deaths(deaths) {}
+    ~GreetingCounter() override { ++*deaths; }
     int Greet() const override { return 7; }
     int* deaths;
 };
@@ -64,10 +64,10 @@ TEST_F(RegistryTest, KeptValuesAreProvidedUnderEveryNameAndDieWithTheirRun) {
     int deaths = 0;
     {
         test::TestRuntime run;
-        Counter& counter = run.runtime.Own<Counter, IGreeter>(std::make_unique<Counter>(&deaths));
-        EXPECT_EQ(run.runtime.Get<Counter>(), &counter);
+        GreetingCounter& counter = run.runtime.Own<GreetingCounter, IGreeter>(std::make_unique<GreetingCounter>(&deaths));
+        EXPECT_EQ(run.runtime.Get<GreetingCounter>(), &counter);
         EXPECT_EQ(run.runtime.Get<IGreeter>(), &counter);
-        run.runtime.Own<Counter>(std::make_unique<Counter>(&deaths));
+        run.runtime.Own<GreetingCounter>(std::make_unique<GreetingCounter>(&deaths));
         EXPECT_EQ(deaths, 0) << "the first one is still provided as IGreeter";
         EXPECT_EQ(run.runtime.Get<IGreeter>(), &counter);
     }
@@ -118,7 +118,7 @@ TEST_F(RegistryTest, RefToAnInterfaceFollowsItsObject) {
     EXPECT_FALSE(ref);
 
     int deaths = 0;
-    Counter plain(&deaths);
+    GreetingCounter plain(&deaths);
     EXPECT_FALSE(engine::Ref<IGreeter>(&plain)) << "an object without a life token cannot be watched";
 }
 

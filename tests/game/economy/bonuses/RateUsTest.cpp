@@ -10,7 +10,7 @@
 using namespace std::chrono_literals;
 
 namespace {
-const UtcTime NOW = std::chrono::sys_days(std::chrono::year(2026) / 12 / 20) + 17h;
+const UtcTime RATING_DAY = std::chrono::sys_days(std::chrono::year(2026) / 12 / 20) + 17h;
 
 /// A run with the rating request and its parental gate.
 struct RateRun : test::BonusRun {
@@ -45,7 +45,7 @@ TEST(RateUs, AskedOnlyAfterThreeMinutesOfAScene_NotAgainUntilTheRunAfterNext_Nev
                                 {false, Answer::None, 4},   {true, Answer::BackKey, 6}, {false, Answer::None, 6},
                                 {true, Answer::RateNow, 6}, {false, Answer::None, 6}};
     test::TempDir save("rate");
-    UtcTime now = NOW;
+    UtcTime now = RATING_DAY;
     for (std::size_t i = 0; i < std::size(sessions); ++i) {
         const Session& s = sessions[i];
         SCOPED_TRACE("run " + std::to_string(i + 1));
@@ -83,7 +83,7 @@ TEST(RateUs, RatingOpensTheGamesPageOnlyForAGrownUp) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         test::TempDir save("rate-page");
-        UtcTime now = NOW;
+        UtcTime now = RATING_DAY;
         RateRun run(save, now);
         run.Rate().OpenRateUsDialog(!c.fromDialog);
         if (c.fromDialog) {

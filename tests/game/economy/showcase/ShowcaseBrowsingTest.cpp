@@ -8,7 +8,9 @@ namespace {
 
 using test::ShowcaseWorld;
 
-constexpr std::size_t BRUSHES = 0, PASTES = 1, MUSIC = 2;
+using test::BRUSHES;
+using test::MUSIC;
+using test::PASTES;
 
 TEST(ShowcaseBrowsing, TheSameSlotClosesAndReopensAtTheFirstObject) {
     ShowcaseWorld w;

@@ -11,7 +11,8 @@ namespace {
 
 using test::ShowcaseWorld;
 
-constexpr std::size_t BRUSHES = 0, PASTES = 1;
+using test::BRUSHES;
+using test::PASTES;
 constexpr std::size_t GREEN = 1, STAR = 2;
 
 /// Browses the brushes to item `i`.

@@ -51,6 +51,9 @@ struct CollectionDesc {
 /// A small activity scene: the shared slot bar and showcase on an interface layer, a dialog
 /// maker, and item collections of real catalogue items, each item with a model that Show and
 /// Hide switch. The first collection opens in the showcase on the first frame.
+/// Where each of the default collections stands.
+inline constexpr std::size_t BRUSHES = 0, PASTES = 1, MUSIC = 2;
+
 struct ShowcaseWorld {
     static std::vector<CollectionDesc> DefaultCollections() {
         return {{"Brush", {"BlueBrush", "GreenBrush", "StarBrush"}},
