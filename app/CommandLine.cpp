@@ -77,6 +77,8 @@ std::string Usage() {
            "  --scene NAME            start in this scene (" + SceneNames() + ")\n"
            "  --lang CODE             language of the texts, e.g. es or pt-BR (default from LANG)\n"
            "  --no-render             skip drawing (headless)\n"
+           "  --draw-every-frame      headless: draw every frame (by default a headless run draws\n"
+           "                          only the frames just before each screenshot)\n"
            "  --realtime              headless: game time passes with the wall clock\n"
            "  --push KEY=VALUE        deliver a push message with this data at start (repeatable)\n"
            "  --offline               take the internet as unreachable (headless runs take it as reachable)\n"
@@ -103,6 +105,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         if (a == "--headless") o.headless = true;
         else if (a == "--fullscreen") o.fullscreen = true;
         else if (a == "--no-render") o.render = false;
+        else if (a == "--draw-every-frame") o.drawEveryFrame = true;
         else if (a == "--realtime") o.realTime = true;
         else if (a == "--offline") o.offline = true;
         else if (a == "--remote-config") ok = value(v) && !v.empty(), o.remoteConfig = v;

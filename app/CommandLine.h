@@ -35,6 +35,8 @@ struct Options {
     std::string lang;
     std::string scene;
     bool render = true;
+    /// --draw-every-frame: a headless run draws every frame, not only those its screenshots need.
+    bool drawEveryFrame = false;
     bool realTime = false;
     /// --push KEY=VALUE: each one a push message delivered at start.
     std::vector<std::pair<std::string, std::string>> push;

@@ -54,6 +54,18 @@ void ReportMonkey(const engine::Platform& platform, engine::Runtime& runtime) {
               << monkey->Events() << " scenes " << names << std::endl;
 }
 
+// Frames drawn before each screenshot, so the picture and text caches and the panels prepared
+// unseen stand as they would in a game drawn all along.
+constexpr std::uint64_t DRAWN_BEFORE_SCREENSHOT = 30;
+
+// A window draws every frame; a headless run only those its screenshots need, unless told to
+// draw them all (benches of the whole program, the drawing monkey).
+bool DrawsFrame(const Options& o, const std::vector<Screenshot>& shots, std::size_t nextShot, std::uint64_t frame) {
+    if (!o.render) return false;
+    if (!o.headless || o.drawEveryFrame) return true;
+    return nextShot < shots.size() && frame + DRAWN_BEFORE_SCREENSHOT >= shots[nextShot].frame;
+}
+
 }  // namespace
 
 int RunGame(const Options& o, const std::filesystem::path& programDir) {
@@ -103,6 +115,7 @@ int RunGame(const Options& o, const std::filesystem::path& programDir) {
     std::vector<Screenshot> shots = o.screenshots;
     std::sort(shots.begin(), shots.end(), [](const Screenshot& a, const Screenshot& b) { return a.frame < b.frame; });
     while (!runtime.QuitRequested()) {
+        runtime.SetRender(DrawsFrame(o, shots, nextShot, runtime.GetTime().FrameCount() + 1));
         runtime.Frame(platform->NextFrameDelta());
         const std::uint64_t frame = runtime.GetTime().FrameCount();
         for (; nextShot < shots.size() && shots[nextShot].frame <= frame; ++nextShot)

@@ -12,13 +12,13 @@ program="$build/bimbly"
 data="$(mktemp -d)"
 trap 'rm -rf "$data"' EXIT
 
-/usr/bin/time -v "$program" --headless --frames 600 --data-dir "$data" 2> "$data/time.txt" > /dev/null
+/usr/bin/time -v "$program" --headless --draw-every-frame --frames 600 --data-dir "$data" 2> "$data/time.txt" > /dev/null
 peak_kb=$(awk -F: '/Maximum resident set size/ {gsub(/ /, "", $2); print $2}' "$data/time.txt")
 echo "peak RSS: ${peak_kb} kB ($((peak_kb / 1024)) MB)"
 
 if [[ "${2:-}" == "--heaptrack" ]]; then
     command -v heaptrack > /dev/null || { echo "heaptrack is not installed" >&2; exit 2; }
     rm -rf "$data/save" && mkdir -p "$data/save"
-    (cd "$data" && heaptrack -o "$data/heap" "$program" --headless --frames 600 --data-dir "$data/save" > /dev/null 2>&1)
+    (cd "$data" && heaptrack -o "$data/heap" "$program" --headless --draw-every-frame --frames 600 --data-dir "$data/save" > /dev/null 2>&1)
     heaptrack_print "$data"/heap.*zst 2> /dev/null | grep -E '^(peak heap memory consumption|peak RSS|total memory leaked|calls to allocation functions)' || true
 fi

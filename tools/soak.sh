@@ -14,7 +14,7 @@ start=$(date +%s)
 for seed in $(seq 1 "$seeds"); do
   args=(--headless --no-render --monkey "$seed" --frames "$frames")
   # Drawing costs about thirty times more; one seed draws, over fewer frames.
-  [ "$seed" -eq 1 ] && args=(--headless --monkey "$seed" --frames $((frames / 30)))
+  [ "$seed" -eq 1 ] && args=(--headless --draw-every-frame --monkey "$seed" --frames $((frames / 30)))
   ( "$program" "${args[@]}" --data-dir "$work/data-$seed" > "$work/$seed.out" 2>&1
     echo $? > "$work/$seed.rc" ) &
 done

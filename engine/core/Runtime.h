@@ -48,6 +48,8 @@ public:
     static Runtime* TryCurrent();
 
     const RuntimeOptions& Options() const { return options_; }
+    /// Whether the coming frames run their render pass; what the game does never depends on it.
+    void SetRender(bool render) { options_.render = render; }
     /// Different for every runtime made in this process (a new run of the game).
     std::uint64_t RunId() const { return runId_; }
     Time& GetTime() { return time_; }
