@@ -346,7 +346,7 @@ TEST(Brushing, HisEyesFollowTheFingerThatHoldsTheBrush) {
     test::Bathroom b;
     const BimblyPupils* pupils = b.boy->Host().GetComponent<BimblyPupils>();
     ASSERT_TRUE(pupils && pupils->left && pupils->right);
-    const float rest = pupils->left->transform.LocalPosition().x;
+    const glm::vec2 rest{pupils->left->transform.LocalPosition().x, pupils->right->transform.LocalPosition().x};
     b.BrushWithPaste();
     b.Finger(Finger::PointerDown, b.OnScreen(*b.brush));
     struct Row {
@@ -358,8 +358,8 @@ TEST(Brushing, HisEyesFollowTheFingerThatHoldsTheBrush) {
         SCOPED_TRACE(row.where);
         for (int i = 0; i < 60; ++i) b.Finger(Finger::PointerMove, row.finger);
         EXPECT_TRUE(b.Flag("IsLooking"));
-        EXPECT_GT(row.side * (pupils->left->transform.LocalPosition().x - rest), 0.5f * pupils->reach.x);
-        EXPECT_GT(row.side * (pupils->right->transform.LocalPosition().x - rest), -pupils->reach.x) << "both eyes the same way";
+        EXPECT_GT(row.side * (pupils->left->transform.LocalPosition().x - rest.x), 0.5f * pupils->reach.x);
+        EXPECT_GT(row.side * (pupils->right->transform.LocalPosition().x - rest.y), 0.5f * pupils->reach.x);
     }
 }
 
