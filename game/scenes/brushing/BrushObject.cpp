@@ -80,6 +80,8 @@ void BrushObject::OnClick() {
 
 void BrushObject::MovedToActivePos() {
     GetRuntime().Provide<BrushObject>(*this);
+    // A hand that pointed at the brush on its way is done: now the tube wiggles for the tap.
+    HideHelper();
     if (PasteObject* paste = PasteObject::SelectedObject(); paste && paste->IsValid()) paste->Vibrate(true);
 }
 

@@ -381,6 +381,17 @@ TEST(Brushing, TappingTheTubeFirstPointsTheHandAtTheBrush) {
     EXPECT_FALSE(HandShown());
     b.Step(60);
     EXPECT_TRUE(b.brush->IsInPosition());
+
+    // Tapped while the brush is on its way, the hand points at it until it is under the tube.
+    b.brush->OnBrushingFinished();
+    b.Step(60);
+    b.brush->OnClick();
+    b.Step(10);
+    b.Tap(b.OnScreen(*b.paste));
+    EXPECT_TRUE(HandShown());
+    b.Step(60);
+    ASSERT_TRUE(b.brush->IsInPosition());
+    EXPECT_FALSE(HandShown());
 }
 
 // Browsing the mouthwashes, bought by none, leaves the counter bare however the shop is closed;
