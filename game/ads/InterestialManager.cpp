@@ -91,19 +91,16 @@ void InterestialManager::ShowFirstReady(std::function<void()> action, bool rewar
     GetRuntime().GetTrace().Write("reward_ad", {{"kind", rewardVideo ? "rewarded" : "interstitial"}});
     if (rewardVideo) {
         for (IRewardVideoAds* ad : rewardAds())
-            if (ad->IsRewardVideoReady()) {
-                if (MySceneManager* loading = MySceneManager::Instance()) loading->OpenPanel();
-                ad->ShowRewardVideo();
-                return;
-            }
+            if (ad->IsRewardVideoReady()) return CoverWhile([ad] { ad->ShowRewardVideo(); });
         return;
     }
     for (IInterestialAds* ad : interestialAds())
-        if (ad->IsInterestialReady()) {
-            if (MySceneManager* loading = MySceneManager::Instance()) loading->OpenPanel();
-            ad->ShowInterestialAd();
-            return;
-        }
+        if (ad->IsInterestialReady()) return CoverWhile([ad] { ad->ShowInterestialAd(); });
+}
+
+void InterestialManager::CoverWhile(const std::function<void()>& show) {
+    if (MySceneManager* loading = MySceneManager::Instance()) loading->OpenPanel();
+    show();
 }
 
 void InterestialManager::AfterAd() {

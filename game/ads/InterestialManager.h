@@ -45,6 +45,8 @@ protected:
 
 private:
     void ShowFirstReady(std::function<void()> onComplete, bool rewardVideo);
+    /// The loading cover goes up over the scene, then the ad is shown; the ad's close takes it down.
+    void CoverWhile(const std::function<void()>& show);
     void AfterAd();
     /// The networks under this object, found anew each time, so none can be stale.
     std::vector<IInterestialAds*> interestialAds() const;

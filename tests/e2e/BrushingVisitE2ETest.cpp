@@ -20,9 +20,9 @@ namespace {
 // gift's, the early purchase's "Buy"). At home: the "Care" group button and the activities
 // panel's "Brush teeth" row. In the bathroom: the paste and mouthwash slots, the showcase's next
 // arrow and action button, the brush in its cup right of the sink, the tube on its hook, the
-// brush lying on the counter under the tube, where the finger holds the brush so that its head
-// is on his teeth, the bottle on the counter, and where the finger holds the bottle for its
-// mouth 50 px lower to be on his teeth.
+// brush lying on the counter under the tube, his mouth (the brush is held by its head), the
+// bottle on the counter, and where the finger holds the bottle for its mouth 50 px lower to be
+// on his teeth.
 constexpr double DIALOG_BUTTON[] = {0.5, 0.3};
 constexpr double CARE[] = {0.894, 0.6};
 constexpr double BRUSH_TEETH_ROW[] = {0.324, 0.576};
@@ -33,7 +33,7 @@ constexpr double ACTION_BUTTON[] = {0.594, 0.125};
 constexpr double CUP[] = {0.6875, 0.424};
 constexpr double TUBE[] = {0.309, 0.424};
 constexpr double BRUSH_UNDER_TUBE[] = {0.24, 0.264};
-constexpr double HEAD_ON_TEETH[] = {0.372, 0.416};
+constexpr double ON_HIS_MOUTH[] = {0.5, 0.505};
 constexpr double BOTTLE[] = {0.844, 0.347};
 constexpr double BOTTLE_AT_MOUTH[] = {0.5, 0.568};
 constexpr double BRUSH_FROM = 16.5, BRUSH_UNTIL = 29.5;
@@ -69,10 +69,10 @@ nlohmann::json Visit() {
     s.push_back(Touch(BRUSH_FROM, "down", BRUSH_UNDER_TUBE));
     int i = 0;
     for (double t = BRUSH_FROM + 0.05; t < BRUSH_UNTIL; t += 0.05, ++i) {
-        const double at[2] = {HEAD_ON_TEETH[0] + 0.008 * std::sin(i * 0.9), HEAD_ON_TEETH[1] + 0.004 * std::cos(i * 0.9)};
+        const double at[2] = {ON_HIS_MOUTH[0] + 0.008 * std::sin(i * 0.9), ON_HIS_MOUTH[1] + 0.004 * std::cos(i * 0.9)};
         s.push_back(Touch(t, "move", at));
     }
-    s.push_back(Touch(BRUSH_UNTIL, "up", HEAD_ON_TEETH));
+    s.push_back(Touch(BRUSH_UNTIL, "up", ON_HIS_MOUTH));
     Tap(s, 31.0, MOUTHWASH_SLOT);
     Tap(s, 32.0, ACTION_BUTTON);
     s.push_back(Touch(34.0, "down", BOTTLE));

@@ -10,6 +10,9 @@
 
 #include "TempDir.h"
 #include "e2e/ProgramRun.h"
+#include "game/boot/BootScene.h"
+#include "game/boot/SceneTable.h"
+#include "game/scenes/home/StartScene.h"
 
 using e2e::ProgramRun;
 
@@ -115,8 +118,9 @@ Bytes Read(const std::filesystem::path& file) {
 
 class DamagedAssets : public ::testing::TestWithParam<Damaged> {};
 
-// The game must still boot to the room, take a tap on the boy and quit cleanly, whatever the file.
-TEST_P(DamagedAssets, BootToTheRoomTakeATapAndQuit) {
+// Whatever the file, every scene of the table starts and runs and the game quits cleanly; the
+// boot reaches the room, which takes a tap on the boy.
+TEST_P(DamagedAssets, EverySceneStartsAndTheRoomTakesATap) {
     const Damaged& param = GetParam();
     const test::TempDir folder("damaged-assets");
     const std::filesystem::path assets = folder.Path() / "assets";
@@ -131,27 +135,32 @@ TEST_P(DamagedAssets, BootToTheRoomTakeATapAndQuit) {
     // Only a damaged layout of the boy himself may leave nothing to tap.
     const bool boyStands = std::string(param.file) != "figures/boy.json";
     for (const Way& way : ways) {
-        SCOPED_TRACE(std::string(param.file) + ", " + way.name);
         const std::optional<Bytes> damaged = way.damage(original);
         std::filesystem::remove(target);
         if (damaged) std::ofstream(target, std::ios::binary) << *damaged;
-        const std::filesystem::path run = folder.Path() / "run";
-        std::filesystem::remove_all(run);
-        std::filesystem::create_directories(run);
-        ProgramRun::TakeTheFirstRunGift(run / "data");
-        const std::filesystem::path trace = run / "trace.jsonl";
-        const int code = ProgramRun::Run("--headless --frames 120 --assets '" + assets.string() + "' --data-dir '" +
-                                             (run / "data").string() + "' --trace '" + trace.string() + "' --script '" +
-                                             (folder.Path() / "tap.json").string() + "'",
-                                         run);
-        EXPECT_EQ(code, 0) << Read(run / "out.log");
-        const auto lines = ProgramRun::ReadTrace(trace);
-        bool room = false;
-        for (const auto& e : ProgramRun::Events(lines, "scene_loaded")) room = room || e["name"] == "Start";
-        EXPECT_TRUE(room);
-        EXPECT_EQ(ProgramRun::Events(lines, "app_quit").size(), 1u);
-        if (boyStands) {
-            EXPECT_FALSE(ProgramRun::Events(lines, "world_click").empty()) << "the tap reached the boy";
+        for (const game::SceneEntry& scene : game::SceneTable()) {
+            SCOPED_TRACE(std::string(param.file) + ", " + way.name + ", " + std::string(scene.name));
+            const bool boot = scene.name == BootScene::NAME;
+            const std::filesystem::path runDir = folder.Path() / "run";
+            std::filesystem::remove_all(runDir);
+            std::filesystem::create_directories(runDir);
+            ProgramRun::TakeTheFirstRunGift(runDir / "data");
+            const std::filesystem::path trace = runDir / "trace.jsonl";
+            // Every other scene is there from the first frame: a second of it is enough.
+            const std::string play = boot ? "--frames 120 --script '" + (folder.Path() / "tap.json").string() + "'" : "--frames 60";
+            const int code = ProgramRun::Run("--headless " + play + " --scene " + std::string(scene.name) + " --assets '" + assets.string() +
+                                                 "' --data-dir '" + (runDir / "data").string() + "' --trace '" + trace.string() + "'",
+                                             runDir);
+            EXPECT_EQ(code, 0) << Read(runDir / "out.log");
+            const auto lines = ProgramRun::ReadTrace(trace);
+            const std::string_view reached = boot ? StartScene::NAME : scene.name;
+            bool there = false;
+            for (const auto& e : ProgramRun::Events(lines, "scene_loaded")) there = there || e["name"] == reached;
+            EXPECT_TRUE(there) << reached;
+            EXPECT_EQ(ProgramRun::Events(lines, "app_quit").size(), 1u);
+            if (boot && boyStands) {
+                EXPECT_FALSE(ProgramRun::Events(lines, "world_click").empty()) << "the tap reached the boy";
+            }
         }
         std::ofstream(target, std::ios::binary) << original;
     }

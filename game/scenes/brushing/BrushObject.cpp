@@ -65,6 +65,7 @@ void BrushObject::SetBrush(Brush& brush) {
 void BrushObject::OnClick() {
     WorldObject::OnClick();
     if (PasteHolderValid()) {
+        HideHelper();
         SetMoveBrush(true);
         return;
     }
@@ -79,6 +80,8 @@ void BrushObject::OnClick() {
 
 void BrushObject::MovedToActivePos() {
     GetRuntime().Provide<BrushObject>(*this);
+    // A hand that pointed at the brush on its way is done: now the tube wiggles for the tap.
+    HideHelper();
     if (PasteObject* paste = PasteObject::SelectedObject(); paste && paste->IsValid()) paste->Vibrate(true);
 }
 
@@ -114,12 +117,20 @@ void BrushObject::OnBrushingFinished() {
 bool BrushObject::CanDrag() { return static_cast<bool>(pasteObj); }
 
 void BrushObject::InitDrag(const engine::Ray& ray, float distance) {
-    WorldObject::InitDrag(ray, distance);
+    // Turned first, so the grab already puts the head under the finger.
     Vibrate(false);
-    engine::Transform& t = HostTransform();
-    if (const engine::GameObject* at = activePos.Get()) t.Position(at->transform.Position());
-    t.EulerAngles(holdRotation);
+    HostTransform().EulerAngles(holdRotation);
+    WorldObject::InitDrag(ray, distance);
     HideHelper();
+}
+
+void BrushObject::Drag(const engine::Ray& ray) {
+    WorldObject::Drag(ray);
+    const engine::GameObject* head = pastePos.Get();
+    if (!head) return;
+    engine::Transform& t = HostTransform();
+    const glm::vec3 headFromHolder = head->transform.Position() - t.Position();
+    t.Position(t.Position() - glm::vec3(headFromHolder.x, headFromHolder.y, 0.0f));
 }
 
 void BrushObject::OnRelease() {
@@ -140,6 +151,10 @@ void BrushObject::BackInFrontOfTube() {
 void BrushObject::Hide() {
     WorldObject::Hide();
     if (PasteObject* paste = PasteObject::SelectedObject(); paste && paste->IsValid()) paste->Vibrate(false);
+}
+
+void BrushObject::PointAt() {
+    if (HelperManager* helper = HelperManager::Instance(); helper && model) helper->ShowHelper(model->transform);
 }
 
 void BrushObject::Vibrate(bool on) {

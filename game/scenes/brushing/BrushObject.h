@@ -59,6 +59,8 @@ public:
     /// Takes the paste off and sends the brush back to its cup.
     void OnBrushingFinished();
     void Vibrate(bool on);
+    /// The helper hand taps on the brush.
+    void PointAt();
     /// A brush model is there and shown.
     bool IsValid() const;
     /// Valid and waiting at activePos.
@@ -72,6 +74,8 @@ public:
     /// Only with paste on it.
     bool CanDrag() override;
     void InitDrag(const engine::Ray& ray, float hitDistance) override;
+    /// Held by its head: the head is under the finger, so what the finger scrubs is brushed.
+    void Drag(const engine::Ray& ray) override;
     void OnRelease() override;
     /// Also stops the tube's wiggle.
     void Hide() override;

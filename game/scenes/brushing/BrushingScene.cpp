@@ -7,6 +7,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/ObjectTemplates.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -144,6 +145,10 @@ struct Mouth {
 };
 
 Mouth BuildMouth(const BimblyFigure::Parts& boy) {
+    if (!boy.mouth) {
+        engine::Log::Warning("brushing", "the figure has no mouth: nothing to brush in this visit");
+        return {};
+    }
     engine::GameObject& bone = *boy.mouth;
     if (auto* lipSync = boy.root->GetComponent<BimblyMouth>()) lipSync->Enabled(false);
     for (const char* shape : {"MouthOpen", "MouthClosed"})
@@ -284,7 +289,9 @@ void BuildShelves(engine::Scene& scene, BrushObject& brushHolder, PasteObject& p
     BaseItemCollection& pasteShelf = Collection(pastes, "art/items/paste_mint.svg", "Pastes", pasteItems.front());
     engine::GameObject& mouthwashes = items.CreateChild("Mouthwashes");
     BuildMouthwashes(scene, mouthwashes);
-    Collection(mouthwashes, "art/items/mouthwash_mint.svg", "Mouthwashes", nullptr);
+    // None is owned to begin with, so browsing keeps the counter as it is: a bottle stands there
+    // only once it is the child's.
+    Collection(mouthwashes, "art/items/mouthwash_mint.svg", "Mouthwashes", nullptr).showcaseItem = false;
     items.AddComponent<SceneItems>();
 
     brushHolder.pasteCollection = &pasteShelf;
@@ -298,7 +305,7 @@ void BuildBoy(const ActivitySceneKit::Stage& stage) {
     engine::GameObject& root = *stage.boy.root;
     root.AddComponent<BrushingFace>([&](BrushingFace& f) {
         f.animator = stage.boy.animator;
-        f.mouth = stage.boy.mouth->FindChild("Grin");
+        f.mouth = stage.boy.mouth ? stage.boy.mouth->FindChild("Grin") : nullptr;
     });
     root.AddComponent<BrushingScenePlayer>([&](BrushingScenePlayer& p) {
         p.PlayerAnimator = stage.boy.animator;

@@ -27,9 +27,16 @@ void PasteObject::SetPaste(Paste& paste) {
 
 void PasteObject::OnClick() {
     WorldObject::OnClick();
-    if (const BrushObject* brush = BrushObject::SelectedObject(); brush && brush->IsInPosition()) {
+    BrushObject* brush = BrushObject::SelectedObject();
+    if (brush && brush->IsInPosition()) {
         if (anim) anim->SetTrigger("ApplyPaste");
         Squeezed.Raise();
+        return;
+    }
+    // A brush is there, only not yet under the tube: the hand shows which to tap first. The
+    // showcase would only offer the brushes again, one of which is already chosen.
+    if (brush && brush->IsValid()) {
+        brush->PointAt();
         return;
     }
     DialogBoxCreator* dialogs = DialogBoxCreator::Instance();

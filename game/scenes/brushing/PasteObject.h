@@ -14,7 +14,8 @@
 class Paste;
 
 /// The paste holder: the selected paste's tube. Tapped while the brush waits in front of it,
-/// it squeezes ("ApplyPaste") and the squeeze's end puts a blob of paste on the brush.
+/// it squeezes ("ApplyPaste") and the squeeze's end puts a blob of paste on the brush; tapped
+/// before, the helper hand taps on the brush.
 class PasteObject : public WorldObject, public engine::AnimationEventReceiver {
 public:
     /// Enabled: the tube wiggles for attention; the trigger "ApplyPaste" squeezes it.

@@ -5,6 +5,7 @@
 
 #include "game/ads/AdsRun.h"
 #include "engine/core/GameObject.h"
+#include "game/ads/AdIds.h"
 #include "game/ads/MyAdEx.h"
 #include "game/ui/flow/MySceneManager.h"
 
@@ -55,6 +56,41 @@ TEST(InterestialManager, ARewardedClipGivesTheRewardOnlyWhenWatchedToItsEndAndOn
         run.t.StepSeconds(1.0);
         EXPECT_EQ(rewards, c.rewards);
         EXPECT_FALSE(MySceneManager::Instance()->IsOpen());
+    }
+}
+
+// No clip is ready but an interstitial is, on any of the networks: the child's ask still shows
+// an ad, the cover stands over the scene while it is up and goes with it, and the reward follows.
+TEST(InterestialManager, WithoutAClipReadyItFallsBackToAnInterstitialAndTheCoverGoesWithIt) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> units;
+    };
+    const Case cases[] = {
+        {"adex", {zep::ads::AdIds::adexInterstitialId}},
+        {"readadex", {zep::ads::AdIds::readAdexInterstitialId}},
+        {"the children's network",
+         {std::to_string(zep::ads::DirectPlacements::IntersetitialPlacementMobile), std::to_string(zep::ads::DirectPlacements::IntersetitialPlacementTablet)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        nlohmann::json config = {{"SIMULATED_ADS", {{"*", {{"fill", false}}}}}};
+        for (const std::string& unit : c.units) config["SIMULATED_ADS"][unit] = {{"fill", true}};
+        AdsRun run;
+        run.Boot(config);
+        InterestialManager* manager = InterestialManager::Instance();
+        ASSERT_NE(manager, nullptr);
+        ASSERT_TRUE(manager->IsAdReady());
+        int rewards = 0;
+        manager->ShowAd([&] { ++rewards; }, true);
+        ASSERT_EQ(run.screens.shown, std::vector<std::string>{"break"});
+        EXPECT_TRUE(MySceneManager::Instance()->IsOpen()) << "the cover is up with the card";
+        run.t.StepSeconds(6.0);
+        EXPECT_EQ(rewards, 0);
+        run.screens.closeBreak();
+        run.t.StepSeconds(1.0);
+        EXPECT_EQ(rewards, 1);
+        EXPECT_FALSE(MySceneManager::Instance()->IsOpen()) << "the cover went with the card";
     }
 }
 

@@ -2,6 +2,8 @@
 #include <glm/vec3.hpp>
 
 #include "TestRuntime.h"
+#include "engine/core/PlatformEvent.h"
+#include "engine/input/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "game/boot/SharedLayer.h"
 #include "game/foundation/FillProgress.h"
@@ -49,6 +51,28 @@ struct Bathroom {
     void Touch(WorldObject* dragged, glm::vec3 screen = {640, 360, 0}) {
         boy->OnScreenTouchDown(screen, dragged);
         Step();
+    }
+    /// Carried under the tube and given its paste, as a tap on the brush and one on the tube would.
+    void BrushWithPaste() {
+        brush->OnClick();
+        Step(60);
+        paste->ApplyPaste();
+    }
+    /// Where a world point is seen on screen (pixels).
+    static glm::vec2 OnScreen(glm::vec3 world) { return glm::vec2(engine::Camera::Main()->WorldToScreenPoint(world)); }
+    /// Where the finger finds `object`: the middle of its touch box, on screen.
+    static glm::vec2 OnScreen(const WorldObject& object) {
+        const auto* box = object.Host().GetComponentInChildren<engine::BoxCollider>();
+        return OnScreen(box ? box->WorldBounds().center : object.HostTransform().Position());
+    }
+    /// One frame with the finger put down, moved or lifted at `screen` through the real input.
+    void Finger(engine::PlatformEvent::Kind kind, glm::vec2 screen) {
+        t.platform.Push({.kind = kind, .position = screen});
+        Step();
+    }
+    void Tap(glm::vec2 screen) {
+        Finger(engine::PlatformEvent::Kind::PointerDown, screen);
+        Finger(engine::PlatformEvent::Kind::PointerUp, screen);
     }
     /// A mouthwash bottle of the shelf.
     Mouthwash* Bottle() {

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "game/scenes/brushing/BathroomFixture.h"
 #include "engine/storage/WalletStore.h"
+#include "game/character/BimblyPupils.h"
 #include "game/foundation/InputHelper.h"
 #include "game/scenes/brushing/Glue.h"
 #include "game/scenes/brushing/Mouthwash.h"
@@ -15,9 +18,12 @@
 #include "game/scenes/common/ScreenArea.h"
 #include "game/ui/controls/HelperManager.h"
 #include "game/ui/dialogs/DialogBox.h"
+#include "game/ui/dialogs/DialogBoxCreator.h"
 #include "game/ui/panels/PanelManager.h"
 
 namespace {
+
+using Finger = engine::PlatformEvent::Kind;
 
 // Brushing fills the activity in whole steps of 0.1, each after 11.25 s / 10 of brushing:
 // 68 frames at 60 fps (67 gather only 0.0993), 34 at 30 fps; what passes a step is dropped.
@@ -270,7 +276,8 @@ TEST(Brushing, BrushesWithTheShopOpenAndAgainOnceADialogIsClosed) {
     brushAStep();
     EXPECT_NEAR(b.Progress()->GetVal(), 0.1f, 1e-6f) << "with the shop open";
 
-    b.paste->OnClick();  // the brush is not under the tube: the dialog asks for a brush
+    DialogBoxCreator::Instance()->CreateNewDialogBox(PhraseBuilder("Dialog_SelectPasteToContinue"), b.brush->icon,
+                                                     PhraseBuilder("Dialog_SelectPaste"), true, nullptr);
     b.Step(30);
     ASSERT_NE(dynamic_cast<DialogBox*>(PanelManager::Instance()->GetLastPanel()), nullptr);
     brushAStep();
@@ -282,6 +289,146 @@ TEST(Brushing, BrushesWithTheShopOpenAndAgainOnceADialogIsClosed) {
     brushAStep();
     EXPECT_NEAR(b.Progress()->GetVal(), 0.2f, 1e-6f) << "brushing again once it is closed";
     EXPECT_FALSE(b.brush->brushing->Mute());
+}
+
+bool HandShown() {
+    HelperManager* helper = HelperManager::Instance();
+    const engine::RectTransform* hand = helper ? helper->HelperTransform() : nullptr;
+    return hand && hand->Host().ActiveInHierarchy();
+}
+
+// The finger holds the brush by its head: small circles on his mouth keep the head under the
+// finger, on his teeth, and clean them in the time brushing takes anywhere in the box.
+TEST(Brushing, AFingerScrubbingOnHisMouthBrushesHisTeeth) {
+    test::Bathroom b;
+    b.BrushWithPaste();
+    ASSERT_TRUE(b.brush->CanDrag());
+    b.Finger(Finger::PointerDown, b.OnScreen(*b.brush));
+    const engine::Box teeth = b.Teeth();
+    float farthest = 0.0f;
+    for (int i = 0; i <= 10 * 68; ++i) {
+        const float turn = 0.4f * static_cast<float>(i);
+        const glm::vec3 at = teeth.center + 0.3f * glm::vec3(teeth.Size().x * std::cos(turn), teeth.Size().y * std::sin(turn), 0.0f);
+        b.Finger(Finger::PointerMove, b.OnScreen(at));
+        farthest = std::max(farthest, glm::distance(glm::vec2(b.brush->pastePos->transform.Position()), glm::vec2(at)));
+    }
+    EXPECT_LT(farthest, 0.01f) << "world units between the finger and the brush head";
+    EXPECT_EQ(b.Progress()->GetVal(), 1.0f);
+}
+
+// Scrubbing is heard; the brush held still on his teeth goes quiet, though they go on getting
+// cleaner; scrubbing again, it is heard again.
+TEST(Brushing, TheBrushingSoundPausesWhileTheBrushIsHeldStill) {
+    test::Bathroom b;
+    b.BrushWithPaste();
+    b.Finger(Finger::PointerDown, b.OnScreen(*b.brush));
+    const glm::vec3 mouth = b.Teeth().center;
+    const auto scrub = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            const float turn = 0.4f * static_cast<float>(i);
+            b.Finger(Finger::PointerMove, b.OnScreen(mouth + 0.08f * glm::vec3(std::cos(turn), std::sin(turn), 0.0f)));
+        }
+    };
+    scrub(30);
+    EXPECT_TRUE(b.brush->brushing->IsPlaying()) << "scrubbing";
+    for (int i = 0; i < 60; ++i) b.Finger(Finger::PointerMove, b.OnScreen(mouth));
+    EXPECT_FALSE(b.brush->brushing->IsPlaying()) << "held still";
+    EXPECT_NEAR(b.Progress()->GetVal(), 0.1f, 1e-6f) << "held still, it still brushes";
+    scrub(30);
+    EXPECT_TRUE(b.brush->brushing->IsPlaying()) << "scrubbing again";
+    b.Finger(Finger::PointerUp, b.OnScreen(mouth));
+    b.Step(30);
+    EXPECT_FALSE(b.brush->brushing->IsPlaying()) << "let go";
+}
+
+// While he is brushed his eyes follow the finger that holds the brush, one way and the other.
+TEST(Brushing, HisEyesFollowTheFingerThatHoldsTheBrush) {
+    test::Bathroom b;
+    const BimblyPupils* pupils = b.boy->Host().GetComponent<BimblyPupils>();
+    ASSERT_TRUE(pupils && pupils->left && pupils->right);
+    const glm::vec2 rest{pupils->left->transform.LocalPosition().x, pupils->right->transform.LocalPosition().x};
+    b.BrushWithPaste();
+    b.Finger(Finger::PointerDown, b.OnScreen(*b.brush));
+    struct Row {
+        const char* where;
+        glm::vec2 finger;
+        float side;
+    };
+    for (const Row row : {Row{"to his left", {200, 360}, -1.0f}, Row{"to his right", {1080, 360}, 1.0f}}) {
+        SCOPED_TRACE(row.where);
+        for (int i = 0; i < 60; ++i) b.Finger(Finger::PointerMove, row.finger);
+        EXPECT_TRUE(b.Flag("IsLooking"));
+        EXPECT_GT(row.side * (pupils->left->transform.LocalPosition().x - rest.x), 0.5f * pupils->reach.x);
+        EXPECT_GT(row.side * (pupils->right->transform.LocalPosition().x - rest.y), 0.5f * pupils->reach.x);
+    }
+}
+
+// A tube tapped while the brush still stands in its cup asks nothing and opens nothing: the
+// hand taps on the brush; a tap on the brush takes the hand away and carries the brush over.
+TEST(Brushing, TappingTheTubeFirstPointsTheHandAtTheBrush) {
+    test::Bathroom b;
+    b.Step(30);
+    ASSERT_FALSE(HandShown());
+    b.Tap(b.OnScreen(*b.paste));
+    b.Step(10);
+    EXPECT_TRUE(b.t.Events("dialog_opened").empty());
+    EXPECT_FALSE(VirtualItemShowcase::Instance()->IsOpen());
+    ASSERT_TRUE(HandShown());
+    const glm::vec2 hand = HelperManager::Instance()->HelperTransform()->LocalToScreen() * glm::vec3{0.0f, 0.0f, 1.0f};
+    const glm::vec2 brush = b.OnScreen(b.brush->model->GetComponent<engine::SpriteRenderer>()->Bounds().center);
+    EXPECT_LT(glm::distance(hand, brush), 20.0f) << "pixels from the brush";
+    b.Tap(b.OnScreen(*b.brush));
+    EXPECT_FALSE(HandShown());
+    b.Step(60);
+    EXPECT_TRUE(b.brush->IsInPosition());
+
+    // Tapped while the brush is on its way, the hand points at it until it is under the tube.
+    b.brush->OnBrushingFinished();
+    b.Step(60);
+    b.brush->OnClick();
+    b.Step(10);
+    b.Tap(b.OnScreen(*b.paste));
+    EXPECT_TRUE(HandShown());
+    b.Step(60);
+    ASSERT_TRUE(b.brush->IsInPosition());
+    EXPECT_FALSE(HandShown());
+}
+
+// Browsing the mouthwashes, bought by none, leaves the counter bare however the shop is closed;
+// a bottle stands there once it is the child's and chosen.
+TEST(Brushing, OnlyAMouthwashOfTheChildsStandsOnTheCounter) {
+    test::Bathroom b;
+    VirtualItemShowcase* shop = VirtualItemShowcase::Instance();
+    BaseItemCollection* shelf = b.Bottle()->Host().GetComponentInParent<BaseItemCollection>();
+    ASSERT_TRUE(shop && shelf);
+    const auto bottlesShown = [&] {
+        int n = 0;
+        for (const auto& item : shelf->objects) n += item->visiblePart->ActiveInHierarchy();
+        return n;
+    };
+    struct Row {
+        const char* closed;
+        std::function<void()> close;
+    };
+    const Row rows[] = {{"by its slot", [&] { shop->ShowcaseCollection(shelf, true); }}, {"by its close button", [&] { shop->ClosePanel(); }}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.closed);
+        shop->ShowcaseCollection(shelf, true);
+        for (std::size_t i = 0; i < shelf->objects.size(); ++i) {
+            b.Step(10);
+            EXPECT_EQ(bottlesShown(), 0) << "browsing item " << i;
+            shop->ShowNextVariation();
+        }
+        row.close();
+        b.Step(30);
+        EXPECT_EQ(bottlesShown(), 0);
+    }
+    Mouthwash* bottle = b.Bottle();
+    bottle->quantity(1);
+    shelf->OnSelected(bottle);
+    b.Step(2);
+    EXPECT_EQ(bottlesShown(), 1);
+    EXPECT_TRUE(bottle->visiblePart->ActiveInHierarchy());
 }
 
 }  // namespace
