@@ -31,10 +31,10 @@ constexpr glm::vec2 PAGE{860.0f, 400.0f};
 constexpr float TILE_HEIGHT = 300.0f;
 constexpr float TILE_MAX_WIDTH = 196.0f;
 constexpr float TILE_GAP = 14.0f;
+constexpr float TILE_PICTURE = 150.0f;
 // How far the pager's arrows (80 wide, 50 in from the card's edge) reach in over each side of
 // the page, and a little more, so the tiles stay clear of them.
 constexpr float ARROW_REACH = 50.0f + 80.0f - (CARD.x - PAGE.x) / 2 + 6.0f;
-constexpr float TILE_PICTURE = 150.0f;
 const glm::vec4 INK{0.24f, 0.18f, 0.3f, 1.0f};
 const glm::vec4 TILE_COLOUR{0.55f, 0.82f, 0.98f, 1.0f};
 const glm::vec4 GROUP_COLOUR{1.0f, 0.85f, 0.45f, 1.0f};

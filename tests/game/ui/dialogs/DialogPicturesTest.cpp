@@ -31,6 +31,8 @@ struct Seen {
     std::string headline;
     std::string picture;
     std::vector<std::string> icons;
+    /// The picture the trace says the dialog opened with.
+    std::string traced;
 };
 
 DialogBox* TopDialog() {
@@ -44,6 +46,8 @@ Seen Look(test::TestRuntime& t) {
     DialogBox* box = TopDialog();
     if (!box) return seen;
     seen.headline = box->headlineText->key;
+    const auto opened = t.Events("dialog_opened");
+    if (!opened.empty()) seen.traced = opened.back().value("picture", "");
     if (box->icon && box->icon->Host().ActiveSelf()) seen.picture = box->icon->sprite;
     for (engine::Button* button : {box->Button1.Get(), box->Button2.Get()}) {
         if (!button || !button->Host().ActiveSelf()) continue;
@@ -132,6 +136,7 @@ TEST(DialogPictures, TheDialogsAChildMeetsLeadWithAPictureAndTheirButtonsWithAnI
         EXPECT_EQ(seen[i].headline, expected[i].headline);
         EXPECT_EQ(seen[i].icons, expected[i].icons);
         ASSERT_FALSE(seen[i].picture.empty()) << "no picture leads";
+        EXPECT_EQ(seen[i].traced, seen[i].picture);
         for (const std::string& art : seen[i].icons) EXPECT_TRUE(cache.NaturalSize(art).has_value()) << art << " does not load";
         EXPECT_TRUE(cache.NaturalSize(seen[i].picture).has_value()) << seen[i].picture << " does not load";
     }
