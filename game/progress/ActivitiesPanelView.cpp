@@ -1,7 +1,9 @@
 #include "game/progress/ActivitiesPanelView.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -12,6 +14,7 @@
 #include "game/foundation/EnergyProgress.h"
 #include "game/progress/ActivitiesManagerPanel.h"
 #include "game/progress/ActivityGroupPanel.h"
+#include "game/progress/ActivityPictures.h"
 #include "game/progress/ActivityTree.h"
 #include "game/progress/CategoryProgress.h"
 #include "game/progress/SliderFillType.h"
@@ -24,8 +27,17 @@ namespace {
 constexpr glm::vec2 CENTRE{0.5f, 0.5f};
 constexpr glm::vec2 CARD{1040.0f, 640.0f};
 constexpr glm::vec2 PAGE{860.0f, 400.0f};
-constexpr float ROW_HEIGHT = 76.0f;
+// An activity is a tile: its picture big on top, the word under it, its bar at the foot.
+constexpr float TILE_HEIGHT = 300.0f;
+constexpr float TILE_MAX_WIDTH = 196.0f;
+constexpr float TILE_GAP = 14.0f;
+constexpr float TILE_PICTURE = 150.0f;
+// How far the pager's arrows (80 wide, 50 in from the card's edge) reach in over each side of
+// the page, and a little more, so the tiles stay clear of them.
+constexpr float ARROW_REACH = 50.0f + 80.0f - (CARD.x - PAGE.x) / 2 + 6.0f;
 const glm::vec4 INK{0.24f, 0.18f, 0.3f, 1.0f};
+const glm::vec4 TILE_COLOUR{0.55f, 0.82f, 0.98f, 1.0f};
+const glm::vec4 GROUP_COLOUR{1.0f, 0.85f, 0.45f, 1.0f};
 const glm::vec4 BAR_BACK{0.88f, 0.84f, 0.95f, 1.0f};
 const glm::vec4 BAR_FILL{0.45f, 0.8f, 0.4f, 1.0f};
 const glm::vec4 ENERGY_FILL{1.0f, 0.7f, 0.25f, 1.0f};
@@ -40,9 +52,10 @@ void OnClick(engine::Button& button, ActivitiesManagerPanel& panel, F action) {
     });
 }
 
-void Phrase(engine::GameObject& parent, const std::string& key, glm::vec2 anchor, glm::vec2 size, glm::vec2 offset, float fontSize) {
+engine::LocalizedText& Phrase(engine::GameObject& parent, const std::string& key, glm::vec2 anchor, glm::vec2 size, glm::vec2 offset,
+                              float fontSize) {
     engine::RectTransform& label = UiBuild::Element(parent, key, anchor, size, offset);
-    label.Host().AddComponent<engine::LocalizedText>([&](engine::LocalizedText& t) {
+    return label.Host().AddComponent<engine::LocalizedText>([&](engine::LocalizedText& t) {
         t.key = key;
         t.fontSize = fontSize;
         t.color = INK;
@@ -51,19 +64,44 @@ void Phrase(engine::GameObject& parent, const std::string& key, glm::vec2 anchor
 }
 
 /// A bar on `parent` that shows the value made with it.
-engine::GameObject& BarObject(engine::GameObject& parent, glm::vec2 offset, glm::vec4 fill) {
-    engine::RectTransform& bar = UiBuild::Element(parent, "Bar", CENTRE, {380, 40}, offset);
+engine::GameObject& BarObject(engine::GameObject& parent, glm::vec2 anchor, glm::vec2 size, glm::vec2 offset, glm::vec4 fill) {
+    engine::RectTransform& bar = UiBuild::Element(parent, "Bar", anchor, size, offset);
     UiBuild::Bar(bar.Host(), BAR_BACK, fill);
     bar.Host().AddComponent<SliderFillType>();
     return bar.Host();
 }
 
-void Row(engine::GameObject& page, engine::GameObject& values, const ActivityEntry& entry, float y, ActivitiesManagerPanel& panel,
-         Activities& made) {
-    engine::RectTransform& row = UiBuild::Element(page, entry.name, CENTRE, {PAGE.x - 40, ROW_HEIGHT - 10}, {0, y});
-    UiBuild::Picture(row.Host(), {0.55f, 0.82f, 0.98f, 1.0f}, 36.0f);
-    Phrase(row.Host(), "Activity_" + entry.name, {0.0f, 0.5f}, {330, 60}, {20, 0}, 34.0f);
-    engine::GameObject* bar = entry.fills ? &BarObject(row.Host(), {180, 0}, BAR_FILL) : nullptr;
+/// A pill for a group: its picture at the left, read first, and the word beside it (the word
+/// takes the whole pill when the picture is missing).
+engine::RectTransform& GroupPill(engine::GameObject& parent, const std::string& name, const std::string& group, glm::vec2 anchor,
+                                 glm::vec2 size, glm::vec2 offset, float fontSize) {
+    engine::RectTransform& pill = UiBuild::Element(parent, name, anchor, size, offset);
+    UiBuild::Picture(pill.Host(), GROUP_COLOUR, size.y / 2).outlineWidth = 4.0f;
+    const float side = size.y - 10;
+    const bool pictured = UiBuild::ArtElement(pill.Host(), "Picture", ActivityPictures::ForGroup(group), {0.0f, 0.5f}, {side, side}, {8, 0});
+    const float wordLeft = pictured ? side + 12 : 16;
+    // Clear of the pill's round end.
+    const float wordRight = size.y / 4;
+    engine::LocalizedText& word =
+        Phrase(pill.Host(), "ActivityGroup_" + group, {1.0f, 0.5f}, {size.x - wordLeft - wordRight, size.y - 12}, {-wordRight, 0}, fontSize);
+    word.shrinkToFit = true;
+    return pill;
+}
+
+void Tile(engine::GameObject& page, engine::GameObject& values, const ActivityEntry& entry, glm::vec2 at, float width,
+          ActivitiesManagerPanel& panel, Activities& made) {
+    engine::RectTransform& tile = UiBuild::Element(page, entry.name, CENTRE, {width, TILE_HEIGHT}, at);
+    engine::Image& face = UiBuild::Picture(tile.Host(), TILE_COLOUR, 30.0f);
+    face.outlineWidth = 4.0f;
+    face.outlineColor = INK;
+    const float side = std::min(TILE_PICTURE, width - 28);
+    const bool pictured = UiBuild::ArtElement(tile.Host(), "Picture", ActivityPictures::ForActivity(entry.name), {0.5f, 1.0f}, {side, side}, {0, -14});
+    // Two lines of words fit under the picture; without it they sit where it would be.
+    const float wordTop = pictured ? 14 + side + 2 : 14;
+    const float wordHeight = pictured ? 76 : side + 76;
+    engine::LocalizedText& word = Phrase(tile.Host(), "Activity_" + entry.name, {0.5f, 1.0f}, {width - 16, wordHeight}, {0, -wordTop}, 30.0f);
+    word.shrinkToFit = true;
+    engine::GameObject* bar = entry.fills ? &BarObject(tile.Host(), {0.5f, 0.0f}, {width - 36, 34}, {0, 18}, BAR_FILL) : nullptr;
     engine::GameObject& value = values.CreateChild(entry.name);
     ActivityProgress& progress = value.AddComponent<ActivityProgress>([&](ActivityProgress& p) {
         p._DisplayObject = bar;
@@ -71,7 +109,22 @@ void Row(engine::GameObject& page, engine::GameObject& values, const ActivityEnt
     });
     made.emplace(entry.name, &progress);
     const engine::Ref<ActivityProgress> ref(&progress);
-    OnClick(row.Host().AddComponent<engine::Button>(), panel, [ref](ActivitiesManagerPanel& p) { p.OpenActivity(ref.Get()); });
+    OnClick(tile.Host().AddComponent<engine::Button>(), panel, [ref](ActivitiesManagerPanel& p) { p.OpenActivity(ref.Get()); });
+}
+
+/// The group's activities side by side under its title, each as wide as the page allows
+/// between the pager's arrows.
+void Tiles(engine::GameObject& page, engine::GameObject& values, const std::vector<const ActivityEntry*>& entries,
+           ActivitiesManagerPanel& panel, Activities& made) {
+    const float count = static_cast<float>(entries.size());
+    const float room = PAGE.x - 2 * ARROW_REACH;
+    const float width = std::min(TILE_MAX_WIDTH, (room - TILE_GAP * (count - 1)) / std::max(count, 1.0f));
+    float x = -(width * count + TILE_GAP * (count - 1)) / 2 + width / 2;
+    const float y = -PAGE.y / 2 + 10 + TILE_HEIGHT / 2;
+    for (const ActivityEntry* entry : entries) {
+        Tile(page, values, *entry, {x, y}, width, panel, made);
+        x += width + TILE_GAP;
+    }
 }
 
 void Pages(engine::GameObject& card, engine::GameObject& values, const ActivityTree& tree, ActivitiesManagerPanel& panel,
@@ -96,12 +149,8 @@ void Pages(engine::GameObject& card, engine::GameObject& values, const ActivityT
     for (int i = 0; i < pages; ++i) {
         const std::string& group = tree.Groups()[static_cast<std::size_t>(i)];
         engine::RectTransform& page = UiBuild::Element(content.Host(), group, {0.0f, 0.5f}, PAGE, {PAGE.x * static_cast<float>(i), 0});
-        Phrase(page.Host(), "ActivityGroup_" + group, {0.5f, 1.0f}, {600, 56}, {0, -30}, 42.0f);
-        float y = PAGE.y / 2 - 96 - ROW_HEIGHT / 2;
-        for (const ActivityEntry* entry : tree.InGroup(group)) {
-            Row(page.Host(), values, *entry, y, panel, made);
-            y -= ROW_HEIGHT;
-        }
+        Phrase(page.Host(), "ActivityGroup_" + group, {0.5f, 1.0f}, {600, 56}, {0, -12}, 42.0f);
+        Tiles(page.Host(), values, tree.InGroup(group), panel, made);
         panel.groups.push_back(group);
     }
 }
@@ -110,9 +159,7 @@ void Tabs(engine::GameObject& card, const ActivityTree& tree, ActivitiesManagerP
     const float width = (CARD.x - 80) / static_cast<float>(std::max<std::size_t>(tree.Groups().size(), 1));
     float x = -(CARD.x - 80) / 2 + width / 2;
     for (const std::string& group : tree.Groups()) {
-        engine::RectTransform& tab = UiBuild::Element(card, "Tab" + group, {0.5f, 0.0f}, {width - 20, 60}, {x, 42});
-        UiBuild::Picture(tab.Host(), {1.0f, 0.85f, 0.45f, 1.0f}, 35.0f);
-        Phrase(tab.Host(), "ActivityGroup_" + group, CENTRE, {width - 40, 56}, {0, 0}, 32.0f);
+        engine::RectTransform& tab = GroupPill(card, "Tab" + group, group, {0.5f, 0.0f}, {width - 20, 84}, {x, 18}, 30.0f);
         OnClick(tab.Host().AddComponent<engine::Button>(), panel, [group](ActivitiesManagerPanel& p) { p.ShowGroup(group); });
         x += width;
     }
@@ -139,9 +186,7 @@ void GroupMenu(engine::GameObject& panelCanvas, const ActivityTree& tree) {
     const engine::Ref<ActivityGroupPanel> ref(&panel);
     float y = height / 2 - BUTTON.y / 2;
     for (const std::string& group : tree.Groups()) {
-        engine::RectTransform& button = UiBuild::Element(menu.Host(), "Group" + group, CENTRE, BUTTON, {0, y});
-        UiBuild::Picture(button.Host(), {1.0f, 0.85f, 0.45f, 1.0f}, BUTTON.y / 2).outlineWidth = 4.0f;
-        Phrase(button.Host(), "ActivityGroup_" + group, CENTRE, BUTTON - glm::vec2(24, 16), {0, 0}, 34.0f);
+        engine::RectTransform& button = GroupPill(menu.Host(), "Group" + group, group, CENTRE, BUTTON, {0, y}, 34.0f);
         button.Host().AddComponent<engine::Button>().onClick.Subscribe(&panel, [ref, group] {
             if (ActivityGroupPanel* p = ref.Get()) p->OnClickHandle(group);
         });
@@ -162,7 +207,7 @@ ActivitiesManagerPanel& Build(engine::GameObject& panelCanvas, const ActivityTre
 
     engine::GameObject& values = root.Host().CreateChild("Values");
     Phrase(card.Host(), "Energy", {0.0f, 1.0f}, {260, 56}, {180, -50}, 36.0f);
-    engine::GameObject& energyBar = BarObject(card.Host(), {120, CARD.y / 2 - 50}, ENERGY_FILL);
+    engine::GameObject& energyBar = BarObject(card.Host(), CENTRE, {380, 40}, {120, CARD.y / 2 - 50}, ENERGY_FILL);
     values.CreateChild("Energy").AddComponent<EnergyProgress>([&](EnergyProgress& e) { e._DisplayObject = &energyBar; });
 
     Activities made;

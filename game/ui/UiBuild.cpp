@@ -1,6 +1,9 @@
 #include "game/ui/UiBuild.h"
 
+#include "engine/core/Assets.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -36,6 +39,17 @@ engine::Image& Picture(engine::GameObject& element, glm::vec4 color, float corne
         image.sprite = sprite;
         image.preserveAspect = !sprite.empty();
     });
+}
+
+engine::Image* ArtElement(engine::GameObject& parent, const std::string& name, const std::string& sprite, glm::vec2 anchor, glm::vec2 size,
+                          glm::vec2 offset) {
+    if (!parent.GetRuntime().GetAssets().Exists(sprite)) {
+        engine::Log::Warning("ui", "picture " + sprite + " is missing; " + name + " of " + parent.Name() + " is left out");
+        return nullptr;
+    }
+    engine::Image& image = Picture(Element(parent, name, anchor, size, offset).Host(), {1.0f, 1.0f, 1.0f, 1.0f}, 0.0f, sprite);
+    image.raycastTarget = false;
+    return &image;
 }
 
 engine::Text& Label(engine::GameObject& element, const std::string& text, float fontSize, glm::vec4 color) {

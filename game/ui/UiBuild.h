@@ -25,6 +25,10 @@ engine::RectTransform& Element(engine::GameObject& parent, const std::string& na
 engine::RectTransform& Fill(engine::GameObject& parent, const std::string& name);
 /// A plain rounded rectangle, or a picture when `sprite` is set.
 engine::Image& Picture(engine::GameObject& element, glm::vec4 color, float cornerRadius = 0.0f, const std::string& sprite = "");
+/// A child element showing the picture at `sprite` (proportions kept, touches pass through), or
+/// nothing but a log line when the file is missing, so no empty frame is left where it would be.
+engine::Image* ArtElement(engine::GameObject& parent, const std::string& name, const std::string& sprite, glm::vec2 anchor, glm::vec2 size,
+                          glm::vec2 offset = {0.0f, 0.0f});
 /// A text in its element's rectangle, centred.
 engine::Text& Label(engine::GameObject& element, const std::string& text, float fontSize, glm::vec4 color);
 /// A big round white button with an icon, easy for small fingers.

@@ -9,6 +9,8 @@ namespace BonusCheer {
 inline constexpr const char* GIFT_PICTURE = "art/ui/coins_gift.svg";
 /// A heap of coins, for the daily bonus and the mini-game claim.
 inline constexpr const char* COINS_PICTURE = "art/ui/coins_pile.svg";
+/// A night's moon and a present after it, for "come back tomorrow".
+inline constexpr const char* TOMORROW_PICTURE = "art/ui/tomorrow.svg";
 inline constexpr const char* JINGLE = "sounds/ui/bonus.wav";
 
 /// The jingle through the menu sounds (silent when they are muted or absent).

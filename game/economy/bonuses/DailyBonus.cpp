@@ -34,6 +34,6 @@ void DailyBonus::Accept() {
     LocalStorage::Save();
     DialogBoxCreator* dialogs = DialogBoxCreator::Instance();
     if (!dialogs) return BonusCheer::ResumeHomeCharacter();
-    dialogs->CreateNewDialogBox(PhraseBuilder("Dialog_DontForgetDailyBonus"), PhraseBuilder("OK"), false,
+    dialogs->CreateNewDialogBox(PhraseBuilder("Dialog_DontForgetDailyBonus"), BonusCheer::TOMORROW_PICTURE, PhraseBuilder("OK"), false,
                                 [](ButtonClickType) { BonusCheer::ResumeHomeCharacter(); });
 }

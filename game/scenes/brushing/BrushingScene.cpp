@@ -212,7 +212,8 @@ PasteObject& BuildPasteHolder(engine::Scene& scene) {
     engine::AudioSource& squeeze = Sound(holder, "sounds/bathroom/squeeze.wav", false, 1.0f);
     PasteObject& paste = holder.AddComponent<PasteObject>([&](PasteObject& p) {
         p.anim = &anim;
-        p.icon = Art("brush_blue");
+        // The brushes in their cup, where the child finds one.
+        p.icon = "art/ui/pick_brush.svg";
     });
     const engine::Ref<engine::AudioSource> sound(&squeeze);
     paste.Squeezed.Subscribe(&paste, [sound] {

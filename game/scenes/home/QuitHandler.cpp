@@ -17,7 +17,7 @@ void QuitHandler::HandleQuit() {
         return;
     }
     isQuitting = true;
-    quitDialog = dialogs->CreateNewDialogBox(PhraseBuilder("Dialog_QuittingGame"), PhraseBuilder("Dialog_LetsPlay"),
+    quitDialog = dialogs->CreateNewDialogBox(PhraseBuilder("Dialog_QuittingGame"), PICTURE, PhraseBuilder("Dialog_LetsPlay"),
                                              PhraseBuilder("Dialog_IWillComeBack"), true,
                                              [this, runner = runner_](ButtonClickType result) {
                                                  if (!runner) return;  // the room is gone, and this handler with it

@@ -19,6 +19,8 @@ public:
     /// The quit dialog while it exists.
     DialogBox* QuitDialog() const { return quitDialog.Get(); }
 
+    /// A hand waving bye-bye: the question read without words.
+    static constexpr const char* PICTURE = "art/ui/bye.svg";
     /// Wait between closing the dialog and leaving, seconds.
     static constexpr double QUIT_DELAY = 0.5;
 

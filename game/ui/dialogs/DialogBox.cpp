@@ -2,7 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Assets.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/DrawnUnseen.h"
 #include "game/foundation/TranslatorExtensions.h"
@@ -39,7 +41,8 @@ void DialogBox::SetUp(const PhraseBuilder& headline, const std::optional<Picture
                       const PhraseBuilder* btn2, bool showClose, ClickCallback callback) {
     TranslatorExtensions::SetParams(headlineText.Get(), headline);
     clickType = std::move(callback);
-    if (picture && icon) {
+    const bool pictured = picture && icon && Shows(*picture, headline.phrase);
+    if (pictured) {
         icon->sprite = picture->sprite;
         icon->texture = picture->texture;
         icon->Host().SetActive(true);
@@ -51,7 +54,17 @@ void DialogBox::SetUp(const PhraseBuilder& headline, const std::optional<Picture
     nlohmann::json buttons = nlohmann::json::array({btn1.phrase});
     if (btn2) buttons.push_back(btn2->phrase);
     openedTrace_ = {{"headline", headline.phrase}, {"buttons", buttons}, {"close", showClose}};
+    if (pictured) openedTrace_["picture"] = picture->texture ? "texture" : picture->sprite;
     if (!held_) Show();
+}
+
+bool DialogBox::Shows(const Picture& picture, const std::string& headline) const {
+    if (picture.texture) return true;
+    if (picture.sprite.empty()) return false;
+    if (GetRuntime().GetAssets().Exists(picture.sprite)) return true;
+    // The words then take the card's top: no empty frame where the picture would be.
+    engine::Log::Warning("dialog", "picture " + picture.sprite + " of '" + headline + "' is missing; the dialog shows without it");
+    return false;
 }
 
 void DialogBox::HoldUnseen() {

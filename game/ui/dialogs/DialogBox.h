@@ -81,6 +81,8 @@ private:
         std::string sprite;
         std::shared_ptr<engine::Texture> texture;
     };
+    /// Whether the picture can be shown: a texture, or a sprite whose file is there.
+    bool Shows(const Picture& picture, const std::string& headline) const;
     void SetUp(const PhraseBuilder& headline, const std::optional<Picture>& picture, const PhraseBuilder& btn1,
                const PhraseBuilder* btn2, bool showClose, ClickCallback callback);
     void OnButton(ButtonClickType type);

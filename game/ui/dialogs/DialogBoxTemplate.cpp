@@ -39,15 +39,19 @@ std::string_view IconFor(std::string_view phrase, bool second) {
     struct Match {
         std::string_view word, icon;
     };
-    static constexpr std::array<Match, 9> MATCHES{{{"Video", "art/ui/video.svg"},
-                                                   {"Claim", "art/ui/coin.svg"},
-                                                   {"Coin", "art/ui/coin.svg"},
-                                                   {"Buy", "art/ui/coin.svg"},
-                                                   {"Collect", "art/ui/coin.svg"},
-                                                   {"Feed", "art/ui/heart.svg"},
-                                                   {"Play", "art/ui/star.svg"},
-                                                   {"Rate", "art/ui/star.svg"},
-                                                   {"ComeBack", "art/ui/back.svg"}}};
+    // The first that matches: "LetsPlay" before "Play".
+    static constexpr std::array<Match, 12> MATCHES{{{"Video", "art/ui/video.svg"},
+                                                    {"Claim", "art/ui/coin.svg"},
+                                                    {"Coin", "art/ui/coin.svg"},
+                                                    {"Buy", "art/ui/coin.svg"},
+                                                    {"Collect", "art/ui/coin.svg"},
+                                                    {"Feed", "art/ui/heart.svg"},
+                                                    {"LetsPlay", "art/ui/play.svg"},
+                                                    {"Play", "art/ui/star.svg"},
+                                                    {"Rate", "art/ui/star.svg"},
+                                                    {"SelectBrush", "art/ui/toothbrush.svg"},
+                                                    {"SelectPaste", "art/ui/toothpaste.svg"},
+                                                    {"ComeBack", "art/ui/bye.svg"}}};
     for (const Match& m : MATCHES)
         if (phrase.find(m.word) != std::string_view::npos) return m.icon;
     return second ? "art/ui/back.svg" : "art/ui/ok.svg";
