@@ -114,7 +114,8 @@ TEST(DialogPictures, TheDialogsAChildMeetsLeadWithAPictureAndTheirButtonsWithAnI
     }
     {
         test::Bathroom bathroom;
-        bathroom.paste->OnClick();  // before a brush is taken
+        bathroom.brush->Hide();  // no brush in the cup: the tube asks for one
+        bathroom.paste->OnClick();
         seen.push_back(Look(bathroom.t));
     }
 
