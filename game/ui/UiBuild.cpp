@@ -74,11 +74,12 @@ engine::Button& RoundButton(engine::GameObject& parent, const std::string& name,
 
 engine::Slider& Bar(engine::GameObject& element, glm::vec4 back, glm::vec4 fill) {
     const float height = element.GetComponent<engine::RectTransform>()->sizeDelta.y;
-    Picture(element, back, height * 0.5f);
+    // The bar only shows a value: a touch on it goes to what holds it (an activity row's button).
+    Picture(element, back, height * 0.5f).raycastTarget = false;
     engine::RectTransform& area = Fill(element, "Fill Area");
     area.StretchWithMargins(6.0f, 6.0f, 6.0f, 6.0f);
     engine::RectTransform& fillRect = Fill(area.Host(), "Fill");
-    Picture(fillRect.Host(), fill, (height - 12.0f) * 0.5f);
+    Picture(fillRect.Host(), fill, (height - 12.0f) * 0.5f).raycastTarget = false;
     return element.AddComponent<engine::Slider>([&](engine::Slider& s) {
         s.fillRect = &fillRect;
         s.Interactable(false);

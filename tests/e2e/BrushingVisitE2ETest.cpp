@@ -52,8 +52,8 @@ void Tap(nlohmann::json& s, double t, const double (&at)[2]) {
 
 /// The gift taken; from home through the activities panel to the sink; the second paste bought
 /// before its level and chosen, the shop closed; the brush under the tube, its paste, 13 s of
-/// small strokes on his teeth; a mouthwash bought and held at his mouth; the back key twice:
-/// the activities panel, then home.
+/// small strokes on his teeth; a mouthwash bought and held at his mouth; the back key three
+/// times: the showcase put away, the activities panel, then home.
 nlohmann::json Visit() {
     nlohmann::json s = nlohmann::json::array();
     Tap(s, 4.0, DIALOG_BUTTON);
@@ -84,6 +84,7 @@ nlohmann::json Visit() {
     s.push_back(Touch(35.6, "up", BOTTLE_AT_MOUTH));
     s.push_back({{"t", 38.0}, {"key", "back"}});
     s.push_back({{"t", 39.5}, {"key", "back"}});
+    s.push_back({{"t", 41.0}, {"key", "back"}});
     return s;
 }
 

@@ -39,11 +39,12 @@ void BreakCard::Show(std::function<void()> onClosed) {
     remaining_ = COUNTDOWN_SECONDS;
     elapsed_ = 0.0f;
     movesDone_ = 0;
+    // On the stack before the room is held still: the home character still sees a panel open.
+    if (PanelManager* panels = PanelManager::Instance()) panels->Add(this);
     SetShown(true);
     if (engine::Animator* a = boy.Get()) a->Play("Hello");
     ScreenSound::Start(speaker.Get(), jingle);
     ShowCountdown();
-    if (PanelManager* panels = PanelManager::Instance()) panels->Add(this);
     GetRuntime().GetTrace().Write("ad_screen", {{"screen", "break_card"}, {"result", "shown"}});
 }
 

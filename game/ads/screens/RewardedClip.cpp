@@ -38,12 +38,13 @@ void RewardedClip::Show(std::function<void(bool)> onClosed) {
     if (IsOpen()) return;
     elapsed_ = 0.0f;
     stepsDanced_ = 0;
+    // On the stack before the room is held still: the home character still sees a panel open.
+    if (PanelManager* panels = PanelManager::Instance()) panels->Add(this);
     SetShown(true);
     if (engine::Animator* a = boy.Get()) a->Play("Hello");
     ScreenSound::Start(speaker.Get(), tune);
     FloatBubbles();
     if (engine::Image* fill = progressFill.Get()) fill->FillAmount(0.0f);
-    if (PanelManager* panels = PanelManager::Instance()) panels->Add(this);
     GetRuntime().GetTrace().Write("ad_screen", {{"screen", "rewarded_clip"}, {"result", "shown"}});
 }
 

@@ -39,6 +39,13 @@ void VirtualItemShowcase::SetPanel() {
     panelControl = std::make_unique<MovePanelControl>(rect, glm::vec2{0.0f, 0.0f}, glm::vec2{0.0f, -2.0f * height}, true, true);
 }
 
+void VirtualItemShowcase::OnCreate() {
+    BasePanel<VirtualItemShowcase>::OnCreate();
+    GetRuntime().Provide<IItemShowcase>(*this);
+}
+
+void VirtualItemShowcase::OnDestroy() { GetRuntime().Withdraw<IItemShowcase>(*this); }
+
 void VirtualItemShowcase::OnStart() {
     anyScene_ = MySceneManager::AnyScene().Listen(this, &VirtualItemShowcase::ClosePanel);
     walletChanged_ = engine::WalletStore::For(GetRuntime()).Changed.Listen(this, &VirtualItemShowcase::FinishPurchase);

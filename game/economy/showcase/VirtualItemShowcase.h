@@ -14,12 +14,13 @@
 #include "game/economy/showcase/BaseItemCollection.h"
 #include "game/economy/showcase/ButtonWobble.h"
 #include "game/economy/showcase/ShowcaseEnums.h"
+#include "game/foundation/providers/IItemShowcase.h"
 #include "game/ui/panels/BasePanel.h"
 
 /// The panel that slides up from the bottom and shows one item of a collection at a time: its
 /// name, picture, price or lock level, an action button (buy, select or play) and arrows to
 /// step through the collection. Closed after every scene load.
-class VirtualItemShowcase : public BasePanel<VirtualItemShowcase> {
+class VirtualItemShowcase : public BasePanel<VirtualItemShowcase>, public IItemShowcase {
 public:
     /// The collection shown, or empty.
     engine::Ref<BaseItemCollection> currentObjects;
@@ -83,10 +84,14 @@ public:
     void OpenPanel() override;
     /// Also applies the shown collection's exit rule and clears the slot highlight.
     void ClosePanel() override;
+    bool IsShown() const override { return IsOpen(); }
+    void PutAway() override { ClosePanel(); }
 
 protected:
     void SetPanel() override;
+    void OnCreate() override;
     void OnStart() override;
+    void OnDestroy() override;
 
 private:
     void StartPurchase(PurchaseableObject* item, int price);

@@ -7,10 +7,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LocalizedText.h"
 #include "engine/ui/RectTransform.h"
+#include "game/scenes/birthday/BirthdaySceneInput.h"
 #include "game/ui/UiBuild.h"
 #include "game/ui/flow/MySceneManager.h"
 #include "game/ui/flow/SceneBackdrop.h"
 #include "game/ui/panels/ButtonSound.h"
+#include "game/world/PlayerInput.h"
 
 namespace BirthdayScene {
 
@@ -25,6 +27,10 @@ void GoHome() {
 void Build(engine::Scene& scene) {
     SceneBackdrop::MainCamera(scene, {0.98f, 0.85f, 0.9f, 1.0f});
     SceneBackdrop::Picture(scene, BACKDROP);
+    // The back key and the shared house button go home from here too.
+    engine::GameObject& input = scene.CreateObject("Input");
+    input.AddComponent<PlayerInput>();
+    input.AddComponent<BirthdaySceneInput>();
     engine::GameObject& canvas = UiBuild::Canvas(scene, "BirthdayCanvas", 5);
     engine::RectTransform& card = UiBuild::Element(canvas, "ComingSoon", {0.5f, 0.5f}, {760, 150}, {0, -270});
     UiBuild::Picture(card.Host(), {1.0f, 0.97f, 0.9f, 0.95f}, 48.0f).outlineWidth = 6.0f;

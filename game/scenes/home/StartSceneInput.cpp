@@ -1,5 +1,7 @@
 #include "game/scenes/home/StartSceneInput.h"
 
+#include "game/ui/dialogs/DialogBox.h"
+#include "game/ui/flow/MySceneManager.h"
 #include "game/ui/panels/PanelManager.h"
 
 void StartSceneInput::OnStart() {
@@ -9,10 +11,14 @@ void StartSceneInput::OnStart() {
 
 void StartSceneInput::Execute() {
     if (!quitHandler) return;
+    // The loading cover is up: an activity is on its way, and the cover is not for closing.
+    if (const MySceneManager* scenes = MySceneManager::Instance(); scenes && scenes->isLoading) return;
     PanelManager* panels = PanelManager::Instance();
-    if (!panels || !panels->GetLastPanel() || quitHandler->QuitDialog()) {
-        quitHandler->HandleQuit();
+    IGenericPanelControl* top = panels ? panels->GetLastPanel() : nullptr;
+    // Back on the quit question leaves; anything over it (the parental gate) goes first.
+    if (top && top != static_cast<IGenericPanelControl*>(quitHandler->QuitDialog())) {
+        panels->RemoveLastPanel();
         return;
     }
-    panels->RemoveLastPanel();
+    quitHandler->HandleQuit();
 }

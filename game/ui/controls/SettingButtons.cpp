@@ -1,6 +1,5 @@
 #include "game/ui/controls/SettingButtons.h"
 
-#include "game/foundation/BackPress.h"
 #include "game/foundation/providers/IMoreApps.h"
 #include "game/ui/controls/InfoPanel.h"
 #include "game/ui/flow/MySceneManager.h"
@@ -29,6 +28,9 @@ void SettingButtons::OnInfoBtnClick() {
     if (InfoPanel* panel = InfoPanel::Instance()) panel->OpenPanel();
 }
 
+// Home at once: the back key may first show again the panel the activity came from, and that
+// panel covers this button, so the house would lead nowhere.
 void SettingButtons::OnCloseButtonClick() {
-    if (BackPress* back = BackPress::Instance()) back->Execute();
+    PlayButtonSound();
+    if (MySceneManager* scenes = MySceneManager::Instance()) scenes->LoadScene(MySceneManager::HOME_SCENE, ActivityType::OTHERS, true);
 }

@@ -15,7 +15,7 @@ public:
     void OnActivitySceneLoad();
     void OnMoreAppsBtnClick();
     void OnInfoBtnClick();
-    /// Does what the back key does.
+    /// The house of an activity scene: home, whatever the activity was opened from.
     void OnCloseButtonClick();
 
 protected:

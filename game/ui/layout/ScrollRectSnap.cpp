@@ -35,8 +35,8 @@ void ScrollRectSnap::OnStart() {
         PlayButtonSound();
         SnapToPrevious();
     });
-    SetBtn(nextBtn.Get(), screens >= 2);
-    SetBtn(prevBtn.Get(), false);
+    // A page asked for before this first frame keeps its arrows.
+    AlignObjects(FindNearest(targetH, points), PageCount());
 }
 
 void ScrollRectSnap::BuildPoints() {
@@ -134,7 +134,9 @@ void ScrollRectSnap::SnapToPrevious() {
 void ScrollRectSnap::SnapTo(int i) {
     // Asked before its first frame (a panel opened on a page at once): the pages are known already.
     if (points.empty()) BuildPoints();
-    StartGlideH(std::clamp(stepSize * static_cast<float>(i), 0.0f, 1.0f));
+    const int page = std::clamp(i, 0, PageCount() - 1);
+    StartGlideH(points[static_cast<std::size_t>(page)]);
+    AlignObjects(page, PageCount());
 }
 
 void ScrollRectSnap::StartGlideH(float target) {

@@ -1,6 +1,10 @@
 #include "game/ui/panels/PanelManager.h"
 
 #include <algorithm>
+#include <climits>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
 
 #include "game/foundation/Provided.h"
 #include "game/foundation/providers/ICoinCounter.h"
@@ -12,6 +16,17 @@ namespace {
 
 void SetSceneSoundPaused(bool paused) {
     if (ISceneAudio* sound = Provided<ISceneAudio>()) sound->IsPaused(paused);
+}
+
+/// The layer a panel is drawn in: the sorting order of the outermost canvas above it (a canvas
+/// inside another is part of that one); 0 outside any canvas.
+int DrawLayer(const IGenericPanelControl& panel) {
+    const auto* component = dynamic_cast<const engine::Component*>(&panel);
+    int layer = 0;
+    if (!component) return layer;
+    for (const engine::Transform* t = &component->HostTransform(); t; t = t->Parent())
+        if (const auto* canvas = t->Owner().GetComponent<engine::Canvas>()) layer = canvas->sortingOrder;
+    return layer;
 }
 
 }  // namespace
@@ -35,10 +50,19 @@ void PanelManager::Remove(IGenericPanelControl* panel) {
     ShowCoinCounterFor(GetLastPanel());
 }
 
+// A panel opened later may still be drawn under one opened before it: a dialog that comes up
+// while the parental gate asks stays under the gate, and so does the back key.
 IGenericPanelControl* PanelManager::GetLastPanel() const {
-    for (auto it = openedPanels_.rbegin(); it != openedPanels_.rend(); ++it)
-        if (IGenericPanelControl* panel = it->Get()) return panel;
-    return nullptr;
+    IGenericPanelControl* top = nullptr;
+    int topLayer = INT_MIN;
+    for (const auto& entry : openedPanels_)
+        if (IGenericPanelControl* panel = entry.Get()) {
+            const int layer = DrawLayer(*panel);
+            if (layer < topLayer) continue;
+            top = panel;
+            topLayer = layer;
+        }
+    return top;
 }
 
 void PanelManager::RemoveLastPanel() {

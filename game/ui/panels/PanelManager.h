@@ -5,8 +5,10 @@
 #include "game/foundation/Singleton.h"
 #include "game/foundation/IGenericPanelControl.h"
 
-/// The stack of open panels, the last one on top. The back key closes them one by one; while
-/// any is open the scene's sound is paused; a coin panel on top gets the coin counter beside it.
+/// The stack of open panels. The one on top is the one drawn on top: the highest canvas layer
+/// (the parental gate over the ad screens over the dialogs and panels), the last opened within
+/// a layer. The back key closes them one by one; while any is open the scene's sound is paused;
+/// a coin panel on top gets the coin counter beside it.
 class PanelManager : public Singleton<PanelManager> {
 public:
     PanelManager() { Initialize(this); }
@@ -16,7 +18,7 @@ public:
     void Add(IGenericPanelControl* panel);
     /// Takes `panel` out wherever it stands, then re-evaluates the sound and the coin counter.
     void Remove(IGenericPanelControl* panel);
-    /// The top panel that still exists, or nullptr.
+    /// The top panel that still exists (drawn over every other open one), or nullptr.
     IGenericPanelControl* GetLastPanel() const;
     /// Asks the top panel to close; the panel takes itself off the stack.
     void RemoveLastPanel();

@@ -113,4 +113,20 @@ TEST_F(ActivitySceneInputFixture, EatingScenesNeverAskForARating) {
     EXPECT_TRUE(loader.open);
 }
 
+TEST_F(ActivitySceneInputFixture, WhileASceneLoadsBehindTheCoverTheBackKeyWaits) {
+    MySceneManager& scenes = *MySceneManager::Instance();
+    scenes.LoadScene(MySceneManager::HOME_SCENE, ActivityType::OTHERS, true);
+    ASSERT_TRUE(scenes.isLoading);
+    back->Execute();
+    EXPECT_TRUE(scenes.IsOpen()) << "the loading cover stays";
+    EXPECT_FALSE(loader.open);
+    EXPECT_EQ(HomeLoads(), 1);
+}
+
+TEST_F(ActivitySceneInputFixture, WithNoPanelToReturnToTheFirstBackGoesHome) {
+    BackPress::Loader(nullptr);
+    back->Execute();
+    EXPECT_EQ(HomeLoads(), 1);
+}
+
 }  // namespace

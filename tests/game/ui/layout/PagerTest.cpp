@@ -81,6 +81,27 @@ TEST_F(Pager, ThreePagesSitAtZeroHalfAndOneAndOnlyNextStartsUsable) {
     EXPECT_TRUE(scroll->inertia) << "the pager switches inertia on";
 }
 
+// A page chosen by name (a tab, a menu) leaves the arrows as the page needs them, also when it
+// is chosen before the pager's first frame.
+TEST_F(Pager, APageChosenDirectlySetsTheArrowsEvenBeforeTheFirstFrame) {
+    for (int page : {2, 0, 1}) {
+        SCOPED_TRACE(page);
+        snap->SnapTo(page);
+        EXPECT_NEAR(Settle(), snap->points[static_cast<std::size_t>(page)], 1e-4f);
+        EXPECT_EQ(prev->Interactable(), page > 0);
+        EXPECT_EQ(next->Interactable(), page < 2);
+    }
+    ScrollRectSnap& early = t.Scene().CreateObject("EarlyPager").AddComponent<ScrollRectSnap>([&](ScrollRectSnap& s) {
+        s.screens = 3;
+        s.nextBtn = next;
+        s.prevBtn = prev;
+    });
+    early.SnapTo(2);
+    t.Step();
+    EXPECT_TRUE(prev->Interactable());
+    EXPECT_FALSE(next->Interactable());
+}
+
 TEST_F(Pager, NextAndPreviousGlidePageByPageAndWrapOnlyWhenAsked) {
     At(0.0f);
     next->Click();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "TestRuntime.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/foundation/providers/ICoinCounter.h"
 #include "game/foundation/providers/ISceneAudio.h"
@@ -87,6 +88,26 @@ TEST_F(PanelStack, ReopeningMovesAPanelToTheTopAndToTheFront) {
     EXPECT_TRUE(StackNames().empty());
     manager->RemoveLastPanel();  // empty stack: nothing to do
     EXPECT_EQ(manager->GetLastPanel(), nullptr);
+}
+
+// The top is what is drawn on top: a panel of a higher canvas layer stays over one opened after
+// it on a lower layer (the parental gate over a dialog that came up under it), and the back key
+// closes it first.
+TEST_F(PanelStack, ThePanelOfTheHighestLayerIsOnTopWhateverOpenedLast) {
+    engine::GameObject& gateCanvas = t.Create("GateCanvas");
+    gateCanvas.AddComponent<engine::Canvas>().sortingOrder = 110;
+    canvas->AddComponent<engine::Canvas>().sortingOrder = 20;
+    PlainPanel& gate = t.Scene().CreateObject("Gate", &gateCanvas).AddComponent<PlainPanel>();
+    gate.HostTransform().LocalScale(glm::vec3(0.0f));
+    PlainPanel& dialog = MakePanel("Dialog");
+    PlainPanel& shop = MakePanel("Shop");
+    gate.OpenPanel();
+    dialog.OpenPanel();
+    shop.OpenPanel();
+    EXPECT_EQ(manager->GetLastPanel(), &gate);
+    manager->RemoveLastPanel();
+    EXPECT_FALSE(gate.IsOpen());
+    EXPECT_EQ(manager->GetLastPanel(), &shop) << "within a layer, the last opened";
 }
 
 TEST_F(PanelStack, AnyPanelPausesTheSceneSoundUntilNoSoundAffectingPanelIsOpen) {
