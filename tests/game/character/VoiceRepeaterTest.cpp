@@ -315,6 +315,27 @@ TEST_F(Repeater, TalkGoingOnWhenHeBeginsToListenIsHeardFromItsStart) {
     }
 }
 
+// What the microphone heard while he played a recording back holds his own voice: talk going
+// on when a poke cuts his playback is heard from the cut, not from before it.
+TEST_F(Repeater, TalkOverHisPlaybackIsHeardOnlyFromWhereThePlaybackStopped) {
+    repeater->initialTimeToListen = 0.15f;
+    Speak(2.5, 0.5);
+    repeater->Enable();
+    rt.StepSeconds(3.6);
+    ASSERT_EQ(Count("startTalkingEvent"), 1u);
+    ASSERT_TRUE(emitter->IsPlaying());
+    const double talkFrom = rt.runtime.GetTime().TimeSinceStart() + 0.1, talkEnds = talkFrom + 1.2;
+    Speak(talkFrom, talkEnds - talkFrom);
+    rt.StepSeconds(0.4);
+    const double cutAt = rt.runtime.GetTime().TimeSinceStart();
+    repeater->Disable();
+    rt.StepSeconds(0.3);
+    repeater->Enable();
+    rt.StepSeconds(2.0);
+    ASSERT_EQ(Count("startTalkingEvent"), 2u);
+    EXPECT_NEAR(static_cast<double>(repeater->Data().size()) / RATE, talkEnds - cutAt + 0.5, 2.0 / 60);
+}
+
 TEST(RepeaterWithoutMicrophone, NeverFires) {
     test::TestRuntime rt;
     auto& boy = rt.Create("Boy");
