@@ -224,7 +224,8 @@ TEST_F(Repeater, MouthReportsFollowThePlayedSamplesWithTheirSignedMaximum) {
 
 // Two words of a real voice ("front ... center") at -20 dB, 0.54 s apart where they fall under
 // the start threshold: the child is heard from the first word to the end of the second, in a
-// quiet room and at a normal level alike. Room noise neither starts a recording nor holds one
+// quiet room and at a normal level alike. (quiet_words.wav: alsa-utils' Front_Center.wav at
+// 44.1 kHz, cut at 0.47 s and 0.78 s, 0.429 s of silence between, sox vol 0.1.) Room noise neither starts a recording nor holds one
 // open: in a noisy room a recording ends 30 quiet frames after the voice, as it always did.
 TEST_F(Repeater, AQuietChildIsHeardWholeAndTheRoomNeitherStartsNorHoldsARecording) {
     const auto words = engine::ReadSoundFile(std::filesystem::path(BIMBLY_TEST_DATA) / "quiet_words.wav");
