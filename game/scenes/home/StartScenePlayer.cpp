@@ -84,7 +84,9 @@ void StartScenePlayer::ActivateAnimator(bool value) {
     // Frozen for longer than a frame, he was held by a dialog the child has just closed (the
     // gift, the daily bonus): he greets with a wave alone and the coins' clinks leave him
     // listening, so a child who answers at once is heard.
-    if (frozenAtFrame_ != 0 && frame > frozenAtFrame_) {
+    const bool afterADialog = frozenAtFrame_ != 0 && frame > frozenAtFrame_;
+    frozenAtFrame_ = 0;
+    if (afterADialog) {
         celebrationEnds_ = GetRuntime().GetTime().TimeSinceStart() + CELEBRATION;
         return;
     }
