@@ -13,9 +13,10 @@
 #include "game/character/VoiceLevel.h"
 
 /// Makes the boy repeat what the child says: watches the microphone, records from the first
-/// loud samples until the child has been quiet for a while, then plays the recording through
-/// the raised-pitch mixer group and reports how loud it is for the mouth. Sits next to the
-/// boy's own AudioSource. Stopped until Enable().
+/// loud samples until the child has been quiet for a while (quiet as measured against the
+/// child's own loudness and the room's), then plays the recording through the raised-pitch
+/// mixer group and reports how loud it is for the mouth. Sits next to the boy's own
+/// AudioSource. Stopped until Enable().
 class VoiceRepeater : public engine::Component {
 public:
     using VoiceRepeaterEvent = std::function<void()>;
@@ -23,8 +24,15 @@ public:
 
     /// Frames in a row without speech that end a recording.
     int maxLoopWithoutRecord = 30;
-    /// Loudness threshold: absolute sample value, full scale 1.0.
+    /// Loudness threshold: absolute sample value, full scale 1.0. Only this starts a recording.
     float mute = 0.008f;
+    /// Once a child speaks, the speech goes on while samples reach this share of the loudest
+    /// so far (at most `mute`): word endings and soft consonants lie 30-40 dB under the
+    /// vowels, so a quiet child's fall under `mute` long before the word is over.
+    float speechTailRatio = 1.0f / 64;
+    /// ...but the speech level never comes within this factor of the room's own level, so
+    /// the noise of the room cannot hold a recording open.
+    float roomMargin = 2.0f;
     /// Seconds after a playback before listening again.
     float timeToListenAgain = 1.0f;
     /// Seconds after Enable() before listening starts.
@@ -93,10 +101,15 @@ protected:
 
 private:
     engine::AudioSource* Emitter();
+    void StopPlayback(engine::AudioSource& source);
     double Now() const;
     void Listen();
-    int SearchSpeech() const;
-    int SearchRange(int from, int to) const;
+    int SearchSpeech(float threshold) const;
+    int SearchRange(int from, int to, float threshold) const;
+    float SpeechLevel() const;
+    int StartOfSpeech(int found) const;
+    int StartOfTalkBefore(int onset) const;
+    void HearTheRoom();
     void CopyNewSamples();
     void EndRecording();
     void MouthLevelReport();
@@ -119,5 +132,19 @@ private:
     double nextAnimation = 0.0;
     int lastSampleLips = 0;
     bool start = false;
+    /// Loudest sample of the recording so far.
+    float speechPeak = 0.0f;
+    /// Level of the room between recordings: per frame, the highest level that LOUD_RUN
+    /// samples in a row reached; the room is the quietest of the recent frames.
+    std::vector<float> roomFrames;
+    std::size_t nextRoomFrame = 0;
+    float roomLevel = 0.0f;
+    /// Write position at the previous frame: the room is heard on the samples in between.
+    int lastWrite = 0;
+    /// Read position and game time at Enable(); the time is -1 once a recording has started.
+    int enabledAt = 0;
+    double enabledTime = -1.0;
+    /// Game time his last playback ended (his own voice is never taken into a recording).
+    double playbackEndedAt = -1.0;
     engine::Ref<engine::AudioSource> audioSource;
 };

@@ -36,10 +36,11 @@ constexpr float EAR_SIZE = 0.85f;
 constexpr glm::vec3 ZZZ_SPOT{1.1f, 4.3f, 0.0f};
 constexpr float ZZZ_SIZE = 0.9f;
 /// He listens again soon after his own sound: small children tap and talk at once. Every
-/// clip of his is at most a second long, so with the pause after a sound he is all ears
-/// again about half a second after it ends.
-constexpr float LISTEN_AFTER_START = 0.3f;
-constexpr float SHORTEST_PAUSE = 0.5f;
+/// clip of his is at most 0.9 s long and he is all ears again a fifth of a second after it
+/// ends, so what a child began to say over it is still in the microphone's second of memory.
+/// Woken, or after a click, he listens within 0.4 s.
+constexpr float LISTEN_AFTER_START = 0.1f;
+constexpr float SHORTEST_PAUSE = 0.2f;
 /// Left alone this long, he drops off. Speech and touches keep him awake.
 constexpr float AWAKE_WHILE_ALONE = 20.0f;
 

@@ -72,11 +72,24 @@ void StartScenePlayer::ActivateAnimator(bool value) {
     engine::Animator* animator = PlayerAnimator.Get();
     if (!animator) return;
     animator->Enabled(value);
-    if (!value) return;
+    const std::uint64_t frame = GetRuntime().GetTime().FrameCount();
+    if (!value) {
+        frozenAtFrame_ = frame;
+        return;
+    }
     const MySceneManager* scenes = MySceneManager::Instance();
     const bool greet = !(scenes && scenes->OpenedForFirstTimeInCurrentSession());
     animator->SetBool("SayHello", greet);
     Interactable(true);
+    // Frozen for longer than a frame, he was held by a dialog the child has just closed (the
+    // gift, the daily bonus): he greets with a wave alone and the coins' clinks leave him
+    // listening, so a child who answers at once is heard.
+    const bool afterADialog = frozenAtFrame_ != 0 && frame > frozenAtFrame_;
+    frozenAtFrame_ = 0;
+    if (afterADialog) {
+        celebrationEnds_ = GetRuntime().GetTime().TimeSinceStart() + CELEBRATION;
+        return;
+    }
     if (greet && helloClip) PlayAudio(helloClip);
 }
 
@@ -190,6 +203,11 @@ void StartScenePlayer::PlayAudio(std::shared_ptr<engine::AudioClip> clip, float 
     DisableRepeaterTemporarily(clip.get(), delay);
     TraceSound(clip.get());
     BasePlayer::PlayAudio(std::move(clip));
+}
+
+void StartScenePlayer::DisableRepeaterTemporarily(std::shared_ptr<engine::AudioClip> clip, float delay) {
+    if (GetRuntime().GetTime().TimeSinceStart() < celebrationEnds_) return;
+    DisableRepeaterTemporarily(clip.get(), delay);
 }
 
 void StartScenePlayer::DisableRepeaterTemporarily(const engine::AudioClip* clip, float delay) {

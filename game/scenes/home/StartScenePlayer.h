@@ -69,9 +69,11 @@ public:
     void PlayAudio(std::shared_ptr<engine::AudioClip> clip) override;
     void PlayAudio(std::shared_ptr<engine::AudioClip> clip, float delay) override;
     void DisableRepeaterTemporarily(const engine::AudioClip* clip, float delay);
-    void DisableRepeaterTemporarily(std::shared_ptr<engine::AudioClip> clip, float delay) override {
-        DisableRepeaterTemporarily(clip.get(), delay);
-    }
+    /// A UI sound pauses the repeater like his own, but for the celebration after a dialog.
+    void DisableRepeaterTemporarily(std::shared_ptr<engine::AudioClip> clip, float delay) override;
+    /// After a dialog the child closed, the UI sounds of this many seconds (the coins' clinks)
+    /// leave him listening: that is when a child cheers or says thank you.
+    static constexpr double CELEBRATION = 2.0;
 
     void RegisterRepeater();
     void UnRegisterRepeater();
@@ -93,6 +95,10 @@ private:
     engine::Routine ForceUninteractable();
 
     static constexpr float LOOK_TRACE_STEP = 0.1f;
+    /// The frame ActivateAnimator(false) froze him; 0 when he was never frozen.
+    std::uint64_t frozenAtFrame_ = 0;
+    /// Game time until which UI sounds leave him listening.
+    double celebrationEnds_ = -1.0;
     glm::vec2 tracedLook_{0.0f};
     engine::ScopedSubscription screenTouchDown_;
     std::array<engine::ScopedSubscription, 6> repeaterListeners_;

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <random>
 
 #include "TestRuntime.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Microphone.h"
 #include "engine/audio/AudioTestTools.h"
+#include "engine/audio/SoundFile.h"
 #include "game/character/VoiceRepeater.h"
 
 namespace {
@@ -17,7 +20,7 @@ constexpr int PER_FRAME = RATE / 60;
 /// A boy with an emitter and a repeater, hearing a microphone signal the test writes.
 struct Repeater : ::testing::Test {
     test::TestRuntime rt;
-    std::vector<float> mic = std::vector<float>(static_cast<std::size_t>(RATE * 45), 0.0f);
+    std::vector<float> mic = std::vector<float>(static_cast<std::size_t>(RATE * 70), 0.0f);
     engine::AudioSource* emitter = nullptr;
     VoiceRepeater* repeater = nullptr;
     int positionAtStartTalking = -1;
@@ -217,6 +220,121 @@ TEST_F(Repeater, MouthReportsFollowThePlayedSamplesWithTheirSignedMaximum) {
         }
     }
     EXPECT_TRUE(negative) << "the negative stretch reports its (negative) maximum, not its size";
+}
+
+// Two words of a real voice ("front ... center") at -20 dB, 0.54 s apart where they fall under
+// the start threshold: the child is heard from the first word to the end of the second, in a
+// quiet room and at a normal level alike. (quiet_words.wav: alsa-utils' Front_Center.wav at
+// 44.1 kHz, cut at 0.47 s and 0.78 s, 0.429 s of silence between, sox vol 0.1.) Room noise neither starts a recording nor holds one
+// open: in a noisy room a recording ends 30 quiet frames after the voice, as it always did.
+TEST_F(Repeater, AQuietChildIsHeardWholeAndTheRoomNeitherStartsNorHoldsARecording) {
+    const auto words = engine::ReadSoundFile(std::filesystem::path(BIMBLY_TEST_DATA) / "quiet_words.wav");
+    ASSERT_TRUE(words && words->channels == 1 && words->frequency == RATE);
+    struct Case {
+        const char* name;
+        float gain;
+        float noise;  // standard deviation of the room's hiss
+        bool whole;   // both words come back
+    };
+    const Case cases[] = {
+        {"a child at a normal level", 10.0f, 0.0f, true},
+        {"a quiet child", 1.0f, 0.0f, true},
+        {"a quiet child in a quiet room", 1.0f, 0.0003f, true},
+        {"a quiet child in a room with a fan", 1.0f, 0.002f, false},
+        {"the fan alone", 0.0f, 0.002f, false},
+    };
+    constexpr double AT = 3.0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::mt19937 random(7);
+        std::normal_distribution<float> hiss(0.0f, c.noise > 0.0f ? c.noise : 1.0f);
+        const double t0 = std::ceil(rt.runtime.GetTime().TimeSinceStart());
+        const auto from = static_cast<std::size_t>((t0 + AT) * RATE);
+        for (std::size_t g = static_cast<std::size_t>(t0 * RATE); g < static_cast<std::size_t>((t0 + 8.0) * RATE); ++g)
+            mic[g] = c.noise > 0.0f ? hiss(random) : 0.0f;
+        std::size_t first = 0, last = 0;
+        for (std::size_t i = 0; i < words->Frames(); ++i) {
+            mic[from + i] += words->samples[i] * c.gain;
+            if (std::abs(words->samples[i] * c.gain) >= repeater->mute) {
+                if (!first) first = i;
+                last = i;
+            }
+        }
+        rt.trace.clear();
+        repeater->Enable();
+        while (rt.runtime.GetTime().TimeSinceStart() < t0 + 7.0) rt.Step();
+        if (c.gain == 0.0f) {
+            EXPECT_EQ(Count("startListenEvent"), 0u) << "the room alone started a recording";
+            continue;
+        }
+        ASSERT_EQ(Count("startListenEvent"), 1u);
+        ASSERT_EQ(Count("startTalkingEvent"), 1u) << "the recording never ended";
+        const double recorded = static_cast<double>(repeater->Data().size()) / RATE;
+        const double voice = static_cast<double>(last - first) / RATE;
+        if (c.whole)
+            EXPECT_NEAR(recorded, voice + 0.5, 0.1) << "both words and the quiet that ends them";
+        else
+            EXPECT_LE(recorded, voice + 0.6) << "the room held the recording open";
+        rt.StepSeconds(3.0);
+    }
+}
+
+// A child who was already talking when he began to listen (he was busy with a sound of his
+// own) is heard from the start of that talk, as far back as the microphone's second reaches;
+// a word before a pause that would have ended a recording is not joined to it, and talk that
+// starts once he listens starts where it is found.
+TEST_F(Repeater, TalkGoingOnWhenHeBeginsToListenIsHeardFromItsStart) {
+    repeater->initialTimeToListen = 0.15f;
+    struct Case {
+        const char* name;
+        double talkFrom;   // seconds from Enable()
+        double pause;      // before the talk, after a 0.15 s word; 0 for no word
+        double heardFrom;  // where the recording must start, from Enable()
+    };
+    const Case cases[] = {
+        {"talking from 0.4 s before", -0.4, 0.0, -0.4},
+        {"a word, a 0.4 s pause, talking", -0.2, 0.4, -0.75},
+        {"a word, a 0.55 s pause, talking", -0.05, 0.55, -0.05},
+        {"talking from 0.5 s after", 0.5, 0.0, 0.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        repeater->Disable();  // busy with a sound of his own
+        std::fill(mic.begin(), mic.end(), 0.0f);
+        rt.trace.clear();
+        const double enableAt = std::ceil(rt.runtime.GetTime().TimeSinceStart()) + 2.0;
+        const double talkEnds = enableAt + 1.0;
+        Speak(enableAt + c.talkFrom, talkEnds - (enableAt + c.talkFrom));
+        if (c.pause > 0.0) Speak(enableAt + c.talkFrom - c.pause - 0.15, 0.15);
+        while (rt.runtime.GetTime().TimeSinceStart() < enableAt) rt.Step();
+        repeater->Enable();
+        rt.StepSeconds(2.5);
+        ASSERT_EQ(Count("startTalkingEvent"), 1u);
+        const double recorded = static_cast<double>(repeater->Data().size()) / RATE;
+        EXPECT_NEAR(recorded, talkEnds - (enableAt + c.heardFrom) + 0.5, 2.0 / 60);
+        rt.StepSeconds(3.0);
+    }
+}
+
+// What the microphone heard while he played a recording back holds his own voice: talk going
+// on when a poke cuts his playback is heard from the cut, not from before it.
+TEST_F(Repeater, TalkOverHisPlaybackIsHeardOnlyFromWhereThePlaybackStopped) {
+    repeater->initialTimeToListen = 0.15f;
+    Speak(2.5, 0.5);
+    repeater->Enable();
+    rt.StepSeconds(3.6);
+    ASSERT_EQ(Count("startTalkingEvent"), 1u);
+    ASSERT_TRUE(emitter->IsPlaying());
+    const double talkFrom = rt.runtime.GetTime().TimeSinceStart() + 0.1, talkEnds = talkFrom + 1.2;
+    Speak(talkFrom, talkEnds - talkFrom);
+    rt.StepSeconds(0.4);
+    const double cutAt = rt.runtime.GetTime().TimeSinceStart();
+    repeater->Disable();
+    rt.StepSeconds(0.3);
+    repeater->Enable();
+    rt.StepSeconds(2.0);
+    ASSERT_EQ(Count("startTalkingEvent"), 2u);
+    EXPECT_NEAR(static_cast<double>(repeater->Data().size()) / RATE, talkEnds - cutAt + 0.5, 2.0 / 60);
 }
 
 TEST(RepeaterWithoutMicrophone, NeverFires) {

@@ -13,6 +13,7 @@
 #include "game/scenes/home/StartScene.h"
 #include "game/scenes/home/StartScenePlayer.h"
 #include "game/ui/controls/HelperManager.h"
+#include "game/ui/dialogs/DialogBox.h"
 #include "game/ui/dialogs/DialogBoxCreator.h"
 #include "game/ui/flow/MySceneManager.h"
 #include "game/ui/panels/PanelManager.h"
@@ -58,7 +59,7 @@ protected:
     }
 
     test::TestRuntime t;
-    std::vector<float> mic = std::vector<float>(static_cast<std::size_t>(RATE * 40), 0.0f);
+    std::vector<float> mic = std::vector<float>(static_cast<std::size_t>(RATE * 130), 0.0f);
     StartScenePlayer* boy = nullptr;
     engine::Animator* animator = nullptr;
 };
@@ -141,6 +142,27 @@ TEST_F(HomeVisit, SpeechRightAfterATapIsHeardFromItsStart) {
     EXPECT_NEAR(static_cast<double>(boy->repeater->Data().size()) / RATE, 0.8 + 0.5, 0.1) << "the whole sentence and the quiet that ends it";
 }
 
+// A child who talks 0.2 s after poking him talks over his own sound: once he listens again
+// he hears that talk from its first sound, whichever take of whichever part he said.
+TEST_F(HomeVisit, SpeechJustAfterAPokeIsHeardFromItsFirstSound) {
+    const char* parts[] = {"Body/Head", "Body", "Body/ArmLeft", "Body/ArmRight", "Body/LegLeft", "Body/LegRight", "Chair"};
+    for (const char* part : parts)
+        for (int take = 0; take < 3; ++take) {
+            SCOPED_TRACE(std::string(part) + " take " + std::to_string(take));
+            t.trace.clear();
+            const double tapAt = Now();
+            Tap(part);
+            const std::string said = boy->PlayerSounds->Clip()->Name();
+            Speak(tapAt + 0.2, 1.2);
+            t.StepSeconds(2.5);
+            ASSERT_EQ(t.Events("startListenEvent").size(), 1u);
+            ASSERT_EQ(t.Events("startTalkingEvent").size(), 1u);
+            EXPECT_NEAR(static_cast<double>(boy->repeater->Data().size()) / RATE, 1.2 + 0.5, 0.05)
+                << "after his " << said;
+            t.StepSeconds(3.0);
+        }
+}
+
 // After a dialog he works a moment, then sits back drowsy and looks it: half-shut eyes, the
 // zzz, a yawn with his mouth open, soft snores, and the hand pointing at him. A tap wakes him.
 TEST_F(HomeVisit, AfterADialogHeDozesOffVisiblyAndATapWakesHim) {
@@ -204,4 +226,35 @@ TEST(HomeArrival, TheGreetingPlaysWhole) {
     }
     t.StepSeconds(1.0);
     EXPECT_TRUE(boy->repeater->IsStarted()) << "and then he listens";
+}
+
+// A child who thanks him as the first-run gift closes is heard: he listens within half a
+// second of the dialog closing, through the coins' clinks, and from the child's first sound.
+TEST(HomeArrival, AChildWhoSpeaksAsTheGiftClosesIsHeard) {
+    test::TestRuntime t;
+    std::vector<float> mic(static_cast<std::size_t>(RATE * 20), 0.0f);
+    audiotest::Headless(t.runtime).SetMicrophoneSignal(
+        [&mic](std::int64_t g) { return g >= 0 && g < static_cast<std::int64_t>(mic.size()) ? mic[static_cast<std::size_t>(g)] : 0.0f; }, RATE);
+    game::InstallGame(t.runtime, {});
+    DialogBox* gift = nullptr;
+    for (int frame = 0; frame < 240 && !gift; ++frame) {
+        t.Step();
+        if (PanelManager* panels = PanelManager::Instance()) gift = dynamic_cast<DialogBox*>(panels->GetLastPanel());
+    }
+    ASSERT_NE(gift, nullptr);
+    ASSERT_EQ(gift->headlineText->key, "Dialog_InitialCoinsGiveaway");
+    t.StepSeconds(1.0);
+    StartScenePlayer* boy = StartScenePlayer::Instance();
+    ASSERT_NE(boy, nullptr);
+    const double closedAt = t.runtime.GetTime().TimeSinceStart();
+    gift->Button1->Click();
+    const auto speechFrom = static_cast<std::size_t>((closedAt + 0.1) * RATE), speechLength = static_cast<std::size_t>(1.2 * RATE);
+    for (std::size_t g = speechFrom; g < speechFrom + speechLength; ++g) mic[g] = (g / 40) % 2 ? 0.3f : -0.2f;
+    while (t.runtime.GetTime().TimeSinceStart() < closedAt + 0.5 && !boy->repeater->IsHearing()) t.Step();
+    EXPECT_TRUE(boy->repeater->IsHearing()) << "still deaf half a second after the gift closed";
+    t.StepSeconds(2.0);
+    ASSERT_EQ(t.Events("startListenEvent").size(), 1u);
+    EXPECT_LE(t.Events("startListenEvent")[0]["t"].get<double>(), closedAt + 0.5);
+    ASSERT_EQ(t.Events("startTalkingEvent").size(), 1u);
+    EXPECT_NEAR(static_cast<double>(boy->repeater->Data().size()) / RATE, 1.2 + 0.5, 0.05) << "from the child's first sound";
 }
