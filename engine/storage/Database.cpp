@@ -5,13 +5,17 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/storage/SaveSchema.h"
+#include "engine/storage/SavedPart.h"
+#include "engine/storage/WalCheckpointer.h"
 
 namespace engine {
 
@@ -60,6 +64,17 @@ Health Check(sqlite3* db) {
     }
 }
 
+// The file as the log names it: the home folder is "~", so a log shared for help does not carry the user's name.
+std::string Shown(const std::filesystem::path& file) {
+    const std::string text = file.string();
+    const char* home = std::getenv("HOME");
+    if (!home || !*home) return text;
+    const std::string prefix = std::filesystem::path(home).lexically_normal().string();
+    if (text.size() > prefix.size() && text.compare(0, prefix.size(), prefix) == 0 && text[prefix.size()] == '/')
+        return "~" + text.substr(prefix.size());
+    return text;
+}
+
 // The first free name, so two saves set aside in the same second both stay.
 std::filesystem::path AsideName(const std::filesystem::path& file) {
     std::filesystem::path base = file;
@@ -78,7 +93,7 @@ std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file)
     const std::filesystem::path aside = AsideName(file);
     std::filesystem::rename(file, aside, ec);
     if (ec) {
-        Log::Error("save", "the save " + file.string() + " is damaged and cannot be moved aside (" + ec.message() + ")");
+        Log::Error("save", "the save " + Shown(file) + " is damaged and cannot be moved aside (" + ec.message() + ")");
         return std::nullopt;
     }
     for (const char* suffix : {"-journal", "-wal", "-shm"}) {
@@ -88,7 +103,7 @@ std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file)
         sideAside += suffix;
         if (std::filesystem::exists(side, ec)) std::filesystem::rename(side, sideAside, ec);
     }
-    Log::Warning("save", "the save could not be read; it was kept as " + aside.string() + " and the game starts fresh");
+    Log::Warning("save", "the save could not be read; it was kept as " + Shown(aside) + " and the game starts fresh");
     return aside;
 }
 
@@ -113,7 +128,7 @@ std::unique_ptr<Database> Database::Open(const std::filesystem::path& file, int 
     bool heldElsewhere = false;
     int lockFd = TakeLock(file, heldElsewhere);
     if (heldElsewhere) {
-        Log::Warning("save", "another copy of the game is using " + file.parent_path().string() +
+        Log::Warning("save", "another copy of the game is using " + Shown(file.parent_path()) +
                                  "; this one shows the progress but saves nothing");
         return CopyIntoMemory(file, busyTimeoutMs);
     }
@@ -133,29 +148,32 @@ std::unique_ptr<Database> Database::OpenFile(const std::filesystem::path& file, 
         const int code = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         // Before anything reads the file: a save that another program holds is waited for.
         sqlite3_busy_timeout(db, busyTimeoutMs);
+        // Before the tables are made, so a new save is never written with syncs at every commit.
+        if (code == SQLITE_OK) sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
         const Health health = code == SQLITE_OK ? Check(db) : FromCode(code);
         if (health == Health::Sound && sqlite3_db_readonly(db, "main") != 1) {
             auto database = told(std::unique_ptr<Database>(new Database(db, false)));
             database->lockFd_ = std::exchange(lockFd, -1);
+            database->KeepInWriteAheadLog(file);
             return database;
         }
         const std::string reason = sqlite3_errmsg(db);
         sqlite3_close(db);
         if (health == Health::Sound) {
-            Log::Warning("save", "the save " + file.string() + " cannot be written; this run shows the progress but saves nothing");
+            Log::Warning("save", "the save " + Shown(file) + " cannot be written; this run shows the progress but saves nothing");
             return told(CopyIntoMemory(file, busyTimeoutMs));
         }
         if (health == Health::Busy) {
-            Log::Warning("save", "the save " + file.string() + " is in use by another program; this run plays without saving");
+            Log::Warning("save", "the save " + Shown(file) + " is in use by another program; this run plays without saving");
             return told(OpenInMemory());
         }
         if (health == Health::Unreadable) {
-            Log::Warning("save", "cannot open the save " + file.string() + " (" + reason + "); this run plays without saving");
+            Log::Warning("save", "cannot open the save " + Shown(file) + " (" + reason + "); this run plays without saving");
             return told(OpenInMemory());
         }
         if (attempt > 0 || !(setAside = SetAside(file))) break;
     }
-    Log::Error("save", "cannot start a save at " + file.string() + "; playing without saving this time");
+    Log::Error("save", "cannot start a save at " + Shown(file) + "; playing without saving this time");
     return told(OpenInMemory());
 }
 
@@ -171,7 +189,7 @@ std::unique_ptr<Database> Database::CopyIntoMemory(const std::filesystem::path& 
     }
     sqlite3_close(source);
     if (Check(memory->db_) != Health::Sound) {
-        Log::Warning("save", "the save " + file.string() + " could not be copied; this run starts fresh");
+        Log::Warning("save", "the save " + Shown(file) + " could not be copied; this run starts fresh");
         return OpenInMemory();
     }
     return memory;
@@ -183,9 +201,106 @@ std::unique_ptr<Database> Database::OpenInMemory() {
     return std::unique_ptr<Database>(new Database(db, true));
 }
 
+Database::Database(sqlite3* db, bool inMemory) : db_(db), inMemory_(inMemory) {}
+
 Database::~Database() {
+    checkpointer_.reset();
+    // The last connection to close moves the log into the file.
     sqlite3_close(db_);
     if (lockFd_ >= 0) ::close(lockFd_);
+}
+
+void Database::KeepInWriteAheadLog(const std::filesystem::path& file) {
+    file_ = file;
+    // A save another program held in its own journal mode at open stays in it this run: it still works, with syncs.
+    Statement mode(*this, "PRAGMA journal_mode");
+    const bool wal = mode.Ok() && sqlite3_step(mode.Get()) == SQLITE_ROW && sqlite3_column_text(mode.Get(), 0) &&
+                     std::string(reinterpret_cast<const char*>(sqlite3_column_text(mode.Get(), 0))) == "wal";
+    if (wal) {
+        checkpointer_ = std::make_unique<WalCheckpointer>(db_, file);
+    } else {
+        Log::Warning("save", "the save " + Shown(file) + " keeps its old journal this run; each commit waits for the disk");
+    }
+    // From now on a lock held by another program is met at once, and the commit is kept for later.
+    sqlite3_busy_timeout(db_, 0);
+}
+
+void Database::Join(SavedPart& part) { parts_.push_back(&part); }
+
+void Database::Leave(SavedPart& part) { std::erase(parts_, &part); }
+
+bool Database::HasChanges() const {
+    return std::any_of(parts_.begin(), parts_.end(), [](const SavedPart* part) { return part->HasChanges(); });
+}
+
+SaveOutcome Database::CommitChanges() {
+    // A part's late writer that commits again joins the commit under way.
+    if (committing_) return SaveOutcome::Written;
+    committing_ = true;
+    for (SavedPart* part : parts_) part->BeforeCommit();
+    bool changed = false;
+    for (SavedPart* part : parts_) changed = changed || part->HasChanges();
+    const SaveOutcome outcome = changed ? WriteParts() : SaveOutcome::Written;
+    committing_ = false;
+    return outcome;
+}
+
+SaveOutcome Database::WriteParts() {
+    std::string reason;
+    const auto fail = [this, &reason] {
+        reason = sqlite3_errmsg(db_);
+        const int code = sqlite3_extended_errcode(db_) & 0xff;
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        return code == SQLITE_BUSY || code == SQLITE_LOCKED ? SaveOutcome::Busy : SaveOutcome::Failed;
+    };
+    SaveOutcome outcome = SaveOutcome::Written;
+    if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        reason = sqlite3_errmsg(db_);
+        const int code = sqlite3_extended_errcode(db_) & 0xff;
+        outcome = code == SQLITE_BUSY || code == SQLITE_LOCKED ? SaveOutcome::Busy : SaveOutcome::Failed;
+    } else {
+        bool written = true;
+        for (SavedPart* part : parts_) written = written && part->WriteChanges(*this);
+        if (!written || sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) outcome = fail();
+    }
+    if (outcome == SaveOutcome::Written)
+        for (SavedPart* part : parts_) part->ChangesWritten();
+    Report(outcome, reason);
+    return outcome;
+}
+
+void Database::Report(SaveOutcome outcome, const std::string& reason) {
+    const SaveOutcome before = std::exchange(lastOutcome_, outcome);
+    if (outcome == before) return;
+    const std::string where = file_.empty() ? std::string("the save") : "the save " + Shown(file_);
+    switch (outcome) {
+        case SaveOutcome::Written: Log::Info("save", where + " is written again"); break;
+        case SaveOutcome::Busy:
+            Log::Warning("save", where + " is being written by another program; the game keeps its changes and writes them once it is free");
+            break;
+        case SaveOutcome::Failed:
+            Log::Error("save", "cannot write " + where + " (" + reason + "); what cannot be kept is not given, and the game tries again now and then");
+            break;
+    }
+}
+
+SaveOutcome Database::CommitChange(const std::function<void()>& change) {
+    if (changing_ || committing_) {
+        change();
+        return SaveOutcome::Written;
+    }
+    changing_ = true;
+    for (SavedPart* part : parts_) part->Remember();
+    change();
+    const SaveOutcome outcome = CommitChanges();
+    for (SavedPart* part : parts_) {
+        if (outcome == SaveOutcome::Failed)
+            part->TakeBack();
+        else
+            part->Forget();
+    }
+    changing_ = false;
+    return outcome;
 }
 
 bool Database::Exec(const std::string& sql) {
@@ -204,19 +319,5 @@ Statement::Statement(const Database& db, const std::string& sql) {
 }
 
 Statement::~Statement() { sqlite3_finalize(stmt_); }
-
-Transaction::Transaction(Database& db) : db_(db), open_(db.Exec("BEGIN IMMEDIATE")) {}
-
-Transaction::~Transaction() {
-    if (open_) db_.Exec("ROLLBACK");
-}
-
-bool Transaction::Commit() {
-    if (!open_) return false;
-    open_ = false;
-    if (db_.Exec("COMMIT")) return true;
-    db_.Exec("ROLLBACK");
-    return false;
-}
 
 }  // namespace engine

@@ -14,7 +14,7 @@ void ActivityProgress::OnActivtyComplete() {
     engine::WalletStore::For(GetRuntime()).AddFunds(engine::WalletStore::COINS, COMPLETION_COINS);
 }
 
-void ActivityProgress::SaveData() { LocalStorage::SetFloat(Key(), CompletedStatus()); }
+void ActivityProgress::SaveValue(float value) { LocalStorage::SetFloat(Key(), value); }
 
 void ActivityProgress::LoadData() {
     CompletedStatus(LocalStorage::GetFloat(Key(), DefaultValue()));

@@ -17,11 +17,11 @@ public:
     engine::Ref<ActivityProgress> energyActivity;
     ActivityType activtityType = ActivityType::MORNING;
 
-    void SaveData() override;
     void LoadData() override;
 
 protected:
     void OnCreate() override;
+    void SaveValue(float value) override;
     /// The store key of this value.
     virtual std::string Key() const { return KEY_PREFIX + Name(); }
     virtual float DefaultValue() const { return 0.0f; }

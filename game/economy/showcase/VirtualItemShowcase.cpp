@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/storage/WalletStore.h"
+#include "game/economy/CoinPurchase.h"
 #include "game/economy/showcase/IFoodFill.h"
 #include "game/economy/showcase/ShowcaseButtons.h"
 #include "game/economy/showcase/VirutalIAPPanel.h"
@@ -184,8 +185,8 @@ void VirtualItemShowcase::CheckForPriceAndInitPurchase(PurchaseableObject* item,
     const int price = item->Price();
     const int unlockLevel = item->GetUnlockLevel();
     if (item->IsPurchased() || LevelProgress::PlayerLevel() >= unlockLevel) return StartPurchase(item, price);
-    // Bought before its level: twice the price, and the child is asked first unless told not to.
-    const int early = 2 * price;
+    // Bought before its level: the early cost, and the child is asked first unless told not to.
+    const int early = CoinPurchase::Cost(*item, LevelProgress::PlayerLevel());
     if (showDialog == ShowDialog::No) return StartPurchase(item, early);
     DialogBoxCreator* dialogs = DialogBoxCreator::Instance();
     if (!dialogs) {
@@ -213,9 +214,9 @@ void VirtualItemShowcase::StartPurchase(PurchaseableObject* item, int price) {
     isPurchasing = true;
     purchasing_ = item;
     AnalyticsManager::SendEvent("ItemPurchased", GetRuntime().GetScenes().ActiveScene().Name(), item->PurchasedID());
-    item->Purchase(price);
-    if (isPurchasing) {
-        // The wallet took nothing (the item cannot be sold): a later change must not finish it.
+    // The one payment of every shop; its wallet change finishes the purchase.
+    if (!item->Purchase(price) || isPurchasing) {
+        // The wallet took nothing (the item cannot be sold, the save refused it): a later change must not finish it.
         engine::Log::Warning("items", "the purchase of " + item->PurchasedID() + " changed nothing");
         isPurchasing = false;
         purchasing_.Reset();
