@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <cstdlib>
 #include <ctime>
 #include <utility>
 
@@ -64,17 +63,6 @@ Health Check(sqlite3* db) {
     }
 }
 
-// The file as the log names it: the home folder is "~", so a log shared for help does not carry the user's name.
-std::string Shown(const std::filesystem::path& file) {
-    const std::string text = file.string();
-    const char* home = std::getenv("HOME");
-    if (!home || !*home) return text;
-    const std::string prefix = std::filesystem::path(home).lexically_normal().string();
-    if (text.size() > prefix.size() && text.compare(0, prefix.size(), prefix) == 0 && text[prefix.size()] == '/')
-        return "~" + text.substr(prefix.size());
-    return text;
-}
-
 // The first free name, so two saves set aside in the same second both stay.
 std::filesystem::path AsideName(const std::filesystem::path& file) {
     std::filesystem::path base = file;
@@ -93,7 +81,7 @@ std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file)
     const std::filesystem::path aside = AsideName(file);
     std::filesystem::rename(file, aside, ec);
     if (ec) {
-        Log::Error("save", "the save " + Shown(file) + " is damaged and cannot be moved aside (" + ec.message() + ")");
+        Log::Error("save", "the save " + file.string() + " is damaged and cannot be moved aside (" + ec.message() + ")");
         return std::nullopt;
     }
     for (const char* suffix : {"-journal", "-wal", "-shm"}) {
@@ -103,7 +91,7 @@ std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file)
         sideAside += suffix;
         if (std::filesystem::exists(side, ec)) std::filesystem::rename(side, sideAside, ec);
     }
-    Log::Warning("save", "the save could not be read; it was kept as " + Shown(aside) + " and the game starts fresh");
+    Log::Warning("save", "the save could not be read; it was kept as " + aside.string() + " and the game starts fresh");
     return aside;
 }
 
@@ -128,7 +116,7 @@ std::unique_ptr<Database> Database::Open(const std::filesystem::path& file, int 
     bool heldElsewhere = false;
     int lockFd = TakeLock(file, heldElsewhere);
     if (heldElsewhere) {
-        Log::Warning("save", "another copy of the game is using " + Shown(file.parent_path()) +
+        Log::Warning("save", "another copy of the game is using " + file.parent_path().string() +
                                  "; this one shows the progress but saves nothing");
         return CopyIntoMemory(file, busyTimeoutMs);
     }
@@ -160,20 +148,20 @@ std::unique_ptr<Database> Database::OpenFile(const std::filesystem::path& file, 
         const std::string reason = sqlite3_errmsg(db);
         sqlite3_close(db);
         if (health == Health::Sound) {
-            Log::Warning("save", "the save " + Shown(file) + " cannot be written; this run shows the progress but saves nothing");
+            Log::Warning("save", "the save " + file.string() + " cannot be written; this run shows the progress but saves nothing");
             return told(CopyIntoMemory(file, busyTimeoutMs));
         }
         if (health == Health::Busy) {
-            Log::Warning("save", "the save " + Shown(file) + " is in use by another program; this run plays without saving");
+            Log::Warning("save", "the save " + file.string() + " is in use by another program; this run plays without saving");
             return told(OpenInMemory());
         }
         if (health == Health::Unreadable) {
-            Log::Warning("save", "cannot open the save " + Shown(file) + " (" + reason + "); this run plays without saving");
+            Log::Warning("save", "cannot open the save " + file.string() + " (" + reason + "); this run plays without saving");
             return told(OpenInMemory());
         }
         if (attempt > 0 || !(setAside = SetAside(file))) break;
     }
-    Log::Error("save", "cannot start a save at " + Shown(file) + "; playing without saving this time");
+    Log::Error("save", "cannot start a save at " + file.string() + "; playing without saving this time");
     return told(OpenInMemory());
 }
 
@@ -189,7 +177,7 @@ std::unique_ptr<Database> Database::CopyIntoMemory(const std::filesystem::path& 
     }
     sqlite3_close(source);
     if (Check(memory->db_) != Health::Sound) {
-        Log::Warning("save", "the save " + Shown(file) + " could not be copied; this run starts fresh");
+        Log::Warning("save", "the save " + file.string() + " could not be copied; this run starts fresh");
         return OpenInMemory();
     }
     return memory;
@@ -219,7 +207,7 @@ void Database::KeepInWriteAheadLog(const std::filesystem::path& file) {
     if (wal) {
         checkpointer_ = std::make_unique<WalCheckpointer>(db_, file);
     } else {
-        Log::Warning("save", "the save " + Shown(file) + " keeps its old journal this run; each commit waits for the disk");
+        Log::Warning("save", "the save " + file.string() + " keeps its old journal this run; each commit waits for the disk");
     }
     // From now on a lock held by another program is met at once, and the commit is kept for later.
     sqlite3_busy_timeout(db_, 0);
@@ -272,7 +260,7 @@ SaveOutcome Database::WriteParts() {
 void Database::Report(SaveOutcome outcome, const std::string& reason) {
     const SaveOutcome before = std::exchange(lastOutcome_, outcome);
     if (outcome == before) return;
-    const std::string where = file_.empty() ? std::string("the save") : "the save " + Shown(file_);
+    const std::string where = file_.empty() ? std::string("the save") : "the save " + file_.string();
     switch (outcome) {
         case SaveOutcome::Written: Log::Info("save", where + " is written again"); break;
         case SaveOutcome::Busy:

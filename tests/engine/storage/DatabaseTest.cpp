@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <optional>
 
 #include "TempDir.h"
+#include "engine/core/Log.h"
 #include "engine/storage/Database.h"
 #include "engine/storage/KeyValueStore.h"
 
@@ -170,4 +172,25 @@ TEST(Database, AKeyValueTableOfTheWrongShapeIsRebuiltOrSetAside) {
         }
         EXPECT_EQ(StoredSessions(save.File()), 10);
     }
+}
+
+// A log shared for help names the data folder without the user's name in it.
+TEST(Database, TheLogNamesTheSaveWithTheHomeFolderAsATilde) {
+    const SaveDir home("home");
+    const char* before = std::getenv("HOME");
+    const std::string kept = before ? before : "";
+    ::setenv("HOME", home.dir.Path().c_str(), 1);
+    const fs::path log = home.dir / "bimbly.log";
+    engine::Log::OpenFile(log);
+    const fs::path file = home.dir / ".local/share/bimbly-boy/save.db";
+    {
+        auto first = engine::Database::Open(file);
+        auto second = engine::Database::Open(file);
+    }
+    engine::Log::CloseFile();
+    if (before) ::setenv("HOME", kept.c_str(), 1);
+    else ::unsetenv("HOME");
+    const std::string text = ReadBytes(log);
+    EXPECT_NE(text.find("using ~/.local/share/bimbly-boy"), std::string::npos) << text;
+    EXPECT_EQ(text.find(home.dir.Path().string()), std::string::npos) << text;
 }
