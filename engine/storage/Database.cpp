@@ -258,6 +258,10 @@ SaveOutcome Database::WriteParts() {
 }
 
 void Database::Report(SaveOutcome outcome, const std::string& reason) {
+    // A single busy commit is most likely the checkpoint thread's moment with the lock: only a
+    // second in a row, the autosave's retry, is another program's.
+    busyInARow_ = outcome == SaveOutcome::Busy ? busyInARow_ + 1 : 0;
+    if (busyInARow_ == 1) return;
     const SaveOutcome before = std::exchange(lastOutcome_, outcome);
     if (outcome == before) return;
     const std::string where = file_.empty() ? std::string("the save") : "the save " + file_.string();

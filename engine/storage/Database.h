@@ -65,8 +65,6 @@ public:
     SaveOutcome CommitChange(const std::function<void()>& change);
     /// Some part holds a change not yet written.
     bool HasChanges() const;
-    /// The outcome of the last commit that had something to write.
-    SaveOutcome LastOutcome() const { return lastOutcome_; }
 
 private:
     Database(sqlite3* db, bool inMemory);
@@ -85,7 +83,9 @@ private:
     std::unique_ptr<WalCheckpointer> checkpointer_;
     bool committing_ = false;
     bool changing_ = false;
+    // What the log last said of the commits.
     SaveOutcome lastOutcome_ = SaveOutcome::Written;
+    int busyInARow_ = 0;
 };
 
 /// A statement that is finalised when it goes out of scope.

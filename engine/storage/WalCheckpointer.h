@@ -10,9 +10,11 @@ namespace engine {
 
 /// Moves a save's write-ahead log into the file on a thread and a connection of its own, so the
 /// syncs this takes never hold up the game's commits. Told after each commit how long the log is.
-/// A log started afresh syncs its header on the first write: this thread makes that write too,
-/// right after a checkpoint emptied the log (and once when it is made), so the game's commits
-/// only ever append.
+/// A log started afresh syncs its header on its first write: this thread makes that write too
+/// (once when it is made, and after each checkpoint that copied the whole log), so the game's
+/// commits only ever append. A second connection of its own reads through each checkpoint: a
+/// reader keeps the game's commits from starting the log afresh themselves, until this thread
+/// holds the write lock for its own first write.
 class WalCheckpointer {
 public:
     /// Pages the log may hold before it is moved into the file (4 KiB each).
@@ -30,10 +32,13 @@ public:
 private:
     static int OnCommit(void* self, sqlite3* db, const char* name, int pages);
     void Run();
+    /// Copies the log into the file; when all of it was copied, starts it afresh.
+    void Checkpoint();
     /// A write of nothing that matters (the file's version number, unused), which starts the log afresh.
     void StartLogAfresh();
 
     sqlite3* own_ = nullptr;
+    sqlite3* reader_ = nullptr;
     std::mutex mutex_;
     std::condition_variable wake_;
     bool due_ = false;

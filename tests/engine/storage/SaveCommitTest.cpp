@@ -148,8 +148,9 @@ TEST(SaveCommit, CommitsDuringFramesNeverSyncTheDisk) {
     const std::string record(3000, 'r');
     for (int i = 0; i < 600; ++i) {
         save.store.SetString("PlayerInfoJsonData", record + std::to_string(i));
+        // The checkpoint thread's own moment with the lock makes a commit wait for the next one, never fail.
         if (i % 2) ASSERT_TRUE(save.wallet.AddFunds(1));
-        else ASSERT_TRUE(save.store.Save());
+        else ASSERT_NE(save.store.Commit(), engine::SaveOutcome::Failed);
     }
     EXPECT_EQ(disk.FrameSyncs(), 0);
     EXPECT_EQ(save.wallet.Balance(), 300);
