@@ -12,6 +12,8 @@ int Cost(int price, std::optional<int> unlockLevel, int playerLevel) {
 }
 
 int Cost(PurchaseableObject& item, int playerLevel) {
+    // More of an item already owned is never early.
+    if (item.IsPurchased()) return item.Price();
     const int unlockLevel = item.GetUnlockLevel();
     return Cost(item.Price(), unlockLevel >= 0 ? std::optional<int>(unlockLevel) : std::nullopt, playerLevel);
 }

@@ -11,7 +11,7 @@ class PurchaseableObject;
 namespace CoinPurchase {
 /// `price`, or twice it while `playerLevel` is below `unlockLevel`.
 int Cost(int price, std::optional<int> unlockLevel, int playerLevel);
-/// The item's cost at `playerLevel`.
+/// The item's cost at `playerLevel`; more of an item owned costs its price.
 int Cost(PurchaseableObject& item, int playerLevel);
 /// Takes `cost` and hands over `count` of `itemId` (none when `count` is 0) in one commit.
 /// False, with the wallet untouched, when the balance does not cover it or the save refused it.
