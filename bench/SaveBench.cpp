@@ -9,6 +9,7 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "engine/storage/Database.h"
 #include "engine/storage/KeyValueStore.h"
@@ -16,7 +17,10 @@
 
 namespace {
 
+// state.range(0): milliseconds between two payments, 0 for back to back (the game makes at most
+// about one a second; paced, the disk is as busy as the machine makes it, not as this loop does).
 void BM_PaymentCommitToDisk(benchmark::State& state) {
+    const auto pause = std::chrono::milliseconds(state.range(0));
     const auto dir = std::filesystem::temp_directory_path() / ("save-bench-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     double worst = 0.0;
@@ -28,6 +32,11 @@ void BM_PaymentCommitToDisk(benchmark::State& state) {
         const std::string record(4000, 'r');
         int round = 0;
         for (auto _ : state) {
+            if (pause.count() > 0) {
+                state.PauseTiming();
+                std::this_thread::sleep_for(pause);
+                state.ResumeTiming();
+            }
             const auto start = std::chrono::steady_clock::now();
             wallet.AddFunds(1, [&] {
                 store.SetInt("CoinCollector_coinsEarned", round);
@@ -43,6 +52,7 @@ void BM_PaymentCommitToDisk(benchmark::State& state) {
     state.counters["worst_ms"] = worst;
     state.counters["over_5ms"] = over5ms;
 }
-BENCHMARK(BM_PaymentCommitToDisk)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
+BENCHMARK(BM_PaymentCommitToDisk)->Arg(0)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
+BENCHMARK(BM_PaymentCommitToDisk)->Arg(20)->Unit(benchmark::kMicrosecond)->Iterations(400);
 
 }  // namespace
