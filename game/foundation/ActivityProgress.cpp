@@ -11,7 +11,14 @@ void ActivityProgress::OnCreate() {
 }
 
 void ActivityProgress::OnActivtyComplete() {
-    engine::WalletStore::For(GetRuntime()).AddFunds(engine::WalletStore::COINS, COMPLETION_COINS);
+    completionPaid_ = engine::WalletStore::For(GetRuntime()).AddFunds(engine::WalletStore::COINS, COMPLETION_COINS,
+                                                                     [this] { SaveValue(1.0f); });
+}
+
+void ActivityProgress::SaveData() {
+    if (GetVal() < 1.0f) completionPaid_ = false;
+    else if (!completionPaid_) return;
+    FillProgress::SaveData();
 }
 
 void ActivityProgress::SaveValue(float value) { LocalStorage::SetFloat(Key(), value); }

@@ -9,6 +9,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/i18n/Localization.h"
+#include "engine/storage/Database.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/Storage.h"
 #include "engine/storage/WalletStore.h"
@@ -126,6 +127,25 @@ TEST_F(ActivitiesPanelGame, EveryValueEarnedIsOnTheAutosaveAndACompletionCommits
     EXPECT_EQ(engine::WalletStore::For(t.runtime).Balance(), before + ActivityProgress::COMPLETION_COINS);
     EXPECT_FALSE(store.HasUnsavedChanges()) << "the completed value went with its coins";
     EXPECT_FLOAT_EQ(store.GetFloat("ActivityProgress_Brushing").value_or(-1), 1.0f);
+}
+
+// Coins the save refuses leave the activity unfinished in the save, even through a pause: the
+// next run offers them again for finishing it.
+TEST_F(ActivitiesPanelGame, ACompletionWhoseCoinsTheSaveRefusesIsNotSavedComplete) {
+    engine::Database& database = engine::Storage::For(t.runtime).GetDatabase();
+    t.Step();
+    Activity("Yoga").SetVal(0.9f);
+    t.StepSeconds(2.0);
+    const int before = engine::WalletStore::For(t.runtime).Balance();
+    ASSERT_TRUE(database.Exec("PRAGMA query_only = 1"));
+    Activity("Yoga").UpdateVal(0.1f);
+    AppStateManager::InitAppPause(true);
+    EXPECT_EQ(engine::WalletStore::For(t.runtime).Balance(), before);
+    EXPECT_FLOAT_EQ(LocalStorage::GetFloat("ActivityProgress_Yoga", -1), 0.9f);
+    ASSERT_TRUE(database.Exec("PRAGMA query_only = 0"));
+    AppStateManager::InitAppPause(false);
+    AppStateManager::InitAppPause(true);
+    EXPECT_FLOAT_EQ(LocalStorage::GetFloat("ActivityProgress_Yoga", -1), 0.9f) << "not without its coins";
 }
 
 TEST_F(ActivitiesPanelGame, ALevelChangeResetsEveryValueEvenFromALateLevelLogic) {
