@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <mutex>
 #include <string>
@@ -111,9 +112,21 @@ std::string Log::WithThousands(std::uint64_t value) {
     return out;
 }
 
+// The home folder as "~", so a log shared for help does not carry the user's name in its paths.
+static std::string WithoutHome(std::string_view message) {
+    std::string text(message);
+    const char* home = std::getenv("HOME");
+    if (!home || home[0] != '/' || home[1] == '\0') return text;
+    std::string prefix = home;
+    while (prefix.size() > 1 && prefix.back() == '/') prefix.pop_back();
+    prefix += "/";
+    for (std::size_t at = text.find(prefix); at != std::string::npos; at = text.find(prefix, at + 2)) text.replace(at, prefix.size(), "~/");
+    return text;
+}
+
 void Log::Write(Level level, std::string_view tag, std::string_view message) {
     if (level == Level::Debug && !debugEnabled) return;
-    const std::string line = std::string("[") + LevelName(level) + "] " + Escape(tag) + ": " + Escape(message) + "\n";
+    const std::string line = std::string("[") + LevelName(level) + "] " + Escape(tag) + ": " + Escape(WithoutHome(message)) + "\n";
     LogFile& log = State();
     const std::lock_guard lock(log.mutex);
     if (line == log.lastLine && level == log.lastLevel) {

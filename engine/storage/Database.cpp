@@ -5,6 +5,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <ctime>
@@ -12,6 +13,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/SaveSchema.h"
+#include "engine/storage/SavedPart.h"
+#include "engine/storage/WalCheckpointer.h"
 
 namespace engine {
 
@@ -133,10 +136,13 @@ std::unique_ptr<Database> Database::OpenFile(const std::filesystem::path& file, 
         const int code = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         // Before anything reads the file: a save that another program holds is waited for.
         sqlite3_busy_timeout(db, busyTimeoutMs);
+        // Before the tables are made, so a new save is never written with syncs at every commit.
+        if (code == SQLITE_OK) sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
         const Health health = code == SQLITE_OK ? Check(db) : FromCode(code);
         if (health == Health::Sound && sqlite3_db_readonly(db, "main") != 1) {
             auto database = told(std::unique_ptr<Database>(new Database(db, false)));
             database->lockFd_ = std::exchange(lockFd, -1);
+            database->KeepInWriteAheadLog(file);
             return database;
         }
         const std::string reason = sqlite3_errmsg(db);
@@ -183,9 +189,110 @@ std::unique_ptr<Database> Database::OpenInMemory() {
     return std::unique_ptr<Database>(new Database(db, true));
 }
 
+Database::Database(sqlite3* db, bool inMemory) : db_(db), inMemory_(inMemory) {}
+
 Database::~Database() {
+    checkpointer_.reset();
+    // The last connection to close moves the log into the file.
     sqlite3_close(db_);
     if (lockFd_ >= 0) ::close(lockFd_);
+}
+
+void Database::KeepInWriteAheadLog(const std::filesystem::path& file) {
+    file_ = file;
+    // A save another program held in its own journal mode at open stays in it this run: it still works, with syncs.
+    Statement mode(*this, "PRAGMA journal_mode");
+    const bool wal = mode.Ok() && sqlite3_step(mode.Get()) == SQLITE_ROW && sqlite3_column_text(mode.Get(), 0) &&
+                     std::string(reinterpret_cast<const char*>(sqlite3_column_text(mode.Get(), 0))) == "wal";
+    if (wal) {
+        checkpointer_ = std::make_unique<WalCheckpointer>(db_, file);
+    } else {
+        Log::Warning("save", "the save " + file.string() + " keeps its old journal this run; each commit waits for the disk");
+    }
+    // From now on a lock held by another program is met at once, and the commit is kept for later.
+    sqlite3_busy_timeout(db_, 0);
+}
+
+void Database::Join(SavedPart& part) { parts_.push_back(&part); }
+
+void Database::Leave(SavedPart& part) { std::erase(parts_, &part); }
+
+bool Database::HasChanges() const {
+    return std::any_of(parts_.begin(), parts_.end(), [](const SavedPart* part) { return part->HasChanges(); });
+}
+
+SaveOutcome Database::CommitChanges() {
+    // A part's late writer that commits again joins the commit under way.
+    if (committing_) return SaveOutcome::Written;
+    committing_ = true;
+    for (SavedPart* part : parts_) part->BeforeCommit();
+    bool changed = false;
+    for (SavedPart* part : parts_) changed = changed || part->HasChanges();
+    const SaveOutcome outcome = changed ? WriteParts() : SaveOutcome::Written;
+    committing_ = false;
+    return outcome;
+}
+
+SaveOutcome Database::WriteParts() {
+    std::string reason;
+    const auto fail = [this, &reason] {
+        reason = sqlite3_errmsg(db_);
+        const int code = sqlite3_extended_errcode(db_) & 0xff;
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        return code == SQLITE_BUSY || code == SQLITE_LOCKED ? SaveOutcome::Busy : SaveOutcome::Failed;
+    };
+    SaveOutcome outcome = SaveOutcome::Written;
+    if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        reason = sqlite3_errmsg(db_);
+        const int code = sqlite3_extended_errcode(db_) & 0xff;
+        outcome = code == SQLITE_BUSY || code == SQLITE_LOCKED ? SaveOutcome::Busy : SaveOutcome::Failed;
+    } else {
+        bool written = true;
+        for (SavedPart* part : parts_) written = written && part->WriteChanges(*this);
+        if (!written || sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) outcome = fail();
+    }
+    if (outcome == SaveOutcome::Written)
+        for (SavedPart* part : parts_) part->ChangesWritten();
+    Report(outcome, reason);
+    return outcome;
+}
+
+void Database::Report(SaveOutcome outcome, const std::string& reason) {
+    // A single busy commit is most likely the checkpoint thread's moment with the lock: only a
+    // second in a row, the autosave's retry, is another program's.
+    busyInARow_ = outcome == SaveOutcome::Busy ? busyInARow_ + 1 : 0;
+    if (busyInARow_ == 1) return;
+    const SaveOutcome before = std::exchange(lastOutcome_, outcome);
+    if (outcome == before) return;
+    const std::string where = file_.empty() ? std::string("the save") : "the save " + file_.string();
+    switch (outcome) {
+        case SaveOutcome::Written: Log::Info("save", where + " is written again"); break;
+        case SaveOutcome::Busy:
+            Log::Warning("save", where + " is being written by another program; the game keeps its changes and writes them once it is free");
+            break;
+        case SaveOutcome::Failed:
+            Log::Error("save", "cannot write " + where + " (" + reason + "); what cannot be kept is not given, and the game tries again now and then");
+            break;
+    }
+}
+
+SaveOutcome Database::CommitChange(const std::function<void()>& change) {
+    if (changing_ || committing_) {
+        change();
+        return SaveOutcome::Written;
+    }
+    changing_ = true;
+    for (SavedPart* part : parts_) part->Remember();
+    change();
+    const SaveOutcome outcome = CommitChanges();
+    for (SavedPart* part : parts_) {
+        if (outcome == SaveOutcome::Failed)
+            part->TakeBack();
+        else
+            part->Forget();
+    }
+    changing_ = false;
+    return outcome;
 }
 
 bool Database::Exec(const std::string& sql) {
@@ -204,19 +311,5 @@ Statement::Statement(const Database& db, const std::string& sql) {
 }
 
 Statement::~Statement() { sqlite3_finalize(stmt_); }
-
-Transaction::Transaction(Database& db) : db_(db), open_(db.Exec("BEGIN IMMEDIATE")) {}
-
-Transaction::~Transaction() {
-    if (open_) db_.Exec("ROLLBACK");
-}
-
-bool Transaction::Commit() {
-    if (!open_) return false;
-    open_ = false;
-    if (db_.Exec("COMMIT")) return true;
-    db_.Exec("ROLLBACK");
-    return false;
-}
 
 }  // namespace engine

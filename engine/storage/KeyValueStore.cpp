@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/storage/Database.h"
@@ -13,7 +14,10 @@ namespace engine {
 KeyValueStore::KeyValueStore(Database& database) : database_(database) {
     database_.Exec("CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)");
     Load();
+    database_.Join(*this);
 }
+
+KeyValueStore::~KeyValueStore() { database_.Leave(*this); }
 
 void KeyValueStore::Load() {
     Statement select(database_, "SELECT key, value FROM kv");
@@ -25,32 +29,23 @@ void KeyValueStore::Load() {
         // What SQLite holds decides the kind: a hand-edited row whose kind column disagrees
         // is read as what it is, and the reader that expected another kind says so.
         switch (sqlite3_column_type(row, 1)) {
-            case SQLITE_INTEGER: values_[key] = static_cast<std::int64_t>(sqlite3_column_int64(row, 1)); break;
-            case SQLITE_FLOAT: values_[key] = static_cast<float>(sqlite3_column_double(row, 1)); break;
-            case SQLITE_TEXT: values_[key] = std::string(reinterpret_cast<const char*>(sqlite3_column_text(row, 1))); break;
+            case SQLITE_INTEGER: rows_.Load(key, static_cast<std::int64_t>(sqlite3_column_int64(row, 1))); break;
+            case SQLITE_FLOAT: rows_.Load(key, static_cast<float>(sqlite3_column_double(row, 1))); break;
+            case SQLITE_TEXT: rows_.Load(key, std::string(reinterpret_cast<const char*>(sqlite3_column_text(row, 1)))); break;
             default: Log::Warning("save", std::string("skipping stored key without a readable value: ") + key);
         }
     }
 }
 
-void KeyValueStore::Put(const std::string& key, Value value) {
-    // Rewriting the same value is no change: nothing to commit.
-    auto it = values_.find(key);
-    if (it != values_.end() && it->second == value) return;
-    values_[key] = std::move(value);
-    dirty_.insert(key);
-}
+void KeyValueStore::SetInt(const std::string& key, std::int64_t value) { rows_.Set(key, Value(value)); }
+void KeyValueStore::SetFloat(const std::string& key, float value) { rows_.Set(key, Value(value)); }
+void KeyValueStore::SetString(const std::string& key, std::string value) { rows_.Set(key, Value(std::move(value))); }
 
-void KeyValueStore::SetInt(const std::string& key, std::int64_t value) { Put(key, value); }
-void KeyValueStore::SetFloat(const std::string& key, float value) { Put(key, value); }
-void KeyValueStore::SetString(const std::string& key, std::string value) { Put(key, std::move(value)); }
-
-template <class T>
-static std::optional<T> Read(const std::map<std::string, std::variant<std::int64_t, float, std::string>>& values,
-                             const std::string& key) {
-    auto it = values.find(key);
-    if (it == values.end()) return std::nullopt;
-    if (const T* v = std::get_if<T>(&it->second)) return *v;
+template <class T, class Rows>
+static std::optional<T> Read(const Rows& rows, const std::string& key) {
+    const auto* value = rows.Find(key);
+    if (!value) return std::nullopt;
+    if (const T* v = std::get_if<T>(value)) return *v;
     return std::nullopt;
 }
 
@@ -59,54 +54,56 @@ std::optional<int> KeyValueStore::GetInt(const std::string& key) const {
     if (!value) return std::nullopt;
     return static_cast<int>(std::clamp<std::int64_t>(*value, INT32_MIN, INT32_MAX));
 }
-std::optional<std::int64_t> KeyValueStore::GetInt64(const std::string& key) const { return Read<std::int64_t>(values_, key); }
-std::optional<float> KeyValueStore::GetFloat(const std::string& key) const { return Read<float>(values_, key); }
-std::optional<std::string> KeyValueStore::GetString(const std::string& key) const { return Read<std::string>(values_, key); }
-bool KeyValueStore::HasKey(const std::string& key) const { return values_.contains(key); }
+std::optional<std::int64_t> KeyValueStore::GetInt64(const std::string& key) const { return Read<std::int64_t>(rows_, key); }
+std::optional<float> KeyValueStore::GetFloat(const std::string& key) const { return Read<float>(rows_, key); }
+std::optional<std::string> KeyValueStore::GetString(const std::string& key) const { return Read<std::string>(rows_, key); }
+bool KeyValueStore::HasKey(const std::string& key) const { return rows_.Find(key) != nullptr; }
 
-void KeyValueStore::DeleteKey(const std::string& key) {
-    if (values_.erase(key)) dirty_.insert(key);
-}
+void KeyValueStore::DeleteKey(const std::string& key) { rows_.Set(key, std::nullopt); }
 
 bool KeyValueStore::CopyValue(const std::string& from, const std::string& to) {
-    auto it = values_.find(from);
-    if (it == values_.end()) return false;
-    Put(to, Value(it->second));
+    const Value* value = rows_.Find(from);
+    if (!value) return false;
+    rows_.Set(to, Value(*value));
     return true;
 }
 
-bool KeyValueStore::Save() {
-    Saving.Raise();
-    if (dirty_.empty()) {
-        Saved.Raise(0);
-        return true;
-    }
-    Transaction transaction(database_);
-    Statement upsert(database_, "INSERT OR REPLACE INTO kv (key, kind, value) VALUES (?1, ?2, ?3)");
-    Statement remove(database_, "DELETE FROM kv WHERE key = ?1");
+SaveOutcome KeyValueStore::Commit() {
+    lastWritten_ = -1;
+    const SaveOutcome outcome = database_.CommitChanges();
+    // A commit that had nothing of this store to write still tells the store's listeners it worked.
+    if (outcome == SaveOutcome::Written && lastWritten_ < 0) Saved.Raise(0);
+    return outcome;
+}
+
+bool KeyValueStore::Save() { return Commit() == SaveOutcome::Written; }
+
+bool KeyValueStore::WriteChanges(Database& database) {
+    Statement upsert(database, "INSERT OR REPLACE INTO kv (key, kind, value) VALUES (?1, ?2, ?3)");
+    Statement remove(database, "DELETE FROM kv WHERE key = ?1");
     if (!upsert.Ok() || !remove.Ok()) return false;
-    for (const std::string& key : dirty_) {
-        auto it = values_.find(key);
-        sqlite3_stmt* stmt = it == values_.end() ? remove.Get() : upsert.Get();
+    for (const std::string& key : rows_.Changed()) {
+        const Value* v = rows_.Find(key);
+        sqlite3_stmt* stmt = v ? upsert.Get() : remove.Get();
         sqlite3_reset(stmt);
         sqlite3_bind_text(stmt, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-        if (it != values_.end()) {
-            const Value& v = it->second;
-            sqlite3_bind_int(stmt, 2, static_cast<int>(v.index()));
-            if (const std::int64_t* i = std::get_if<std::int64_t>(&v)) sqlite3_bind_int64(stmt, 3, *i);
-            if (const float* f = std::get_if<float>(&v)) sqlite3_bind_double(stmt, 3, *f);
-            if (const std::string* s = std::get_if<std::string>(&v)) sqlite3_bind_text(stmt, 3, s->c_str(), -1, SQLITE_TRANSIENT);
+        if (v) {
+            sqlite3_bind_int(stmt, 2, static_cast<int>(v->index()));
+            if (const std::int64_t* i = std::get_if<std::int64_t>(v)) sqlite3_bind_int64(stmt, 3, *i);
+            if (const float* f = std::get_if<float>(v)) sqlite3_bind_double(stmt, 3, *f);
+            if (const std::string* s = std::get_if<std::string>(v)) sqlite3_bind_text(stmt, 3, s->c_str(), -1, SQLITE_TRANSIENT);
         }
-        if (sqlite3_step(stmt) != SQLITE_DONE) {
-            Log::Error("save", std::string("cannot write '") + key + "': " + sqlite3_errmsg(database_.Handle()));
-            return false;
-        }
+        if (sqlite3_step(stmt) != SQLITE_DONE) return false;
     }
-    if (!transaction.Commit()) return false;
-    const int written = static_cast<int>(dirty_.size());
-    dirty_.clear();
-    Saved.Raise(written);
     return true;
+}
+
+void KeyValueStore::ChangesWritten() {
+    const int written = static_cast<int>(rows_.Changed().size());
+    rows_.Written();
+    if (written == 0) return;
+    lastWritten_ = written;
+    Saved.Raise(written);
 }
 
 }  // namespace engine

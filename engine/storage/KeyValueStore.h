@@ -1,22 +1,26 @@
 #pragma once
 #include <cstdint>
-#include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <variant>
 
 #include "engine/core/Event.h"
+#include "engine/storage/ChangedRows.h"
+#include "engine/storage/SavedPart.h"
 
 namespace engine {
 
 class Database;
+enum class SaveOutcome;
 
-/// Integers (64-bit), floats and texts by key. Writes stay in memory until Save(), which commits
-/// them to the database in one transaction.
-class KeyValueStore {
+/// Integers (64-bit), floats and texts by key. Writes stay in memory until a commit of the
+/// database: Save(), or a wallet change, which carries them with it.
+class KeyValueStore : public SavedPart {
 public:
     explicit KeyValueStore(Database& database);
+    ~KeyValueStore() override;
+    KeyValueStore(const KeyValueStore&) = delete;
+    KeyValueStore& operator=(const KeyValueStore&) = delete;
 
     void SetInt(const std::string& key, std::int64_t value);
     void SetFloat(const std::string& key, float value);
@@ -32,24 +36,35 @@ public:
     /// Writes whatever `from` holds, of any kind, under `to` as well; false when `from` is missing.
     bool CopyValue(const std::string& from, const std::string& to);
 
-    /// Commits every change since the last save; false (changes kept for the next try) on failure.
+    /// Commits every change not yet written, with the rest of the save; when busy or failed the
+    /// changes are kept for the next try.
+    SaveOutcome Commit();
+    /// Commit(), true when written.
     bool Save();
-    bool HasUnsavedChanges() const { return !dirty_.empty(); }
+    bool HasUnsavedChanges() const { return !rows_.Changed().empty(); }
 
-    /// Raised at the start of every save, so writers that keep state in memory can put it in.
+    /// Raised at the start of every commit of the save, so writers that keep state in memory can put it in.
     Event<> Saving;
-    /// Raised after every successful save with the number of keys written (0 when nothing had changed).
+    /// Raised after every commit that wrote keys, and after every Save() that worked, with the
+    /// number of keys written (0 when nothing had changed).
     Event<int> Saved;
+
+    void BeforeCommit() override { Saving.Raise(); }
+    bool HasChanges() const override { return HasUnsavedChanges(); }
+    bool WriteChanges(Database& database) override;
+    void ChangesWritten() override;
+    void Remember() override { rows_.Remember(); }
+    void TakeBack() override { rows_.TakeBack(); }
+    void Forget() override { rows_.Forget(); }
 
 private:
     // The index is the stored kind: 0 integer, 1 float, 2 text.
     using Value = std::variant<std::int64_t, float, std::string>;
     void Load();
-    void Put(const std::string& key, Value value);
 
     Database& database_;
-    std::map<std::string, Value> values_;
-    std::set<std::string> dirty_;
+    ChangedRows<Value> rows_;
+    int lastWritten_ = 0;
 };
 
 }  // namespace engine

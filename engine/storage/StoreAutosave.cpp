@@ -4,13 +4,14 @@
 #include <memory>
 
 #include "engine/core/Runtime.h"
+#include "engine/storage/Database.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/Storage.h"
 
 namespace engine {
 
-StoreAutosave::StoreAutosave(KeyValueStore& store, const Time& time, SceneManager& scenes)
-    : store_(store), time_(time), scenes_(scenes) {
+StoreAutosave::StoreAutosave(Database& database, KeyValueStore& store, const Time& time, SceneManager& scenes)
+    : database_(database), store_(store), time_(time), scenes_(scenes) {
     sceneLoaded_ = scenes_.SceneLoaded.Subscribe([this](const std::string&) { sceneJustLoaded_ = true; });
 }
 
@@ -18,7 +19,9 @@ StoreAutosave::~StoreAutosave() { scenes_.SceneLoaded.Unsubscribe(sceneLoaded_);
 
 StoreAutosave& StoreAutosave::For(Runtime& runtime) {
     if (StoreAutosave* autosave = runtime.FindSystem<StoreAutosave>()) return *autosave;
-    return runtime.AddSystem(std::make_unique<StoreAutosave>(Storage::For(runtime).GetStore(), runtime.GetTime(), runtime.GetScenes()));
+    Storage& storage = Storage::For(runtime);
+    return runtime.AddSystem(
+        std::make_unique<StoreAutosave>(storage.GetDatabase(), storage.GetStore(), runtime.GetTime(), runtime.GetScenes()));
 }
 
 void StoreAutosave::Step(FramePhase phase) {
@@ -28,7 +31,8 @@ void StoreAutosave::Step(FramePhase phase) {
         Commit();
         return;
     }
-    if (!store_.HasUnsavedChanges()) {
+    // The wallet's changes wait here too when they found the save busy.
+    if (!database_.HasChanges()) {
         changedAt_.reset();
         return;
     }
@@ -38,9 +42,10 @@ void StoreAutosave::Step(FramePhase phase) {
 
 void StoreAutosave::Commit() {
     sceneJustLoaded_ = false;
-    // A failed commit keeps its changes for the next try.
+    // A commit that did not go through keeps its changes for the next try; one that found the
+    // save busy tries again as soon as any other, a refused one less and less often.
     changedAt_.reset();
-    wait_ = store_.Save() ? DELAY_SECONDS : std::min(wait_ * 2.0, MAX_RETRY_SECONDS);
+    wait_ = store_.Commit() == SaveOutcome::Failed ? std::min(wait_ * 2.0, MAX_RETRY_SECONDS) : DELAY_SECONDS;
 }
 
 }  // namespace engine

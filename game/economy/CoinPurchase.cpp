@@ -7,9 +7,24 @@
 
 namespace CoinPurchase {
 
+int Cost(int price, std::optional<int> unlockLevel, int playerLevel) {
+    return unlockLevel && playerLevel < *unlockLevel ? 2 * price : price;
+}
+
 int Cost(PurchaseableObject& item, int playerLevel) {
-    const int price = item.Price();
-    return playerLevel < item.GetUnlockLevel() ? 2 * price : price;
+    // More of an item already owned is never early.
+    if (item.IsPurchased()) return item.Price();
+    const int unlockLevel = item.GetUnlockLevel();
+    return Cost(item.Price(), unlockLevel >= 0 ? std::optional<int>(unlockLevel) : std::nullopt, playerLevel);
+}
+
+bool Pay(const std::string& itemId, int count, int cost) {
+    engine::WalletStore& wallet = engine::WalletStore::Current();
+    if (wallet.Balance() < cost) {
+        engine::Log::Info("items", "not enough coins for " + itemId);
+        return false;
+    }
+    return wallet.SpendFunds(engine::WalletStore::COINS, cost, count > 0 ? itemId : std::string(), count);
 }
 
 bool Buy(PurchaseableObject& item, int playerLevel) {
@@ -20,7 +35,7 @@ bool Buy(PurchaseableObject& item, int playerLevel) {
         engine::Log::Info("items", "not enough coins for " + item.PurchasedID());
         return false;
     }
-    item.Purchase(cost);
+    if (!item.Purchase(cost)) return false;
     item.OnPurchase();
     return true;
 }

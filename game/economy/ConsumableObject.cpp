@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/storage/WalletStore.h"
+#include "game/economy/CoinPurchase.h"
 
 int ConsumableObject::quantity() const { return Wallet().ItemCount(PurchasedID()); }
 
@@ -21,10 +22,6 @@ void ConsumableObject::Purchase() {
     if (MaySell()) Purchase(Price());
 }
 
-void ConsumableObject::Purchase(int price) {
-    if (!MaySell()) return;
-    if (!Wallet().AddItem(PurchasedID(), usesPerPurchase())) return;
-    Wallet().AddFunds(engine::WalletStore::COINS, -price);
-}
+bool ConsumableObject::Purchase(int price) { return MaySell() && CoinPurchase::Pay(PurchasedID(), usesPerPurchase(), price); }
 
 void ConsumableObject::OnUse() { quantity(quantity() - 1); }

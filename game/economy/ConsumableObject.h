@@ -17,8 +17,8 @@ public:
     bool IsPurchased() override { return quantity() > 0; }
     /// Adds the uses of one purchase, then takes the catalogue price.
     void Purchase() override;
-    /// Adds the uses of one purchase, then takes `price`: two wallet changes, count first.
-    void Purchase(int price) override;
+    /// Takes `price` and adds the uses of one purchase, in one wallet change.
+    bool Purchase(int price) override;
     /// Takes one use (never below 0).
     void OnUse() override;
     /// None left, or buying more is allowed.

@@ -1,6 +1,7 @@
 #include "game/economy/NonConsumableObject.h"
 
 #include "engine/storage/WalletStore.h"
+#include "game/economy/CoinPurchase.h"
 
 bool NonConsumableObject::IsPurchased() { return Wallet().IsOwned(PurchasedID()); }
 
@@ -8,9 +9,6 @@ void NonConsumableObject::Purchase() {
     if (MaySell()) Purchase(Price());
 }
 
-void NonConsumableObject::Purchase(int price) {
-    if (!MaySell()) return;
-    engine::WalletStore& wallet = Wallet();
-    if (!wallet.IsOwned(PurchasedID()) && !wallet.AddItem(PurchasedID())) return;
-    wallet.AddFunds(engine::WalletStore::COINS, -price);
+bool NonConsumableObject::Purchase(int price) {
+    return MaySell() && CoinPurchase::Pay(PurchasedID(), Wallet().IsOwned(PurchasedID()) ? 0 : 1, price);
 }

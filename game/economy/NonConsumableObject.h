@@ -8,6 +8,6 @@ public:
     bool IsPurchased() override;
     /// Marks it owned, then takes the catalogue price.
     void Purchase() override;
-    /// Marks it owned, then takes `price`: two wallet changes, owned first, each announced.
-    void Purchase(int price) override;
+    /// Takes `price` and marks it owned, in one wallet change (an owned one is only paid for).
+    bool Purchase(int price) override;
 };

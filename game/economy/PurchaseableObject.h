@@ -35,8 +35,12 @@ public:
     virtual void OnUse() {}
     /// Buys at the catalogue price.
     virtual void Purchase() {}
-    /// Buys at the price the caller charged (0 grants it); the caller has checked the balance.
-    virtual void Purchase(int price) { (void)price; }
+    /// Buys at the price the caller charged (0 grants it), coins and item in one commit; false
+    /// when the item is not sold, the balance does not cover `price` or the save refused it.
+    virtual bool Purchase(int price) {
+        (void)price;
+        return false;
+    }
 
     /// The world object's selection, then the statistics record and the "Activity" event.
     void OnSelected() override;

@@ -11,10 +11,17 @@ void ActivityProgress::OnCreate() {
 }
 
 void ActivityProgress::OnActivtyComplete() {
-    engine::WalletStore::For(GetRuntime()).AddFunds(engine::WalletStore::COINS, COMPLETION_COINS);
+    completionPaid_ = engine::WalletStore::For(GetRuntime()).AddFunds(engine::WalletStore::COINS, COMPLETION_COINS,
+                                                                     [this] { SaveValue(1.0f); });
 }
 
-void ActivityProgress::SaveData() { LocalStorage::SetFloat(Key(), CompletedStatus()); }
+void ActivityProgress::SaveData() {
+    if (GetVal() < 1.0f) completionPaid_ = false;
+    else if (!completionPaid_) return;
+    FillProgress::SaveData();
+}
+
+void ActivityProgress::SaveValue(float value) { LocalStorage::SetFloat(Key(), value); }
 
 void ActivityProgress::LoadData() {
     CompletedStatus(LocalStorage::GetFloat(Key(), DefaultValue()));

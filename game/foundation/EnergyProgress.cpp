@@ -13,12 +13,7 @@ void EnergyProgress::OnCreate() {
     FillProgress::OnCreate();
 }
 
-void EnergyProgress::Reset() {
-    CompletedStatus(START_VALUE);
-    tempCompletedStatus = 0.0f;
-}
-
-void EnergyProgress::SaveData() { LocalStorage::SetFloat(Key(), CompletedStatus()); }
+void EnergyProgress::SaveValue(float value) { LocalStorage::SetFloat(Key(), value); }
 
 void EnergyProgress::LoadData() {
     CompletedStatus(LocalStorage::GetFloat(Key(), START_VALUE));

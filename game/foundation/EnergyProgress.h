@@ -14,13 +14,13 @@ public:
 
     /// "ActivityProgress_" + the scene object's name; the store key adds the prefix again.
     std::string Name() const override;
-    void SaveData() override;
     void LoadData() override;
-    /// Back to 0.5, not 0.
-    void Reset() override;
+    /// 0.5, not 0.
+    float StartValue() const override { return START_VALUE; }
 
 protected:
     void OnCreate() override;
+    void SaveValue(float value) override;
 
 private:
     std::string Key() const;

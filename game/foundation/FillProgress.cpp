@@ -14,7 +14,7 @@ void FillProgress::OnCreate() {
 }
 
 void FillProgress::Reset() {
-    CompletedStatus(0.0f);
+    CompletedStatus(StartValue());
     tempCompletedStatus = 0.0f;
 }
 
@@ -45,6 +45,8 @@ void FillProgress::CompletedStatus(float value) {
         return;
     }
     _CompletedStatus = std::clamp(value, 0.0f, 1.0f);
+    // Before the events, so a payment the change earns commits the value with it.
+    SaveData();
     GetRuntime().GetTrace().Write("progress", {{"name", Host().Name()}, {"value", _CompletedStatus}});
     StatusChange.Raise();
     if (_CompletedStatus == 1.0f)

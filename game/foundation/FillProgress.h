@@ -30,10 +30,17 @@ public:
 
     /// The scene object's name (energy and level use their own).
     virtual std::string Name() const;
-    /// Persistence; nothing in the base.
-    virtual void SaveData() {}
+    /// Persistence. Every change of the value is written to the store at once, so the autosave
+    /// carries it, and with any payment it earns.
+    virtual void SaveData() { SaveValue(GetVal()); }
     virtual void LoadData() {}
+    /// Back to the start value.
     virtual void Reset();
+    /// The value a new level starts from.
+    virtual float StartValue() const { return 0.0f; }
+    /// Writes the start value to the store and leaves the value as it is: a level-up's record,
+    /// committed with its coins before the values are reset.
+    void SaveStartValue() { SaveValue(StartValue()); }
 
     void SetVal(float val);
     float GetVal() const { return _CompletedStatus; }
@@ -45,6 +52,8 @@ public:
 
 protected:
     void OnCreate() override;
+    /// Writes `value` as this one's stored value; nothing in the base.
+    virtual void SaveValue(float value) { (void)value; }
 
     float CompletedStatus() const { return _CompletedStatus; }
     /// Equal values (before clamping) change nothing; otherwise stores, raises and redraws.

@@ -70,6 +70,12 @@ void ActivitiesManagerPanel::ResetAllValues() {
         if (value) value->Reset();
 }
 
+void ActivitiesManagerPanel::SaveStartValues() {
+    CollectValues();
+    for (const engine::Ref<FillProgress>& value : baeProgresses)
+        if (value) value->SaveStartValue();
+}
+
 void ActivitiesManagerPanel::Reset(int /*level*/, bool isLevelUp) {
     if (isLevelUp) ResetAllValues();
 }

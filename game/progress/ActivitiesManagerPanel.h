@@ -34,6 +34,7 @@ public:
     FillProgress* GetActivityProgress(const std::string& name) override;
     std::vector<FillProgress*> Categories() override;
     void ResetAllValues() override;
+    void SaveStartValues() override;
     std::vector<std::string> ActivitiesLeastCompleteFirst() const override;
     /// A level change (not the announcement at start) resets every value.
     void Reset(int level, bool isLevelUp);

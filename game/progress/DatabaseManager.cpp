@@ -18,8 +18,7 @@ void DatabaseManager::OnCreate() {
 }
 
 void DatabaseManager::OnUpdate() {
-    // At each new whole second of the visit too, so the time spent is not a second late on top.
-    if (Now() - lastWrite_ >= WRITE_EVERY_SECONDS || VisitSeconds() > countedSeconds_) Write();
+    if (Now() - lastWrite_ >= WRITE_EVERY_SECONDS) Write();
 }
 
 void DatabaseManager::OnAppPause(bool paused) {

@@ -6,12 +6,13 @@
 #include "engine/core/ScopedSubscription.h"
 
 /// Keeps the statistics record in the store: counts the whole seconds spent in the scene shown,
-/// and writes the record every second of game time, before every save of the store and when the
-/// game goes to the background or quits, so the store's own saves carry it to the disk.
+/// and writes the record before every commit of the save, when the game goes to the background
+/// or quits, and every half minute. Time spent is not earned: it rides on the commits of what
+/// is, and alone it makes the disk write only twice a minute.
 class DatabaseManager : public engine::Component {
 public:
-    /// Seconds of game time between two writes of the record to the store.
-    static constexpr double WRITE_EVERY_SECONDS = 1.0;
+    /// Seconds of game time between two writes of the record that nothing else made.
+    static constexpr double WRITE_EVERY_SECONDS = 30.0;
 
 protected:
     void OnCreate() override;

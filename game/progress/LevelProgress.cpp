@@ -150,7 +150,11 @@ void LevelProgress::MakeRewardDialog(int completed, Showing showing) {
     auto collect = [self, coins, completed](ButtonClickType) {
         LevelProgress* level = self.Get();
         if (!level) return;
-        engine::WalletStore::For(level->GetRuntime()).AddFunds(engine::WalletStore::COINS, coins);
+        // The coins, the level reached and its emptied bars in one commit: a game ended a moment
+        // later neither pays them again nor forgets them.
+        engine::WalletStore& wallet = engine::WalletStore::For(level->GetRuntime());
+        if (!wallet.AddFunds(engine::WalletStore::COINS, coins, [level, completed] { level->SaveReached(completed + 1); }))
+            return level->OfferRewardLater();
         level->EndCelebration(completed + 1);
     };
     DialogBoxCreator* dialogs = DialogBoxCreator::Instance();
@@ -170,6 +174,20 @@ int LevelProgress::RewardOf(int completed) const {
     if (const LevelLadderPanel* ladder = LevelLadderPanel::Instance())
         if (const LevelUnlockButton* button = ladder->GetLevelUnlockBtn(completed - 1)) return button->GetTotalAmount();
     return LevelRewards::Reward(completed);
+}
+
+void LevelProgress::SaveReached(int level) {
+    LocalStorage::SetInt(KEY, level);
+    if (IActivitiesPanel* activities = GetRuntime().Get<IActivitiesPanel>()) activities->SaveStartValues();
+}
+
+void LevelProgress::OfferRewardLater() {
+    engine::Log::Warning("level", "the level reward could not be saved; the full bar offers it again later");
+    if (engine::ParticleSystem* particles = particleSystem.Get()) particles->Stop();
+    celebrating_ = false;
+    ExtensionHelper::WaitForSecondsCaller(*this, [this] {
+        if (GetVal() >= 1.0f) CheckAndLevelUp();
+    }, REWARD_RETRY_SECONDS);
 }
 
 void LevelProgress::EndCelebration(int level) {

@@ -24,6 +24,8 @@ public:
     static constexpr float DIALOG_PREPARED_AHEAD = 0.4f;
     /// The particles burst this far in front of the camera.
     static constexpr float PARTICLE_DISTANCE = 5.0f;
+    /// Seconds before a reward the save could not keep is celebrated and offered again.
+    static constexpr float REWARD_RETRY_SECONDS = 60.0f;
     /// The camera size the particles' sizes are made for; other sizes scale them.
     static constexpr float PARTICLE_CAMERA_SIZE = 3.6f;
 
@@ -68,6 +70,11 @@ private:
     /// The coins of the completed level, as its ladder button says (the rule when it has none).
     int RewardOf(int completed) const;
     void PlayCelebration();
+    /// Writes `level` and the emptied bars to the store, the values left as they are.
+    void SaveReached(int level);
+    /// The coins could not be kept: the celebration ends with the level and the bars as they
+    /// were, and the full bar offers the reward again.
+    void OfferRewardLater();
     void EndCelebration(int level);
     void UpdateLevel(int i, bool isLevelUp);
 

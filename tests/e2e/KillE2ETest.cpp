@@ -6,6 +6,8 @@
 
 #include <chrono>
 #include <cmath>
+#include <functional>
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -13,6 +15,7 @@
 #include "e2e/ProgramRun.h"
 #include "engine/storage/Database.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/storage/WalletStore.h"
 
 extern char** environ;
 
@@ -86,9 +89,10 @@ double LastTraceTime(const fs::path& trace) {
     return last;
 }
 
-pid_t Start(const fs::path& data, const fs::path& trace) {
+pid_t Start(const fs::path& data, const fs::path& trace, const std::vector<std::string>& more = {}) {
     std::vector<std::string> args = {BIMBLY_PROGRAM, "--headless", "--realtime", "--no-render",
                                      "--data-dir", data.string(), "--trace", trace.string()};
+    args.insert(args.end(), more.begin(), more.end());
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -163,8 +167,110 @@ TEST(KillE2E, KillsInTheRoomLoseNothingSavedTwoSecondsBefore) {
             ++checkedAfterTwoSeconds;
             EXPECT_EQ(k.after.sessions, k.before.sessions + 1);
             EXPECT_EQ(k.after.roomOpened, k.before.roomOpened + 1);
-            EXPECT_GE(k.after.roomSeconds, k.before.roomSeconds + std::floor(inRoom - 2.0));
+            // Time spent is not earned: it is written with what is, or every half minute.
+            EXPECT_GE(k.after.roomSeconds, k.before.roomSeconds + std::floor(inRoom - 32.0));
         }
     }
     EXPECT_GE(checkedAfterTwoSeconds, 5) << "too few runs lived long enough to check";
+}
+
+namespace {
+
+// Every activity value the save keeps, the energy aside.
+const char* const ACTIVITIES[] = {"ActingSchool", "Bathroom", "Breakfast", "Brushing", "Dance", "Dinner", "Dressing", "Gym",
+                                  "Lunch", "MusicSchool", "Playroom", "RhymeSchool", "Sleep", "Snacks", "Yoga"};
+
+/// A payment made at boot by the back key, the moment a kill is aimed at, and what the save must
+/// hold after it.
+struct PaidMoment {
+    const char* name;
+    std::function<void(engine::KeyValueStore&)> seed;
+    // The trace line written once the payment is committed.
+    std::function<bool(const nlohmann::json&)> paid;
+    std::function<void(engine::KeyValueStore&)> check;
+};
+
+// The balance the trace last showed.
+std::optional<int> LastBalance(const fs::path& trace) {
+    std::optional<int> balance;
+    std::ifstream in(trace);
+    for (std::string line; std::getline(in, line);) {
+        const nlohmann::json event = nlohmann::json::parse(line, nullptr, false);
+        if (event.is_object() && event.value("event", "") == "coins") balance = event.value("balance", 0);
+    }
+    return balance;
+}
+
+bool TraceHas(const fs::path& trace, const std::function<bool(const nlohmann::json&)>& match) {
+    std::ifstream in(trace);
+    for (std::string line; std::getline(in, line);) {
+        const nlohmann::json event = nlohmann::json::parse(line, nullptr, false);
+        if (event.is_object() && match(event)) return true;
+    }
+    return false;
+}
+}  // namespace
+
+// Killed 0.1 to 0.5 s after a payment: the coins and what they paid for are both in the save, and
+// the next start pays nothing again.
+TEST(KillE2E, AKillJustAfterAPaymentKeepsTheCoinsAndWhatTheyPaidForAndPaysNothingTwice) {
+    const PaidMoment moments[] = {
+        {"the mini games' coins claimed at home",
+         [](engine::KeyValueStore& s) { s.SetInt("CoinCollector_coinsEarned", 40); },
+         [](const nlohmann::json& e) { return e.value("event", "") == "coins" && e.value("balance", 0) == 40; },
+         [](engine::KeyValueStore& s) { EXPECT_EQ(s.GetInt("CoinCollector_coinsEarned").value_or(-1), 0) << "claimed, not offered again"; }},
+        {"the level reward taken",
+         [](engine::KeyValueStore& s) {
+             for (const char* activity : ACTIVITIES) s.SetFloat(std::string("ActivityProgress_") + activity, 1.0f);
+         },
+         [](const nlohmann::json& e) { return e.value("event", "") == "level" && e.value("levelUp", false); },
+         [](engine::KeyValueStore& s) {
+             EXPECT_EQ(s.GetInt("Level"), 2);
+             for (const char* activity : ACTIVITIES)
+                 EXPECT_EQ(s.GetFloat(std::string("ActivityProgress_") + activity).value_or(-1.0f), 0.0f) << activity << " emptied with the level";
+         }},
+    };
+    std::mt19937 random(20261231u);
+    std::uniform_real_distribution<double> delay(0.1, 0.5);
+    for (const PaidMoment& m : moments) {
+        for (int run = 0; run < 3; ++run) {
+            const double after = delay(random);
+            SCOPED_TRACE(std::string(m.name) + ", killed " + std::to_string(after) + " s after it");
+            const test::TempDir dir("e2e-kill-paid");
+            const fs::path data = dir / "data";
+            e2e::ProgramRun::TakeTheFirstRunGift(data);
+            {
+                auto db = engine::Database::Open(data / "save.db");
+                engine::KeyValueStore store(*db);
+                m.seed(store);
+                ASSERT_TRUE(store.Save());
+            }
+            const fs::path trace = dir / "trace.jsonl";
+            std::ofstream(dir / "back.json") << R"([{"t": 3.5, "key": "back"}])";
+            const pid_t pid = Start(data, trace, {"--script", (dir / "back.json").string()});
+            ASSERT_GT(pid, 0);
+            const auto giveUp = std::chrono::steady_clock::now() + 30s;
+            bool paid = false;
+            while (!(paid = TraceHas(trace, m.paid)) && std::chrono::steady_clock::now() < giveUp) std::this_thread::sleep_for(2ms);
+            std::this_thread::sleep_for(std::chrono::duration<double>(after));
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, nullptr, 0);
+            ASSERT_TRUE(paid);
+            const std::optional<int> shown = LastBalance(trace);
+            ASSERT_TRUE(shown.has_value());
+            {
+                auto db = engine::Database::Open(data / "save.db");
+                engine::KeyValueStore store(*db);
+                EXPECT_EQ(engine::WalletStore(*db, nullptr).Balance(), *shown) << "the coins the child saw are kept";
+                m.check(store);
+            }
+            const fs::path again = dir / "again.jsonl";
+            ASSERT_EQ(e2e::ProgramRun::Run("--headless --no-render --frames 400 --data-dir '" + data.string() + "' --trace '" +
+                                               again.string() + "' --script '" + (dir / "back.json").string() + "'",
+                                           dir),
+                      0);
+            EXPECT_FALSE(TraceHas(again, [](const nlohmann::json& e) { return e.value("event", "") == "coins"; })) << "nothing paid again";
+            EXPECT_FALSE(TraceHas(again, [](const nlohmann::json& e) { return e.value("event", "") == "level_celebration"; }));
+        }
+    }
 }

@@ -17,11 +17,12 @@ void PlayJingle() {
     if (auto clip = engine::AudioClip::Load(JINGLE)) menu->PlayAudio(std::move(clip), 0.0f);
 }
 
-bool PayCoins(int coins) {
-    if (coins <= 0) return true;
-    if (engine::WalletStore::Current().AddFunds(engine::WalletStore::COINS, coins)) return true;
-    engine::Log::Error("bonus", "the wallet did not take " + std::to_string(coins) + " coins");
-    return false;
+bool PayCoins(int coins, const std::function<void()>& record) {
+    if (coins <= 0) {
+        if (record) record();
+        return true;
+    }
+    return engine::WalletStore::Current().AddFunds(engine::WalletStore::COINS, coins, record);
 }
 
 void ResumeHomeCharacter() {

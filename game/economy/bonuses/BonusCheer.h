@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 /// What the coin gifts share: the festive pictures and jingle of their dialogs, paying the
@@ -15,8 +16,10 @@ inline constexpr const char* JINGLE = "sounds/ui/bonus.wav";
 
 /// The jingle through the menu sounds (silent when they are muted or absent).
 void PlayJingle();
-/// Adds `coins` to the wallet of the current run; false (logged) when the wallet could not keep them.
-bool PayCoins(int coins);
+/// Adds `coins` to the wallet of the current run, committed with what `record` writes to the
+/// store (the gift marked taken, the collected coins emptied); false when the save could not
+/// keep them, and then `record`'s writes are taken back too.
+bool PayCoins(int coins, const std::function<void()>& record = {});
 /// The home boy's animation comes back on (no boy: nothing happens).
 void ResumeHomeCharacter();
 

@@ -66,7 +66,7 @@ void ClaimBonusDialogBox::OnAdWatched() {
     doubling_ = true;
     // The collector keeps the plain coins until the doubled ones are paid: a quit now offers them again.
     auto pay = [doubled](ButtonClickType) {
-        if (BonusCheer::PayCoins(doubled)) CoinCollector::ResetScore();
+        BonusCheer::PayCoins(doubled, CoinCollector::ResetScore);
         if (ClaimBonusDialogBox* claim = ClaimBonusDialogBox::Instance()) claim->doubling_ = false;
     };
     ClosePanel();
@@ -89,5 +89,6 @@ void ClaimBonusDialogBox::PayScore() {
     if (score <= 0) return;
     const int coins = score;
     score = 0;
-    if (BonusCheer::PayCoins(coins)) CoinCollector::ResetScore();
+    // Paid and emptied in one commit; coins the save cannot keep stay collected, offered again at home.
+    BonusCheer::PayCoins(coins, CoinCollector::ResetScore);
 }

@@ -20,10 +20,7 @@ void InitialCoinsGiveaway::GiveReward() {
 }
 
 void InitialCoinsGiveaway::Accept() {
-    // Marked claimed only once the coins are in: a wallet that failed offers the gift again next time.
-    if (BonusCheer::PayCoins(COINS)) {
-        LocalStorage::SetBool(CLAIMED_KEY, true);
-        LocalStorage::Save();
-    }
+    // Marked claimed in the commit that pays: a save that cannot keep them offers the gift again next time.
+    BonusCheer::PayCoins(COINS, [] { LocalStorage::SetBool(CLAIMED_KEY, true); });
     BonusCheer::ResumeHomeCharacter();
 }

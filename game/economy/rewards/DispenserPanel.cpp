@@ -37,6 +37,10 @@ void DispenserPanel::OpenPanel() {
     }
     BasePanel<DispenserPanel>::OpenPanel();
     prizeWaiting_ = true;
+    if (unpaid_ > 0) {
+        Claim(unpaid_);
+        return;
+    }
     Shuffle();
     for (std::size_t i = 0; i < buttons.size() && i < coinsAmount.size(); ++i)
         if (DispenserButton* card = buttons[i].Get()) card->SetValue(coinsAmount[i]);
@@ -105,13 +109,20 @@ engine::Routine DispenserPanel::RevealRoutine(engine::Ref<DispenserButton> chose
     Claim(value);
 }
 
+bool DispenserPanel::Pay(int value) {
+    unpaid_ = engine::WalletStore::For(GetRuntime()).AddFunds(engine::WalletStore::COINS, value) ? 0 : value;
+    return unpaid_ == 0;
+}
+
 void DispenserPanel::Claim(int value) {
-    // Paid as soon as it is shown, so a game ended with the claim dialog up keeps the prize.
-    engine::WalletStore::For(GetRuntime()).AddFunds(engine::WalletStore::COINS, value);
+    // Paid as soon as it is shown, so a game ended with the claim dialog up keeps the prize;
+    // one the save refused is tried again on the button, then kept for the next opening.
+    Pay(value);
     const engine::Ref<DispenserPanel> self(this);
     auto collect = [self](ButtonClickType result) {
         DispenserPanel* dispenser = self.Get();
         if (!dispenser || result != ButtonClickType::ACCEPT) return;
+        if (dispenser->unpaid_ > 0) dispenser->Pay(dispenser->unpaid_);
         dispenser->prizeWaiting_ = false;
         dispenser->ClosePanel();
     };

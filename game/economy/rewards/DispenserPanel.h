@@ -39,7 +39,8 @@ public:
 
     DispenserPanel() { Initialize(this); }
 
-    /// Shuffles the amounts and deals them face down; nothing while a prize waits.
+    /// Shuffles the amounts and deals them face down; nothing while a prize waits. A prize the
+    /// save could not keep is offered again instead of a new deal.
     void OpenPanel() override;
     /// Stays open while a prize waits: the child watched a video for it. The claim closes it.
     void ClosePanel() override;
@@ -58,7 +59,10 @@ private:
     engine::Routine RevealRoutine(engine::Ref<DispenserButton> chosen);
     void Flip(DispenserButton& card, bool winner);
     void Claim(int value);
+    /// True once `value` is in the wallet; otherwise it stays unpaid.
+    bool Pay(int value);
     void PlaySound(const std::shared_ptr<engine::AudioClip>& clip);
 
     bool prizeWaiting_ = false;
+    int unpaid_ = 0;
 };

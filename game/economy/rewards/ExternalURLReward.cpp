@@ -33,11 +33,9 @@ void ExternalURLReward::OnTaskComplete() {
     });
 }
 
-// The mark and the coins go together, and the mark is flushed at once: a game ended before the
-// claim leaves the task to be done again rather than marked done and unpaid.
+// The mark and the coins go in one commit: a game ended before the claim, or a save that cannot
+// keep it, leaves the task to be done again rather than marked done and unpaid.
 void ExternalURLReward::Claim() {
     claimWaiting_ = false;
-    LocalStorage::SetExternalURLRewardGranted(id, true);
-    Credit();
-    LocalStorage::Save();
+    Credit([this] { LocalStorage::SetExternalURLRewardGranted(id, true); });
 }

@@ -37,4 +37,6 @@ void RewardTask::ShowWonDialog(const std::string& picture, std::function<void()>
         dialogs->CreateNewDialogBox(headline, picture, PhraseBuilder("Claim"), false, std::move(claim));
 }
 
-void RewardTask::Credit() { engine::WalletStore::For(GetRuntime()).AddFunds(engine::WalletStore::COINS, coins); }
+bool RewardTask::Credit(const std::function<void()>& record) {
+    return engine::WalletStore::For(GetRuntime()).AddFunds(engine::WalletStore::COINS, coins, record);
+}

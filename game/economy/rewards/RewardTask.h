@@ -34,8 +34,9 @@ protected:
     /// "You won {coins} coins!" with one "Claim" button; `onClaim` runs on it. Without a dialog
     /// maker `onClaim` runs at once, so the reward is never lost.
     void ShowWonDialog(const std::string& picture, std::function<void()> onClaim);
-    /// Adds `coins` to the wallet.
-    void Credit();
+    /// Adds `coins` to the wallet, committed with what `record` writes; false (nothing paid,
+    /// nothing recorded) when the save cannot keep them.
+    bool Credit(const std::function<void()>& record = {});
 
 private:
     void SetActive(bool active);

@@ -41,7 +41,12 @@ void WatchAdReward::StartTask() {
 }
 
 void WatchAdReward::OnTaskComplete() {
-    // Paid as the video closes, so a game ended with the dialog up keeps the coins.
-    Credit();
-    ShowWonDialog("", [] {});
+    // Paid as the video closes, so a game ended with the dialog up keeps the coins; coins the
+    // save refused are tried again on the claim, and if it still cannot keep them the task is
+    // offered again.
+    if (Credit()) return ShowWonDialog("", [] {});
+    const engine::Ref<WatchAdReward> self(this);
+    ShowWonDialog("", [self] {
+        if (WatchAdReward* task = self.Get(); task && !task->Credit()) task->ActivateTask();
+    });
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/storage/WalletStore.h"
+#include "game/economy/CoinPurchase.h"
 #include "game/economy/showcase/IFoodFill.h"
 #include "game/economy/showcase/ShowcaseButtons.h"
 #include "game/economy/showcase/VirutalIAPPanel.h"
@@ -188,12 +189,10 @@ void VirtualItemShowcase::CheckForPriceAndInitPurchase(PurchaseableObject* item,
         engine::Log::Info("items", "not buying " + item->PurchasedID() + ": not for sale or owned already");
         return;
     }
-    const int price = item->Price();
     const int unlockLevel = item->GetUnlockLevel();
-    if (item->IsPurchased() || LevelProgress::PlayerLevel() >= unlockLevel) return StartPurchase(item, price);
-    // Bought before its level: twice the price, and the child is asked first unless told not to.
-    const int early = 2 * price;
-    if (showDialog == ShowDialog::No) return StartPurchase(item, early);
+    const int early = CoinPurchase::Cost(*item, LevelProgress::PlayerLevel());
+    // Bought before its level costs more, and the child is asked first unless told not to.
+    if (early == item->Price() || showDialog == ShowDialog::No) return StartPurchase(item);
     DialogBoxCreator* dialogs = DialogBoxCreator::Instance();
     if (!dialogs) {
         engine::Log::Warning("items", "no dialogs: the early purchase of " + item->PurchasedID() + " is not offered");
@@ -202,11 +201,11 @@ void VirtualItemShowcase::CheckForPriceAndInitPurchase(PurchaseableObject* item,
     const ItemDefinition* definition = item->IAPObject();
     dialogs->CreateNewDialogBox(PhraseBuilder("Dialog_LockedItemText", {unlockLevel, early}), definition ? definition->icon : "",
                                 PhraseBuilder("Dialog_Buy"), true,
-                                [self = engine::Ref<VirtualItemShowcase>(this), bought = engine::Ref<PurchaseableObject>(item), early](
+                                [self = engine::Ref<VirtualItemShowcase>(this), bought = engine::Ref<PurchaseableObject>(item)](
                                     ButtonClickType result) {
                                     if (result != ButtonClickType::ACCEPT) return;
                                     if (VirtualItemShowcase* showcase = self.Get(); showcase && bought)
-                                        showcase->StartPurchase(bought.Get(), early);
+                                        showcase->StartPurchase(bought.Get());
                                 });
 }
 
@@ -215,14 +214,14 @@ bool VirtualItemShowcase::CheckIfSameCollection(const PurchaseableObject* item) 
     return collection && collection->Contains(item);
 }
 
-void VirtualItemShowcase::StartPurchase(PurchaseableObject* item, int price) {
-    if (engine::WalletStore::For(GetRuntime()).Balance() < price) return OfferMoreCoins(item);
+void VirtualItemShowcase::StartPurchase(PurchaseableObject* item) {
+    if (engine::WalletStore::For(GetRuntime()).Balance() < CoinPurchase::Cost(*item, LevelProgress::PlayerLevel())) return OfferMoreCoins(item);
     isPurchasing = true;
     purchasing_ = item;
     AnalyticsManager::SendEvent("ItemPurchased", GetRuntime().GetScenes().ActiveScene().Name(), item->PurchasedID());
-    item->Purchase(price);
-    if (isPurchasing) {
-        // The wallet took nothing (the item cannot be sold): a later change must not finish it.
+    // The one way every shop buys; its wallet change finishes the purchase.
+    if (!CoinPurchase::Buy(*item, LevelProgress::PlayerLevel()) || isPurchasing) {
+        // The wallet took nothing (the item cannot be sold, the save refused it): a later change must not finish it.
         engine::Log::Warning("items", "the purchase of " + item->PurchasedID() + " changed nothing");
         isPurchasing = false;
         purchasing_.Reset();
@@ -256,7 +255,6 @@ void VirtualItemShowcase::FinishPurchase() {
     // that was bought, whatever the showcase shows now.
     isPurchasing = false;
     purchasing_.Reset();
-    bought->OnPurchase();
     if (IMenuAudio* sound = Provided<IMenuAudio>()) sound->PlayCoinAudio();
     BaseItemCollection* collection = currentObjects.Get();
     if (collection && collection->Contains(bought))

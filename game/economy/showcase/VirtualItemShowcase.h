@@ -94,7 +94,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void StartPurchase(PurchaseableObject* item, int price);
+    void StartPurchase(PurchaseableObject* item);
     /// The wallet's change listener: finishes the purchase in progress.
     void FinishPurchase();
     void ShowcaseCurrentIndex();

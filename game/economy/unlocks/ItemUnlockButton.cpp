@@ -5,6 +5,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/storage/WalletStore.h"
+#include "game/economy/CoinPurchase.h"
 #include "game/foundation/AnalyticsManager.h"
 #include "game/foundation/providers/ICoinsPanel.h"
 #include "game/foundation/providers/IMenuAudio.h"
@@ -48,8 +49,8 @@ void ItemUnlockButton::OnClickHandle() {
         return;
     }
     const int target = definition.unlockLevel.value_or(0);
+    const int cost = CoinPurchase::Cost(definition.price, definition.unlockLevel, LevelProgress::PlayerLevel());
     const bool early = LevelProgress::PlayerLevel() < target;
-    const int cost = early ? 2 * definition.price : definition.price;
     const PhraseBuilder headline = early ? PhraseBuilder("Dialog_LockedItemText", {target, cost})
                                          : PhraseBuilder("Dialog_BuyForCoinsAmount", {cost});
     const engine::Ref<ItemUnlockButton> self(this);
@@ -65,13 +66,8 @@ void ItemUnlockButton::Pay(const ItemDefinition& definition, int cost) {
         SendToCoins();
         return;
     }
-    if (cost > 0 && !wallet.SpendFunds(engine::WalletStore::COINS, cost)) return;
-    const int count = definition.kind == ItemKind::Consumable ? definition.usesPerPurchase : 1;
-    if (!wallet.AddItem(definition.id, count)) {
-        // The coins go back: the child never pays for an item that was not handed over.
-        wallet.AddFunds(cost);
-        return;
-    }
+    // The coins and the item in one commit: the child never pays for an item not handed over.
+    if (!CoinPurchase::Pay(definition.id, definition.kind == ItemKind::Consumable ? definition.usesPerPurchase : 1, cost)) return;
     if (cost > 0)
         if (IMenuAudio* menu = GetRuntime().Get<IMenuAudio>()) menu->PlayCoinAudio();
     AnalyticsManager::SendEvent("ItemPurchased", GetRuntime().GetScenes().ActiveScene().Name(), definition.id);

@@ -15,6 +15,9 @@ public:
     virtual std::vector<FillProgress*> Categories() = 0;
     /// Every value the panel holds back to its start (activities and categories 0, energy 0.5).
     virtual void ResetAllValues() = 0;
+    /// Writes what ResetAllValues() gives each value to the store, leaving the values as they
+    /// are: the record of a level-up, committed with its coins.
+    virtual void SaveStartValues() = 0;
     /// The activities a scene fills, least complete first (the reminders' order).
     virtual std::vector<std::string> ActivitiesLeastCompleteFirst() const = 0;
 };

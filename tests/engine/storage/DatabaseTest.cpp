@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <optional>
 
 #include "TempDir.h"
+#include "engine/core/Log.h"
 #include "engine/storage/Database.h"
 #include "engine/storage/KeyValueStore.h"
 
@@ -77,15 +79,17 @@ TEST(Database, OnlyAFileSqliteFindsDamagedIsSetAside) {
     }
 }
 
-TEST(Database, ASaveInUseIsNeitherSetAsideNorWritten) {
+TEST(Database, ASaveInUseIsNeitherSetAsideNorWrittenWhileHeld) {
     struct Case {
         const char* name;
         // Holds the save the way another process would, for as long as the returned handle lives.
         std::function<std::unique_ptr<engine::Database>(const fs::path&)> hold;
-        bool showsProgress;
+        // Another program's write ends and the run writes what it kept; another copy of the game
+        // keeps the save to itself.
+        bool writesOnceLetGo;
     };
     const Case cases[] = {
-        {"another copy of the game", [](const fs::path& f) { return engine::Database::Open(f); }, true},
+        {"another copy of the game", [](const fs::path& f) { return engine::Database::Open(f); }, false},
         {"another program in the middle of a write",
          [](const fs::path& f) {
              auto holder = engine::Database::Open(f);
@@ -95,26 +99,27 @@ TEST(Database, ASaveInUseIsNeitherSetAsideNorWritten) {
              fs::remove(lock += ".lock");
              return holder;
          },
-         false},
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const SaveDir save("busy");
         MakeSave(save.File(), 7);
-        const std::string before = ReadBytes(save.File());
         {
             auto holder = c.hold(save.File());
             auto second = engine::Database::Open(save.File(), 50);
-            EXPECT_TRUE(second->InMemory());
+            EXPECT_EQ(second->InMemory(), !c.writesOnceLetGo);
             EXPECT_FALSE(second->SetAsideFile().has_value());
             engine::KeyValueStore store(*second);
-            EXPECT_EQ(store.GetInt("SessionCounter"), c.showsProgress ? std::optional<int>(7) : std::nullopt);
+            EXPECT_EQ(store.GetInt("SessionCounter"), 7) << "the progress shows";
             store.SetInt("SessionCounter", 99);
+            store.Save();
+            EXPECT_EQ(StoredSessions(save.File()), 7) << "nothing written while the save is held";
+            holder.reset();
             EXPECT_TRUE(store.Save()) << "saving nothing is not an error to report again and again";
         }
         EXPECT_EQ(save.SetAsideCount(), 0);
-        EXPECT_EQ(ReadBytes(save.File()), before);
-        EXPECT_EQ(StoredSessions(save.File()), 7);
+        EXPECT_EQ(StoredSessions(save.File()), c.writesOnceLetGo ? 99 : 7);
     }
 }
 
@@ -167,4 +172,25 @@ TEST(Database, AKeyValueTableOfTheWrongShapeIsRebuiltOrSetAside) {
         }
         EXPECT_EQ(StoredSessions(save.File()), 10);
     }
+}
+
+// A log shared for help names the data folder without the user's name in it.
+TEST(Database, TheLogNamesTheSaveWithTheHomeFolderAsATilde) {
+    const SaveDir home("home");
+    const char* before = std::getenv("HOME");
+    const std::string kept = before ? before : "";
+    ::setenv("HOME", home.dir.Path().c_str(), 1);
+    const fs::path log = home.dir / "bimbly.log";
+    engine::Log::OpenFile(log);
+    const fs::path file = home.dir / ".local/share/bimbly-boy/save.db";
+    {
+        auto first = engine::Database::Open(file);
+        auto second = engine::Database::Open(file);
+    }
+    engine::Log::CloseFile();
+    if (before) ::setenv("HOME", kept.c_str(), 1);
+    else ::unsetenv("HOME");
+    const std::string text = ReadBytes(log);
+    EXPECT_NE(text.find("using ~/.local/share/bimbly-boy"), std::string::npos) << text;
+    EXPECT_EQ(text.find(home.dir.Path().string()), std::string::npos) << text;
 }

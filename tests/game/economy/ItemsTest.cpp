@@ -96,26 +96,35 @@ TEST_F(ItemsFixture, ABuyChargesWhatTheBalanceCoversExactlyEnoughIncluded) {
     }
 }
 
-TEST_F(ItemsFixture, APurchaseIsAnnouncedTwiceOwnedFirstThenTheBalance) {
+// One commit, one announcement: no listener, and no kill, ever sees the item without its coins paid.
+TEST_F(ItemsFixture, APurchaseIsOneChangeTheItemOwnedAndTheBalancePaidTogether) {
     using Seen = std::vector<std::pair<int, int>>;
     wallet.SetBalance(engine::WalletStore::COINS, 100);
     NonConsumableObject& brush = Make<NonConsumableObject>(BRUSH);
     Watch(BRUSH);
     brush.Purchase();
-    EXPECT_EQ(seen, (Seen{{1, 100}, {1, 100 - PriceOf(BRUSH)}}));
+    EXPECT_EQ(seen, (Seen{{1, 100 - PriceOf(BRUSH)}}));
 
     ConsumableObject& paste = Make<ConsumableObject>(PASTE);
     const int before = wallet.Balance();
     Watch(PASTE);
     paste.Purchase();
-    EXPECT_EQ(seen, (Seen{{UsesOf(PASTE), before}, {UsesOf(PASTE), before - PriceOf(PASTE)}}));
+    EXPECT_EQ(seen, (Seen{{UsesOf(PASTE), before - PriceOf(PASTE)}}));
 
     NonConsumableObject& free = Make<NonConsumableObject>(FREE_BRUSH);
     const int balance = wallet.Balance();
     Watch(FREE_BRUSH);
     free.Purchase(0);
     EXPECT_TRUE(free.IsPurchased()) << "a price of 0 grants it";
-    EXPECT_EQ(seen, (Seen{{1, balance}, {1, balance}})) << "and still announces twice";
+    EXPECT_EQ(seen, (Seen{{1, balance}}));
+
+    NonConsumableObject& dear = Make<NonConsumableObject>(BRUSH);
+    wallet.RemoveItem(BRUSH);
+    wallet.SetBalance(engine::WalletStore::COINS, PriceOf(BRUSH) - 1);
+    Watch(BRUSH);
+    EXPECT_FALSE(dear.Purchase(PriceOf(BRUSH)));
+    EXPECT_FALSE(dear.IsPurchased()) << "never handed over without its coins";
+    EXPECT_TRUE(seen.empty());
 }
 
 TEST_F(ItemsFixture, AConsumableCountsItsUsesDownToTheLast) {

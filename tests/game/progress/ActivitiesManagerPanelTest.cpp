@@ -9,6 +9,10 @@
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/i18n/Localization.h"
+#include "engine/storage/Database.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/storage/Storage.h"
+#include "engine/storage/WalletStore.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/boot/GameSetup.h"
 #include "game/foundation/AppStateManager.h"
@@ -104,10 +108,44 @@ TEST_F(ActivitiesPanelGame, SavesEveryValueWhenTheGameGoesAway) {
         EXPECT_FLOAT_EQ(LocalStorage::GetFloat("ActivityProgress_ActivityProgress_Energy", -1), 0.9f - value);
         value += 0.3f;
     }
-    // Coming back saves nothing new.
-    Activity("Brushing").SetVal(0.1f);
+}
+
+// What a child earns waits for the autosave, not for the game to go away: a kill two seconds
+// later keeps it, and the coins of a completed activity are committed with its value.
+TEST_F(ActivitiesPanelGame, EveryValueEarnedIsOnTheAutosaveAndACompletionCommitsItsValueWithItsCoins) {
+    engine::KeyValueStore& store = engine::Storage::For(t.runtime).GetStore();
+    t.Step();
+    Activity("Yoga").SetVal(0.4f);
+    EnergyProgress::Instance()->SetVal(0.2f);
+    EXPECT_FLOAT_EQ(LocalStorage::GetFloat("ActivityProgress_Yoga", -1), 0.4f);
+    t.StepSeconds(2.0);
+    EXPECT_FALSE(store.HasUnsavedChanges()) << "committed within two seconds";
+
+    Activity("Brushing").SetVal(0.9f);
+    const int before = engine::WalletStore::For(t.runtime).Balance();
+    Activity("Brushing").UpdateVal(0.1f);
+    EXPECT_EQ(engine::WalletStore::For(t.runtime).Balance(), before + ActivityProgress::COMPLETION_COINS);
+    EXPECT_FALSE(store.HasUnsavedChanges()) << "the completed value went with its coins";
+    EXPECT_FLOAT_EQ(store.GetFloat("ActivityProgress_Brushing").value_or(-1), 1.0f);
+}
+
+// Coins the save refuses leave the activity unfinished in the save, even through a pause: the
+// next run offers them again for finishing it.
+TEST_F(ActivitiesPanelGame, ACompletionWhoseCoinsTheSaveRefusesIsNotSavedComplete) {
+    engine::Database& database = engine::Storage::For(t.runtime).GetDatabase();
+    t.Step();
+    Activity("Yoga").SetVal(0.9f);
+    t.StepSeconds(2.0);
+    const int before = engine::WalletStore::For(t.runtime).Balance();
+    ASSERT_TRUE(database.Exec("PRAGMA query_only = 1"));
+    Activity("Yoga").UpdateVal(0.1f);
+    AppStateManager::InitAppPause(true);
+    EXPECT_EQ(engine::WalletStore::For(t.runtime).Balance(), before);
+    EXPECT_FLOAT_EQ(LocalStorage::GetFloat("ActivityProgress_Yoga", -1), 0.9f);
+    ASSERT_TRUE(database.Exec("PRAGMA query_only = 0"));
     AppStateManager::InitAppPause(false);
-    EXPECT_FLOAT_EQ(LocalStorage::GetFloat("ActivityProgress_Brushing", -1), 0.6f);
+    AppStateManager::InitAppPause(true);
+    EXPECT_FLOAT_EQ(LocalStorage::GetFloat("ActivityProgress_Yoga", -1), 0.9f) << "not without its coins";
 }
 
 TEST_F(ActivitiesPanelGame, ALevelChangeResetsEveryValueEvenFromALateLevelLogic) {

@@ -52,10 +52,22 @@ TEST(DatabaseManager, CountsTheWholeSecondsOfEveryVisit) {
     }
 }
 
-TEST(DatabaseManager, TheTimeOfAVisitNotLeftReachesTheStoreEverySecond) {
+// Time spent is not earned: it reaches the store with the next commit of something that is, or
+// every half minute, never every second on its own.
+TEST(DatabaseManager, TheTimeOfAVisitNotLeftRidesOnTheNextCommitOrWaitsHalfAMinute) {
     Visits v;
-    v.Visit("Start", 60.2);
-    EXPECT_EQ(v.StoredTimeSpent("Start"), 60.0f) << "no pause, no quit, no leaving: a kill must not lose it";
+    engine::KeyValueStore& store = engine::Storage::For(v.t.runtime).GetStore();
+    v.Visit("Start", 0.0);
+    int commits = 0;
+    store.Saved.Subscribe([&](int) { ++commits; });
+    v.t.StepSeconds(20.2);
+    EXPECT_EQ(commits, 0) << "nothing earned, nothing written";
+    store.SetInt("ActivityProgress_Brushing", 1);
+    store.Save();
+    EXPECT_EQ(v.StoredTimeSpent("Start"), 20.0f) << "written with the earned change";
+    v.t.StepSeconds(40.0);
+    EXPECT_GE(v.StoredTimeSpent("Start"), 50.0f) << "no pause, no quit, no leaving: a kill loses at most half a minute";
+    EXPECT_LE(commits, 3);
     AppStateManager::InitAppPause(true);
-    EXPECT_FALSE(engine::Storage::For(v.t.runtime).GetStore().HasUnsavedChanges());
+    EXPECT_FALSE(store.HasUnsavedChanges());
 }

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "LevelWorld.h"
+#include "engine/storage/Database.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/storage/Storage.h"
 #include "engine/ui/DrawnUnseen.h"
 #include "engine/ui/Text.h"
 #include "game/progress/LevelRewards.h"
@@ -175,4 +179,34 @@ TEST(LevelProgress, TheLevelButtonShowsTheLevelAlsoWhenMadeAfterTheAnnouncement)
     CelebrateAndAsk(w)->Button1->Click();
     EXPECT_EQ(early.GetText(), "7");
     EXPECT_EQ(late.GetText(), "7");
+}
+
+// The coins, the level reached and its emptied bars are one commit; when the save refuses it
+// nothing of it happens, and the full bar offers the reward again a minute later.
+TEST(LevelProgress, TheRewardIsCommittedWithTheLevelOrNotGivenAndOfferedAgain) {
+    LevelWorld w(2);
+    w.t.Step(3);
+    engine::KeyValueStore& store = engine::Storage::For(w.t.runtime).GetStore();
+    engine::Database& database = engine::Storage::For(w.t.runtime).GetDatabase();
+    const int before = w.Coins();
+    ASSERT_TRUE(database.Exec("PRAGMA query_only = 1"));
+    DialogBox* dialog = CelebrateAndAsk(w);
+    ASSERT_NE(dialog, nullptr);
+    dialog->Button1->Click();
+    EXPECT_EQ(w.Coins(), before) << "not paid";
+    EXPECT_EQ(LevelProgress::PlayerLevel(), 2);
+    EXPECT_EQ(store.GetInt(LevelProgress::KEY), 2);
+    EXPECT_EQ(w.activities->resets, 0) << "the bars stay full";
+    EXPECT_FALSE(w.Level().Celebrating());
+
+    ASSERT_TRUE(database.Exec("PRAGMA query_only = 0"));
+    w.t.StepSeconds(LevelProgress::REWARD_RETRY_SECONDS + LevelProgress::DIALOG_DELAY + 0.1);
+    dialog = w.OpenDialog();
+    ASSERT_NE(dialog, nullptr) << "offered again";
+    dialog->Button1->Click();
+    EXPECT_EQ(w.Coins() - before, LevelRewards::Reward(2));
+    EXPECT_EQ(LevelProgress::PlayerLevel(), 3);
+    engine::Statement stored(database, "SELECT value FROM kv WHERE key = 'Level'");
+    ASSERT_EQ(sqlite3_step(stored.Get()), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(stored.Get(), 0), 3) << "the level went to the disk with its coins";
 }

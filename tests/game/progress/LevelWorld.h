@@ -44,6 +44,7 @@ struct FakeActivities : engine::Component, IActivitiesPanel {
         ++resets;
         for (const auto& c : categories) c->Reset();
     }
+    void SaveStartValues() override {}
     std::vector<std::string> ActivitiesLeastCompleteFirst() const override { return {}; }
 };
 

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "RewardsFixture.h"
+#include "engine/storage/Database.h"
+#include "engine/storage/Storage.h"
 #include "game/economy/rewards/DispenserPanel.h"
 #include "game/economy/rewards/RewardsView.h"
 
@@ -112,6 +114,30 @@ TEST_F(DispenserFixture, TheBackKeyCannotThrowAwayAPrizeTheChildWatchedAVideoFor
     PanelManager::Instance()->RemoveLastPanel();
     t.StepSeconds(0.5);
     EXPECT_EQ(Wallet().Balance(), dispenser.buttons[2]->value);
+    EXPECT_FALSE(dispenser.IsOpen());
+}
+
+// A prize the save refuses (a full disk) is not lost: the claim tries again, and a dispenser
+// still owing it offers the same prize at its next opening instead of a new deal.
+TEST_F(DispenserFixture, APrizeTheSaveRefusesIsOfferedAgainAtTheNextOpening) {
+    engine::Database& database = engine::Storage::For(t.runtime).GetDatabase();
+    Wallet();
+    ASSERT_TRUE(database.Exec("PRAGMA query_only = 1"));
+    dispenser.OpenPanel();
+    const int value = dispenser.buttons[1]->value;
+    PickAndClaim(1);
+    EXPECT_EQ(Wallet().Balance(), 0);
+    EXPECT_FALSE(dispenser.IsOpen()) << "the child is not held in the dispenser";
+
+    ASSERT_TRUE(database.Exec("PRAGMA query_only = 0"));
+    dispenser.OpenPanel();
+    t.Step();
+    DialogBox* claim = TopDialog();
+    ASSERT_NE(claim, nullptr) << "the prize is offered again";
+    EXPECT_EQ(claim->headlineText->args, (std::vector<std::string>{std::to_string(value)}));
+    claim->Button1->Click();
+    t.StepSeconds(0.5);
+    EXPECT_EQ(Wallet().Balance(), value);
     EXPECT_FALSE(dispenser.IsOpen());
 }
 

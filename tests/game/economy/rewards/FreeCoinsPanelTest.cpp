@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "RewardsFixture.h"
+#include "engine/storage/Database.h"
+#include "engine/storage/Storage.h"
 #include "engine/services/RecordingAddressOpener.h"
 #include "game/economy/rewards/ExternalURLReward.h"
 #include "game/economy/rewards/FreeCoinsPanel.h"
@@ -118,6 +120,24 @@ TEST_F(CoinsPanelFixture, TheVideoTaskPaysOnlyAfterTheAdHasClosed) {
     ClaimTopDialog();
     EXPECT_EQ(Wallet().Balance(), video.coins);
     EXPECT_EQ(CoinLines(), (std::vector<int>{video.coins}));
+}
+
+// Coins the save refuses are tried again on the claim; still refused, the task is offered again.
+TEST_F(CoinsPanelFixture, TheVideosCoinsTheSaveRefusesAreNotShownAsPaidAndTheTaskComesBack) {
+    engine::Database& database = engine::Storage::For(t.runtime).GetDatabase();
+    Wallet();
+    ASSERT_TRUE(database.Exec("PRAGMA query_only = 1"));
+    ads.ready.Raise(true);
+    Tap(video);
+    t.Step(6);
+    EXPECT_EQ(Wallet().Balance(), 0);
+    ClaimTopDialog();
+    EXPECT_EQ(Wallet().Balance(), 0);
+    EXPECT_TRUE(video.IsActive()) << "offered again";
+    ASSERT_TRUE(database.Exec("PRAGMA query_only = 0"));
+    Tap(video);
+    t.Step(6);
+    EXPECT_EQ(Wallet().Balance(), video.coins);
 }
 
 TEST_F(CoinsPanelFixture, OfflineTheVideoTaskAsksForTheInternetAndDoesNotStart) {
