@@ -6,6 +6,7 @@
 #include "game/foundation/providers/IEatingScenePlayer.h"
 #include "game/foundation/providers/IRateUs.h"
 #include "game/ui/flow/ActivitySceneInput.h"
+#include "game/ui/flow/RateUsSpy.h"
 #include "game/ui/flow/MySceneManager.h"
 #include "game/ui/panels/PanelManager.h"
 
@@ -30,13 +31,7 @@ public:
     void MoveForward(bool) override {}
 };
 
-struct RateUsSpy : engine::Object, IRateUs {
-    bool canStart = false;
-    int started = 0;
-    bool CanStart() override { return canStart; }
-    void StartTask() override { ++started; }
-    void OpenRateUsDialog(bool) override {}
-};
+using test::RateUsSpy;
 
 struct EatingPlayer : engine::Object, IEatingScenePlayer {};
 

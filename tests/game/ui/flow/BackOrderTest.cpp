@@ -13,15 +13,11 @@
 #include "game/ui/dialogs/DialogBoxCreator.h"
 #include "game/ui/flow/WholeGame.h"
 #include "game/ui/gate/ParentalGate.h"
+#include "game/ui/flow/RateUsSpy.h"
 
 namespace {
 
-struct RateUsSpy : engine::Object, IRateUs {
-    int started = 0;
-    bool CanStart() override { return true; }
-    void StartTask() override { ++started; }
-    void OpenRateUsDialog(bool) override {}
-};
+using test::RateUsSpy;
 
 ParentalGate& Gate(engine::Runtime& runtime) {
     return *runtime.GetScenes().Find("ParentalGateCanvas")->GetComponent<ParentalGate>();
@@ -78,6 +74,7 @@ TEST(BackOrder, TheBackKeyTakesAwayWhatIsOnTopAndTheRatingRequestWaitsForTheBare
         game.TapRow("Care", "Brushing");
         ASSERT_EQ(game.Scene(), "Brushing");
         RateUsSpy rateUs;
+        rateUs.canStart = true;
         game.t.runtime.Provide<IRateUs>(rateUs);
         row.open(game);
         game.t.Step(10);
