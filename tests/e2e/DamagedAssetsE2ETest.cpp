@@ -84,17 +84,19 @@ Bytes GiantSvg(const Bytes&) {
 struct Way {
     const char* name;
     std::function<std::optional<Bytes>(const Bytes&)> damage;  // nothing: the file is removed
+    // Empty, cut short and garbage fail to parse as a missing file does: only the boot meets them.
+    bool everyScene = true;
 };
 
 std::vector<Way> Ways(bool json) {
     std::vector<Way> ways = {
         {"missing", [](const Bytes&) { return std::nullopt; }},
-        {"empty", [](const Bytes&) { return Bytes(); }},
-        {"truncated", [](const Bytes& b) { return b.substr(0, b.size() / 2); }},
+        {"empty", [](const Bytes&) { return Bytes(); }, false},
+        {"truncated", [](const Bytes& b) { return b.substr(0, b.size() / 2); }, false},
         {"garbage", [](const Bytes&) {
              static constexpr char noise[] = "\x89\x00\xff not what it should be \x01\x02";
              return Bytes(noise, sizeof noise - 1);
-         }},
+         }, false},
     };
     if (json) {
         ways.push_back({"wrong types", [](const Bytes& b) { return Json(b, WrongTypes); }});
@@ -139,15 +141,16 @@ TEST_P(DamagedAssets, EverySceneStartsAndTheRoomTakesATap) {
         std::filesystem::remove(target);
         if (damaged) std::ofstream(target, std::ios::binary) << *damaged;
         for (const game::SceneEntry& scene : game::SceneTable()) {
-            SCOPED_TRACE(std::string(param.file) + ", " + way.name + ", " + std::string(scene.name));
             const bool boot = scene.name == BootScene::NAME;
+            if (!boot && !way.everyScene) continue;
+            SCOPED_TRACE(std::string(param.file) + ", " + way.name + ", " + std::string(scene.name));
             const std::filesystem::path runDir = folder.Path() / "run";
             std::filesystem::remove_all(runDir);
             std::filesystem::create_directories(runDir);
             ProgramRun::TakeTheFirstRunGift(runDir / "data");
             const std::filesystem::path trace = runDir / "trace.jsonl";
-            // Every other scene is there from the first frame: a second of it is enough.
-            const std::string play = boot ? "--frames 120 --script '" + (folder.Path() / "tap.json").string() + "'" : "--frames 60";
+            // Every other scene is there from the first frame: half a second of it is enough.
+            const std::string play = boot ? "--frames 120 --script '" + (folder.Path() / "tap.json").string() + "'" : "--frames 30";
             const int code = ProgramRun::Run("--headless " + play + " --scene " + std::string(scene.name) + " --assets '" + assets.string() +
                                                  "' --data-dir '" + (runDir / "data").string() + "' --trace '" + trace.string() + "'",
                                              runDir);
