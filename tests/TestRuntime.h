@@ -47,8 +47,9 @@ struct TestRuntime {
     }
 
     engine::HeadlessPlatform platform;
-    engine::Runtime runtime;
+    // Before the runtime, so that what its teardown writes (a last commit) still has a place.
     std::vector<nlohmann::json> trace;
+    engine::Runtime runtime;
 };
 
 }  // namespace test
