@@ -22,6 +22,9 @@ constexpr glm::vec2 TOP_LEFT{0.0f, 1.0f};
 constexpr glm::vec2 TOP_RIGHT{1.0f, 1.0f};
 constexpr float BUTTON = 120.0f;
 constexpr float MARGIN = 24.0f;
+/// From the right edge to the level and status buttons: the room's floor lamp stands in the
+/// corner, and its shade stays clear to be tapped.
+constexpr float FILLING_BUTTON_RIGHT = 154.0f;
 const glm::vec4 INK{0.24f, 0.18f, 0.3f, 1.0f};
 
 template <class C, class M>
@@ -76,7 +79,7 @@ struct FillingButton {
 
 FillingButton MakeFillingButton(engine::GameObject& canvas, const char* name, const char* icon) {
     constexpr float size = BUTTON + 20;
-    engine::Button& button = UiBuild::RoundButton(canvas, name, TOP_RIGHT, size, {-MARGIN - 70, -MARGIN - 70}, icon);
+    engine::Button& button = UiBuild::RoundButton(canvas, name, TOP_RIGHT, size, {-FILLING_BUTTON_RIGHT, -MARGIN - 70}, icon);
     engine::Image& faint = *button.Host().FindChild("Icon")->GetComponent<engine::Image>();
     faint.color = {1.0f, 1.0f, 1.0f, 0.35f};
     engine::RectTransform& fill = UiBuild::Element(button.Host(), "Fill", {0.5f, 0.5f}, {size * 0.7f, size * 0.7f});

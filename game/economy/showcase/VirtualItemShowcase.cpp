@@ -125,8 +125,14 @@ void VirtualItemShowcase::ShowcaseItem(WorldObject* worldObject, bool justPurcha
         ShowcaseButtons::SetText(LockedBtn.Get(), std::to_string(unlockLevel), true);
     else
         ShowcaseButtons::Hide(LockedBtn.Get());
-    ShowcaseButtons::SetText(buyBtn.Get(), std::to_string(item->Price()), true);
+    // The price on the button is the one the purchase asks.
+    ShowcaseButtons::SetText(buyBtn.Get(), std::to_string(PriceNow(*item)), true);
     AlignObjects();
+}
+
+int VirtualItemShowcase::PriceNow(PurchaseableObject& item) {
+    const bool early = !item.IsPurchased() && LevelProgress::PlayerLevel() < item.GetUnlockLevel();
+    return early ? 2 * item.Price() : item.Price();
 }
 
 void VirtualItemShowcase::AlignObjects() {
@@ -181,25 +187,24 @@ void VirtualItemShowcase::CheckForPriceAndInitPurchase(PurchaseableObject* item,
         engine::Log::Info("items", "not buying " + item->PurchasedID() + ": not for sale or owned already");
         return;
     }
-    const int price = item->Price();
     const int unlockLevel = item->GetUnlockLevel();
+    const int price = PriceNow(*item);
     if (item->IsPurchased() || LevelProgress::PlayerLevel() >= unlockLevel) return StartPurchase(item, price);
-    // Bought before its level: twice the price, and the child is asked first unless told not to.
-    const int early = 2 * price;
-    if (showDialog == ShowDialog::No) return StartPurchase(item, early);
+    // Bought before its level, at twice its price: the child is asked first unless told not to.
+    if (showDialog == ShowDialog::No) return StartPurchase(item, price);
     DialogBoxCreator* dialogs = DialogBoxCreator::Instance();
     if (!dialogs) {
         engine::Log::Warning("items", "no dialogs: the early purchase of " + item->PurchasedID() + " is not offered");
         return;
     }
     const ItemDefinition* definition = item->IAPObject();
-    dialogs->CreateNewDialogBox(PhraseBuilder("Dialog_LockedItemText", {unlockLevel, early}), definition ? definition->icon : "",
+    dialogs->CreateNewDialogBox(PhraseBuilder("Dialog_LockedItemText", {unlockLevel, price}), definition ? definition->icon : "",
                                 PhraseBuilder("Dialog_Buy"), true,
-                                [self = engine::Ref<VirtualItemShowcase>(this), bought = engine::Ref<PurchaseableObject>(item), early](
+                                [self = engine::Ref<VirtualItemShowcase>(this), bought = engine::Ref<PurchaseableObject>(item), price](
                                     ButtonClickType result) {
                                     if (result != ButtonClickType::ACCEPT) return;
                                     if (VirtualItemShowcase* showcase = self.Get(); showcase && bought)
-                                        showcase->StartPurchase(bought.Get(), early);
+                                        showcase->StartPurchase(bought.Get(), price);
                                 });
 }
 

@@ -89,6 +89,8 @@ protected:
     void OnStart() override;
 
 private:
+    /// What `item` costs the child now: twice its price while it is below its unlock level.
+    static int PriceNow(PurchaseableObject& item);
     void StartPurchase(PurchaseableObject* item, int price);
     /// The wallet's change listener: finishes the purchase in progress.
     void FinishPurchase();
