@@ -142,12 +142,13 @@ void BuildInfoPanel(engine::GameObject& panelCanvas) {
     // Short enough to stay clear of the coin counter above it; room at the bottom for the microphone line.
     float y = 204.0f;
     for (const Link& link : links) {
-        engine::RectTransform& row = UiBuild::Element(card.Host(), link.key, {0.5f, 0.5f}, {560, 105}, {0, y});
+        // Left of the close button's column, with room for its touch margin.
+        engine::RectTransform& row = UiBuild::Element(card.Host(), link.key, {0.5f, 0.5f}, {520, 105}, {-50, y});
         UiBuild::Picture(row.Host(), {0.55f, 0.82f, 0.98f, 1.0f}, 60.0f);
         engine::RectTransform& icon = UiBuild::Element(row.Host(), "Icon", {0.0f, 0.5f}, {90, 90}, {60, 0});
         UiBuild::Picture(icon.Host(), {1, 1, 1, 1}, 0.0f, link.icon);
         // The label ends before the close button's corner, so no phrase runs under it.
-        engine::RectTransform& label = UiBuild::Element(row.Host(), "Label", {0.5f, 0.5f}, {360, 90}, {40, 0});
+        engine::RectTransform& label = UiBuild::Element(row.Host(), "Label", {0.5f, 0.5f}, {340, 90}, {50, 0});
         label.Host().AddComponent<engine::LocalizedText>([&](engine::LocalizedText& t) {
             t.key = link.key;
             t.fontSize = 46.0f;

@@ -25,6 +25,10 @@ constexpr glm::vec2 CENTRE{0.5f, 0.5f};
 constexpr glm::vec2 CARD{1040.0f, 640.0f};
 constexpr glm::vec2 PAGE{860.0f, 400.0f};
 constexpr float ROW_HEIGHT = 76.0f;
+/// Narrower than the page: the page arrows stand at its sides, clear of every row.
+constexpr float ROW_WIDTH = PAGE.x - 100.0f;
+constexpr float ARROW = 80.0f;
+constexpr float ARROW_INSET = 28.0f;
 const glm::vec4 INK{0.24f, 0.18f, 0.3f, 1.0f};
 const glm::vec4 BAR_BACK{0.88f, 0.84f, 0.95f, 1.0f};
 const glm::vec4 BAR_FILL{0.45f, 0.8f, 0.4f, 1.0f};
@@ -47,6 +51,8 @@ void Phrase(engine::GameObject& parent, const std::string& key, glm::vec2 anchor
         t.fontSize = fontSize;
         t.color = INK;
         t.bold = true;
+        t.wrap = false;
+        t.shrinkToFit = true;
     });
 }
 
@@ -60,7 +66,7 @@ engine::GameObject& BarObject(engine::GameObject& parent, glm::vec2 offset, glm:
 
 void Row(engine::GameObject& page, engine::GameObject& values, const ActivityEntry& entry, float y, ActivitiesManagerPanel& panel,
          Activities& made) {
-    engine::RectTransform& row = UiBuild::Element(page, entry.name, CENTRE, {PAGE.x - 40, ROW_HEIGHT - 10}, {0, y});
+    engine::RectTransform& row = UiBuild::Element(page, entry.name, CENTRE, {ROW_WIDTH, ROW_HEIGHT - 10}, {0, y});
     UiBuild::Picture(row.Host(), {0.55f, 0.82f, 0.98f, 1.0f}, 36.0f);
     Phrase(row.Host(), "Activity_" + entry.name, {0.0f, 0.5f}, {330, 60}, {20, 0}, 34.0f);
     engine::GameObject* bar = entry.fills ? &BarObject(row.Host(), {180, 0}, BAR_FILL) : nullptr;
@@ -85,8 +91,8 @@ void Pages(engine::GameObject& card, engine::GameObject& values, const ActivityT
         s.vertical = false;
         s.clip = true;
     });
-    engine::Button& prev = UiBuild::RoundButton(card, "PrevButton", {0.0f, 0.5f}, 80, {50, -10}, "art/ui/back.svg");
-    engine::Button& next = UiBuild::RoundButton(card, "NextButton", {1.0f, 0.5f}, 80, {-50, -10}, "art/ui/back.svg");
+    engine::Button& prev = UiBuild::RoundButton(card, "PrevButton", {0.0f, 0.5f}, ARROW, {ARROW_INSET, -10}, "art/ui/back.svg");
+    engine::Button& next = UiBuild::RoundButton(card, "NextButton", {1.0f, 0.5f}, ARROW, {-ARROW_INSET, -10}, "art/ui/back.svg");
     next.Host().transform.LocalScale({-1.0f, 1.0f, 1.0f});
     panel.pager = &view.Host().AddComponent<ScrollRectSnap>([&](ScrollRectSnap& s) {
         s.screens = pages;
@@ -112,7 +118,7 @@ void Tabs(engine::GameObject& card, const ActivityTree& tree, ActivitiesManagerP
     for (const std::string& group : tree.Groups()) {
         engine::RectTransform& tab = UiBuild::Element(card, "Tab" + group, {0.5f, 0.0f}, {width - 20, 60}, {x, 42});
         UiBuild::Picture(tab.Host(), {1.0f, 0.85f, 0.45f, 1.0f}, 35.0f);
-        Phrase(tab.Host(), "ActivityGroup_" + group, CENTRE, {width - 40, 56}, {0, 0}, 32.0f);
+        Phrase(tab.Host(), "ActivityGroup_" + group, CENTRE, {width - 70, 56}, {0, 0}, 32.0f);
         OnClick(tab.Host().AddComponent<engine::Button>(), panel, [group](ActivitiesManagerPanel& p) { p.ShowGroup(group); });
         x += width;
     }
@@ -141,7 +147,8 @@ void GroupMenu(engine::GameObject& panelCanvas, const ActivityTree& tree) {
     for (const std::string& group : tree.Groups()) {
         engine::RectTransform& button = UiBuild::Element(menu.Host(), "Group" + group, CENTRE, BUTTON, {0, y});
         UiBuild::Picture(button.Host(), {1.0f, 0.85f, 0.45f, 1.0f}, BUTTON.y / 2).outlineWidth = 4.0f;
-        Phrase(button.Host(), "ActivityGroup_" + group, CENTRE, BUTTON - glm::vec2(24, 16), {0, 0}, 34.0f);
+        // Clear of the pill's round ends in every language.
+        Phrase(button.Host(), "ActivityGroup_" + group, CENTRE, BUTTON - glm::vec2(BUTTON.y * 0.75f, 16), {0, 0}, 34.0f);
         button.Host().AddComponent<engine::Button>().onClick.Subscribe(&panel, [ref, group] {
             if (ActivityGroupPanel* p = ref.Get()) p->OnClickHandle(group);
         });
