@@ -102,7 +102,7 @@ void Pages(engine::GameObject& card, engine::GameObject& values, const ActivityT
     for (int i = 0; i < pages; ++i) {
         const std::string& group = tree.Groups()[static_cast<std::size_t>(i)];
         engine::RectTransform& page = UiBuild::Element(content.Host(), group, {0.0f, 0.5f}, PAGE, {PAGE.x * static_cast<float>(i), 0});
-        Phrase(page.Host(), "ActivityGroup_" + group, {0.5f, 1.0f}, {600, 56}, {0, -30}, 42.0f);
+        Phrase(page.Host(), "ActivityGroup_" + group, {0.5f, 1.0f}, {600, 70}, {0, -24}, 42.0f);
         float y = PAGE.y / 2 - 96 - ROW_HEIGHT / 2;
         for (const ActivityEntry* entry : tree.InGroup(group)) {
             Row(page.Host(), values, *entry, y, panel, made);

@@ -156,7 +156,8 @@ TEST(ToysOnScreen, EveryToyIsInViewAndUncoveredOnWideAndSquareScreens) {
 }
 
 // Every scene of the table on a wide, a 4:3 and an upright phone screen: the scene's picture is
-// wholly in view, and so is everything a child can touch in it, with no button over it.
+// wholly in view, and so is everything a child can touch in it, with no button over it, and
+// the sign of whether he can hear.
 TEST(ToysOnScreen, EveryTouchableOfEverySceneIsInViewAndUncoveredFromWideToUpright) {
     for (const glm::ivec2 size : {glm::ivec2(1280, 720), glm::ivec2(1024, 768), glm::ivec2(720, 1280)})
         for (const game::SceneEntry& entry : game::SceneTable()) {
@@ -176,6 +177,12 @@ TEST(ToysOnScreen, EveryTouchableOfEverySceneIsInViewAndUncoveredFromWideToUprig
             game.Settle(entry.name);
             if (!game.Shows(entry.name)) continue;  // the boot and splash scenes move on by themselves
             const engine::InputSystem* input = game.runtime.FindSystem<engine::InputSystem>();
+            // The listening ear (or its no-microphone sign) is seen whole, never under a button.
+            if (const engine::GameObject* ear = game.runtime.GetScenes().ActiveScene().Find("EarSign"); ear && ear->ActiveInHierarchy())
+                for (const glm::vec2 screen : ScreenSamples(*camera, ear->GetComponent<engine::SpriteRenderer>()->Bounds())) {
+                    EXPECT_TRUE(OnScreen(screen, size)) << "the ear sign leaves the screen";
+                    EXPECT_FALSE(input->IsPointerOverUi(screen)) << "the ear sign is under" << UiAt(game.runtime, screen);
+                }
             for (const auto& object : game.runtime.GetScenes().ActiveScene().Objects()) {
                 const auto* box = object->GetComponent<engine::BoxCollider>();
                 if (!box || !box->Enabled() || !object->ActiveInHierarchy() || !object->GetComponentInParent<WorldObject>()) continue;
