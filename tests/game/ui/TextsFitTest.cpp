@@ -147,7 +147,8 @@ engine::GameObject* CardOf(engine::GameObject& object) {
     return nullptr;
 }
 
-/// Every card shown lies wholly on screen; the buttons on one card never lie over each other; and the words on a button stay on one line, clear of its round ends.
+/// Every card shown lies wholly on screen; the buttons on one card never lie over each other;
+/// and the words on a button stay on one line, clear of its round ends.
 void ExpectEveryCardFits(test::TestRuntime& t, const std::string& where) {
     ExpectEveryTextFits(t, where);
     const engine::Rect screen{{0.0f, 0.0f}, glm::vec2(t.runtime.ScreenSize())};
@@ -196,56 +197,58 @@ class PanelsFit : public ::testing::TestWithParam<glm::ivec2> {};
 
 TEST_P(PanelsFit, EveryPanelAndDialogFitsInEveryLanguage) {
     const glm::ivec2 size = GetParam();
-        for (const char* lang : {"en", "es"}) {
-            SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << " " << lang);
-            engine::RuntimeOptions options = test::TestRuntime::DefaultOptions();
-            options.render = true;
-            test::TestRuntime t{{.headless = true, .lang = lang}, options, size};
-            game::InstallGame(t.runtime, {});
-            t.StepSeconds(SplashScene::MIN_SECONDS + 3.0);
-            ExpectEveryCardFits(t, "first-run gift");
-            engine::Button* take = FindButton(t, "Button1");
-            ASSERT_NE(take, nullptr);
-            take->Click();
-            t.StepSeconds(2.0);
+    for (const char* lang : {"en", "es"}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << " " << lang);
+        engine::RuntimeOptions options = test::TestRuntime::DefaultOptions();
+        options.render = true;
+        test::TestRuntime t{{.headless = true, .lang = lang}, options, size};
+        game::InstallGame(t.runtime, {});
+        t.StepSeconds(SplashScene::MIN_SECONDS + 3.0);
+        ExpectEveryCardFits(t, "first-run gift");
+        engine::Button* take = FindButton(t, "Button1");
+        ASSERT_NE(take, nullptr);
+        take->Click();
+        t.StepSeconds(2.0);
 
-            auto* input = dynamic_cast<StartSceneInput*>(StartSceneInput::Instance());
-            ASSERT_NE(input, nullptr);
-            input->Execute();
-            t.StepSeconds(0.6);
-            ExpectEveryCardFits(t, "quit question");
-            input->Execute();
-            t.StepSeconds(1.0);
+        auto* input = dynamic_cast<StartSceneInput*>(StartSceneInput::Instance());
+        ASSERT_NE(input, nullptr);
+        input->Execute();
+        t.StepSeconds(0.6);
+        ExpectEveryCardFits(t, "quit question");
+        input->Execute();
+        t.StepSeconds(1.0);
 
-            DialogBoxCreator::Instance()->CreateNewDialogBox(PhraseBuilder("Dialog_LevelIdCompleted", {1}), "art/ui/coin.svg",
-                                                             PhraseBuilder("Dialog_CollectCoinsAmount", {50}), false, [](ButtonClickType) {});
-            t.StepSeconds(0.6);
-            ExpectEveryCardFits(t, "level reward");
-            FindButton(t, "Button1")->Click();
-            t.StepSeconds(1.0);
+        DialogBoxCreator::Instance()->CreateNewDialogBox(PhraseBuilder("Dialog_LevelIdCompleted", {1}), "art/ui/coin.svg",
+                                                         PhraseBuilder("Dialog_CollectCoinsAmount", {50}), false,
+                                                         [](ButtonClickType) {});
+        t.StepSeconds(0.6);
+        ExpectEveryCardFits(t, "level reward");
+        FindButton(t, "Button1")->Click();
+        t.StepSeconds(1.0);
 
-            FindButton(t, "InfoButton")->Click();
-            t.StepSeconds(0.8);
-            ExpectEveryCardFits(t, "information panel");
-            input->Execute();
-            t.StepSeconds(1.0);
+        FindButton(t, "InfoButton")->Click();
+        t.StepSeconds(0.8);
+        ExpectEveryCardFits(t, "information panel");
+        input->Execute();
+        t.StepSeconds(1.0);
 
-            t.runtime.Get<IActivitiesPanel>()->OpenPanel();
-            t.StepSeconds(1.0);
-            ExpectEveryCardFits(t, "activities panel");
-            input->Execute();
-            t.StepSeconds(1.0);
+        t.runtime.Get<IActivitiesPanel>()->OpenPanel();
+        t.StepSeconds(1.0);
+        ExpectEveryCardFits(t, "activities panel");
+        input->Execute();
+        t.StepSeconds(1.0);
 
-            FindButton(t, "LevelButton")->Click();
-            t.StepSeconds(1.0);
-            ExpectEveryCardFits(t, "level ladder");
-            t.runtime.Get<IItemsUnlockPanel>()->Show({.levelID = 2, .completionAmount = 50, .hasBonus = false, .items = {}});
-            t.StepSeconds(1.0);
-            ExpectEveryCardFits(t, "level details");
-        }
+        FindButton(t, "LevelButton")->Click();
+        t.StepSeconds(1.0);
+        ExpectEveryCardFits(t, "level ladder");
+        t.runtime.Get<IItemsUnlockPanel>()->Show({.levelID = 2, .completionAmount = 50, .hasBonus = false, .items = {}});
+        t.StepSeconds(1.0);
+        ExpectEveryCardFits(t, "level details");
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(WideSquareAndUpright, PanelsFit, ::testing::Values(glm::ivec2(1280, 720), glm::ivec2(1024, 768), glm::ivec2(720, 1280)),
+INSTANTIATE_TEST_SUITE_P(WideSquareAndUpright, PanelsFit,
+                         ::testing::Values(glm::ivec2(1280, 720), glm::ivec2(1024, 768), glm::ivec2(720, 1280)),
                          [](const ::testing::TestParamInfo<glm::ivec2>& info) {
                              return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
                          });
