@@ -12,8 +12,13 @@ namespace engine {
 class Canvas : public Component {
 public:
     enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+    /// How ScaleWithScreenSize scales: by `matchWidthOrHeight`, or so that the whole reference
+    /// resolution fits the screen (the smaller of the two ratios; the canvas grows along the
+    /// screen's longer side).
+    enum class ScreenMatchMode { MatchWidthOrHeight, Expand };
 
     ScaleMode scaleMode = ScaleMode::ScaleWithScreenSize;
+    ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
     glm::vec2 referenceResolution{1280.0f, 720.0f};
     /// 0 matches width, 1 matches height.
     float matchWidthOrHeight = 0.5f;

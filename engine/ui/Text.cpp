@@ -32,6 +32,7 @@ struct Text::Raster {
     int boxW = 0, boxH = 0;
     SDL_Renderer* renderer = nullptr;
     int fitted = 0;
+    int lines = 0;
 
     std::shared_ptr<Texture> main;
     std::shared_ptr<Texture> outline;
@@ -93,6 +94,8 @@ int VerticalOf(TextAnchor a) { return static_cast<int>(a) / 3; }    // 0 upper, 
 
 }  // namespace
 
+int Text::ShownLines() const { return raster_ && raster_->main ? raster_->lines : 0; }
+
 glm::vec2 Text::ShownSize() const { return raster_ && raster_->main ? raster_->main->Size() / lastScale_ : glm::vec2(0.0f); }
 
 void Text::DrawGraphic(Painter& painter, const UiDrawState& state) {
@@ -126,7 +129,8 @@ void Text::DrawGraphic(Painter& painter, const UiDrawState& state) {
         if (shown.size() < full.size())
             Log::Warning("ui", "'" + Host().Name() + "': a text longer than " + std::to_string(MAX_SHOWN_BYTES) + " bytes is cut short");
         auto r = std::make_shared<Raster>();
-        *r = Raster{std::string(shown), pixelSize, bold, wrapPixels, outlinePixels, align, shrinkToFit, boxW, boxH, painter.Renderer(), 0, {}, {}, 0};
+        *r = Raster{std::string(shown), pixelSize, bold, wrapPixels, outlinePixels, align, shrinkToFit, boxW, boxH, painter.Renderer(),
+                    0, 0, {}, {}, 0};
         int rendered = 0;
         const auto renderAt = [&](int size) {
             TTF_Font* font = FontCache::Get(bold, size);
@@ -147,6 +151,10 @@ void Text::DrawGraphic(Painter& painter, const UiDrawState& state) {
         const int size = shrinkToFit ? FitSize(pixelSize, fits) : pixelSize;
         if (rendered != size) renderAt(size);
         r->fitted = size;
+        if (TTF_Font* font = FontCache::Get(bold, size); font && r->main) {
+            const float lineSkip = static_cast<float>(std::max(1, TTF_FontLineSkip(font)));
+            r->lines = std::max(1, static_cast<int>(std::lround(static_cast<float>(r->main->Height()) / lineSkip)));
+        }
         if (r->main && outlinePixels > 0)
             if (TTF_Font* outlined = FontCache::Get(bold, size, outlinePixels)) {
                 r->outline = Render(painter.Renderer(), outlined, r->text, wrapPixels + 2 * outlinePixels, align);

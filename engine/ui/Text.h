@@ -43,6 +43,8 @@ public:
     /// Size of the text as last drawn, after any shrinking, in canvas units (zero before the
     /// first draw).
     glm::vec2 ShownSize() const;
+    /// Lines of the text as last drawn (0 before the first draw): more than one when it wrapped.
+    int ShownLines() const;
 
     void DrawGraphic(Painter& painter, const UiDrawState& state) override;
 

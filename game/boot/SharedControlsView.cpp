@@ -22,6 +22,9 @@ constexpr glm::vec2 TOP_LEFT{0.0f, 1.0f};
 constexpr glm::vec2 TOP_RIGHT{1.0f, 1.0f};
 constexpr float BUTTON = 120.0f;
 constexpr float MARGIN = 24.0f;
+/// From the right edge to the level and status buttons: the room's floor lamp stands in the
+/// corner, and its shade stays clear to be tapped.
+constexpr float FILLING_BUTTON_RIGHT = 154.0f;
 const glm::vec4 INK{0.24f, 0.18f, 0.3f, 1.0f};
 
 template <class C, class M>
@@ -76,7 +79,7 @@ struct FillingButton {
 
 FillingButton MakeFillingButton(engine::GameObject& canvas, const char* name, const char* icon) {
     constexpr float size = BUTTON + 20;
-    engine::Button& button = UiBuild::RoundButton(canvas, name, TOP_RIGHT, size, {-MARGIN - 70, -MARGIN - 70}, icon);
+    engine::Button& button = UiBuild::RoundButton(canvas, name, TOP_RIGHT, size, {-FILLING_BUTTON_RIGHT, -MARGIN - 70}, icon);
     engine::Image& faint = *button.Host().FindChild("Icon")->GetComponent<engine::Image>();
     faint.color = {1.0f, 1.0f, 1.0f, 0.35f};
     engine::RectTransform& fill = UiBuild::Element(button.Host(), "Fill", {0.5f, 0.5f}, {size * 0.7f, size * 0.7f});
@@ -139,12 +142,13 @@ void BuildInfoPanel(engine::GameObject& panelCanvas) {
     // Short enough to stay clear of the coin counter above it; room at the bottom for the microphone line.
     float y = 204.0f;
     for (const Link& link : links) {
-        engine::RectTransform& row = UiBuild::Element(card.Host(), link.key, {0.5f, 0.5f}, {560, 105}, {0, y});
+        // Left of the close button's column, with room for its touch margin.
+        engine::RectTransform& row = UiBuild::Element(card.Host(), link.key, {0.5f, 0.5f}, {520, 105}, {-50, y});
         UiBuild::Picture(row.Host(), {0.55f, 0.82f, 0.98f, 1.0f}, 60.0f);
         engine::RectTransform& icon = UiBuild::Element(row.Host(), "Icon", {0.0f, 0.5f}, {90, 90}, {60, 0});
         UiBuild::Picture(icon.Host(), {1, 1, 1, 1}, 0.0f, link.icon);
         // The label ends before the close button's corner, so no phrase runs under it.
-        engine::RectTransform& label = UiBuild::Element(row.Host(), "Label", {0.5f, 0.5f}, {360, 90}, {40, 0});
+        engine::RectTransform& label = UiBuild::Element(row.Host(), "Label", {0.5f, 0.5f}, {340, 90}, {50, 0});
         label.Host().AddComponent<engine::LocalizedText>([&](engine::LocalizedText& t) {
             t.key = link.key;
             t.fontSize = 46.0f;

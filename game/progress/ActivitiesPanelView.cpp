@@ -32,9 +32,11 @@ constexpr float TILE_HEIGHT = 300.0f;
 constexpr float TILE_MAX_WIDTH = 196.0f;
 constexpr float TILE_GAP = 14.0f;
 constexpr float TILE_PICTURE = 150.0f;
-// How far the pager's arrows (80 wide, 50 in from the card's edge) reach in over each side of
-// the page, and a little more, so the tiles stay clear of them.
-constexpr float ARROW_REACH = 50.0f + 80.0f - (CARD.x - PAGE.x) / 2 + 6.0f;
+constexpr float ARROW = 80.0f;
+constexpr float ARROW_INSET = 28.0f;
+// How far the pager's arrows reach in over each side of the page, and a little more, so the
+// tiles stay clear of them.
+constexpr float ARROW_REACH = ARROW_INSET + ARROW - (CARD.x - PAGE.x) / 2 + 6.0f;
 const glm::vec4 INK{0.24f, 0.18f, 0.3f, 1.0f};
 const glm::vec4 TILE_COLOUR{0.55f, 0.82f, 0.98f, 1.0f};
 const glm::vec4 GROUP_COLOUR{1.0f, 0.85f, 0.45f, 1.0f};
@@ -60,6 +62,8 @@ engine::LocalizedText& Phrase(engine::GameObject& parent, const std::string& key
         t.fontSize = fontSize;
         t.color = INK;
         t.bold = true;
+        t.wrap = false;
+        t.shrinkToFit = true;
     });
 }
 
@@ -138,8 +142,8 @@ void Pages(engine::GameObject& card, engine::GameObject& values, const ActivityT
         s.vertical = false;
         s.clip = true;
     });
-    engine::Button& prev = UiBuild::RoundButton(card, "PrevButton", {0.0f, 0.5f}, 80, {50, -10}, "art/ui/back.svg");
-    engine::Button& next = UiBuild::RoundButton(card, "NextButton", {1.0f, 0.5f}, 80, {-50, -10}, "art/ui/back.svg");
+    engine::Button& prev = UiBuild::RoundButton(card, "PrevButton", {0.0f, 0.5f}, ARROW, {ARROW_INSET, -10}, "art/ui/back.svg");
+    engine::Button& next = UiBuild::RoundButton(card, "NextButton", {1.0f, 0.5f}, ARROW, {-ARROW_INSET, -10}, "art/ui/back.svg");
     next.Host().transform.LocalScale({-1.0f, 1.0f, 1.0f});
     panel.pager = &view.Host().AddComponent<ScrollRectSnap>([&](ScrollRectSnap& s) {
         s.screens = pages;

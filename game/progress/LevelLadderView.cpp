@@ -121,7 +121,8 @@ LevelLadderPanel& Build(engine::GameObject& panelCanvas) {
     engine::RectTransform& root = UiBuild::Fill(panelCanvas, "LevelLadderPanel");
     engine::RectTransform& card = UiBuild::Element(root.Host(), "Card", {0.5f, 0.5f}, CARD);
     UiBuild::Picture(card.Host(), CREAM, 48.0f).outlineWidth = 6.0f;
-    engine::RectTransform& heading = UiBuild::Element(card.Host(), "Title", {1.0f, 1.0f}, {400, 90}, {-30, -40});
+    // Left of the close button (110 wide, 20 in from the corner), with room for its touch margin.
+    engine::RectTransform& heading = UiBuild::Element(card.Host(), "Title", {1.0f, 1.0f}, {360, 90}, {-160, -40});
     Phrase(heading.Host(), "Ladder_Title", 52.0f);
     const Ladder ladder = BuildLadder(card.Host());
     Gifts gifts = BuildGifts(card.Host());

@@ -16,7 +16,11 @@ namespace UiBuild {
 
 engine::GameObject& Canvas(engine::Scene& scene, const std::string& name, int sortingOrder) {
     engine::GameObject& canvas = scene.CreateObject(name);
-    canvas.AddComponent<engine::Canvas>([&](engine::Canvas& c) { c.sortingOrder = sortingOrder; });
+    canvas.AddComponent<engine::Canvas>([&](engine::Canvas& c) {
+        c.sortingOrder = sortingOrder;
+        // Every panel is laid out within 1280x720: the narrow side sets the scale, so each fits whole.
+        c.screenMatchMode = engine::Canvas::ScreenMatchMode::Expand;
+    });
     canvas.AddComponent<engine::RectTransform>();
     return canvas;
 }

@@ -16,7 +16,7 @@ class Button;
 /// Small makers for interface elements built in code, so scene builders read like a layout.
 namespace UiBuild {
 
-/// A screen-filling canvas scaled from 1280x720, drawn in this order.
+/// A screen-filling canvas scaled from 1280x720 so that all of 1280x720 fits any screen, drawn in this order.
 engine::GameObject& Canvas(engine::Scene& scene, const std::string& name, int sortingOrder);
 /// A child element placed at one point of its parent (anchor and pivot), with a size and an offset.
 engine::RectTransform& Element(engine::GameObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 size,

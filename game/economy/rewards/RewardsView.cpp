@@ -32,9 +32,9 @@ const glm::vec4 BACKDROP{0.1f, 0.08f, 0.2f, 0.55f};
 const glm::vec4 WHITE{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr glm::vec2 CENTRE{0.5f, 0.5f};
 constexpr glm::vec2 COUNTER_SIZE{230.0f, 90.0f};
-/// Its top-right corner: left of the level button (140 wide, its own corner at 94, 94 from the
+/// Its top-right corner: left of the level button (140 wide, its own corner at 154, 94 from the
 /// screen's), high up, clear of the rows of a panel opened in the middle.
-constexpr glm::vec2 COUNTER_HOME{-94.0f - 140.0f - 20.0f, -30.0f};
+constexpr glm::vec2 COUNTER_HOME{-154.0f - 140.0f - 20.0f, -30.0f};
 /// The flying coin starts below and left of the counter and flies up into its coin.
 constexpr glm::vec2 COIN_START{-160.0f, -230.0f};
 

@@ -133,7 +133,8 @@ void VirtualItemShowcase::ShowcaseItem(WorldObject* worldObject, bool justPurcha
         ShowcaseButtons::SetText(LockedBtn.Get(), std::to_string(unlockLevel), true);
     else
         ShowcaseButtons::Hide(LockedBtn.Get());
-    ShowcaseButtons::SetText(buyBtn.Get(), std::to_string(item->Price()), true);
+    // The price on the button is the one the purchase asks.
+    ShowcaseButtons::SetText(buyBtn.Get(), std::to_string(CoinPurchase::Cost(*item, LevelProgress::PlayerLevel())), true);
     AlignObjects();
 }
 

@@ -4,8 +4,8 @@
 #include "engine/ui/Image.h"
 #include "game/economy/showcase/BaseItemCollection.h"
 
-/// One button of the slot bar: the icon of a collection; a tap opens it in the showcase, a
-/// second tap closes it.
+/// One button of the slot bar: the picture of the item chosen in a collection (the collection's
+/// icon while none is); a tap opens it in the showcase, a second tap closes it.
 class VirtualItemSlot : public engine::Component {
 public:
     /// The slot's icon.
@@ -20,4 +20,11 @@ public:
     void Highlight(bool on);
     /// The slot's button handler.
     void OnClickHandle();
+
+protected:
+    // A choice made anywhere (the showcase, a saved one) shows on the slot the frame it is drawn.
+    void OnLateUpdate() override;
+
+private:
+    void ShowChoice();
 };

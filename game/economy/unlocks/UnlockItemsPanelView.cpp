@@ -15,8 +15,11 @@
 namespace UnlockItemsPanelView {
 
 namespace {
-constexpr glm::vec2 CARD{760, 620};
-constexpr glm::vec2 HEADER{480, 102};
+/// Wide enough that the coin counter in its top-left corner stays clear of the level's ribbon.
+constexpr glm::vec2 CARD{960, 620};
+constexpr glm::vec2 HEADER{420, 102};
+/// The coin counter's own size (it is centred in its spot).
+constexpr glm::vec2 COIN_SPOT{230, 90};
 constexpr float ITEM = 220.0f;
 const glm::vec4 INK{0.24f, 0.18f, 0.3f, 1.0f};
 const glm::vec4 CREAM{1.0f, 0.97f, 0.9f, 1.0f};
@@ -38,6 +41,9 @@ engine::LocalizedText& Phrase(engine::GameObject& parent, const std::string& nam
         t.fontSize = fontSize;
         t.color = INK;
         t.bold = true;
+        // Each is one line: the level's name on its ribbon, a reward beside its coin.
+        t.wrap = false;
+        t.shrinkToFit = true;
     });
 }
 
@@ -117,7 +123,7 @@ UnlockItemsPanel& Build(engine::GameObject& panelCanvas) {
     engine::GameObject& reached = Header(card.Host(), "ReachedHeader", "art/unlocks/header_reached.svg", levelTexts);
     const Reward reward = RewardRow(card.Host());
     const Items items = ItemArea(card.Host());
-    engine::RectTransform& coins = UiBuild::Element(card.Host(), "CoinCounter", {0.0f, 1.0f}, {200, 80}, {24, -24});
+    engine::RectTransform& coins = UiBuild::Element(card.Host(), "CoinCounter", {0.0f, 1.0f}, COIN_SPOT, {24, -24});
     engine::Button& close = UiBuild::RoundButton(card.Host(), "CloseButton", {1.0f, 1.0f}, 100, {-20, -20}, "art/ui/close.svg");
     // Closed before the panel sees it, so it does not count as opened.
     shown.Host().SetActive(false);

@@ -26,6 +26,7 @@
 #include "game/scenes/brushing/Paste.h"
 #include "game/scenes/brushing/PasteObject.h"
 #include "game/scenes/common/ActivitySceneKit.h"
+#include "game/ui/flow/SceneBackdrop.h"
 
 namespace BrushingScene {
 
@@ -181,6 +182,8 @@ void BuildBathroomFront(engine::Scene& scene) {
     engine::GameObject& counter = scene.CreateObject("Counter");
     counter.transform.LocalPosition({0.0f, -3.6f, 0.0f});
     Picture(counter, Art("counter"), {12.8f, 2.0f}, {0.5f, 0.0f}, COUNTER);
+    // Its cupboards go on down on tall windows, still in front of him.
+    SceneBackdrop::Band(scene, "CounterFront", -3.6f + 0.1f, false, {0.5f, 0.78f, 0.66f, 1.0f}, COUNTER);
     engine::GameObject& cup = scene.CreateObject("Cup");
     cup.transform.LocalPosition({CUP.x, CUP_FLOOR, 0.0f});
     Picture(cup, Art("cup"), {0.95f, 1.0f}, {0.5f, 0.0f}, CUP_FRONT);
@@ -303,6 +306,10 @@ void BuildShelves(engine::Scene& scene, BrushObject& brushHolder, PasteObject& p
 
 void BuildBoy(const ActivitySceneKit::Stage& stage) {
     const Mouth mouth = BuildMouth(stage.boy);
+    // His legs are behind the counter, and on a wide window below the screen: out of reach.
+    for (const engine::Ref<WorldObject>& leg : {stage.boy.leftLeg, stage.boy.rightLeg})
+        if (WorldObject* part = leg.Get())
+            if (auto* box = part->Host().GetComponent<engine::BoxCollider>()) box->Enabled(false);
     engine::GameObject& root = *stage.boy.root;
     root.AddComponent<BrushingFace>([&](BrushingFace& f) {
         f.animator = stage.boy.animator;
@@ -326,6 +333,7 @@ void Build(engine::Scene& scene) {
     RegisterTemplates(engine::ObjectTemplates::For(scene.GetRuntime()));
     const ActivitySceneKit::Stage stage = ActivitySceneKit::Build(scene, {.backdrop = Art("bathroom"),
                                                                           .background = {0.8f, 0.93f, 0.96f, 1.0f},
+                                                                          .bands = {.top = {0.62f, 0.85f, 0.88f, 1.0f}},
                                                                           .feet = FEET,
                                                                           .boyScale = BOY_SCALE,
                                                                           .controller = "anim/boy_brushing.json"});
@@ -339,6 +347,7 @@ void Build(engine::Scene& scene) {
 
 std::vector<std::string> Preload() {
     std::vector<std::string> assets = ActivitySceneKit::BoyArt();
+    assets.push_back(SceneBackdrop::BAND);
     for (const char* art : {"bathroom", "counter", "cup", "blob", "foam", "mouth_grin", "teeth_dirty", "teeth_clean", "drop"})
         assets.push_back(Art(art));
     for (const Item& item : BRUSHES) assets.push_back(Art(item.art));

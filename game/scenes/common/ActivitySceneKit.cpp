@@ -11,7 +11,7 @@ namespace ActivitySceneKit {
 
 Stage Build(engine::Scene& scene, const Desc& desc) {
     SceneBackdrop::MainCamera(scene, desc.background);
-    SceneBackdrop::Picture(scene, desc.backdrop);
+    SceneBackdrop::Picture(scene, desc.backdrop, desc.bands);
     scene.CreateObject("Input").AddComponent<PlayerInput>();
 
     engine::GameObject& spot = scene.CreateObject("BimblySpot");

@@ -6,6 +6,7 @@
 
 #include "engine/core/Ref.h"
 #include "game/character/BimblyFigure.h"
+#include "game/ui/flow/SceneBackdrop.h"
 
 namespace engine {
 class AudioSource;
@@ -24,6 +25,8 @@ namespace ActivitySceneKit {
 struct Desc {
     std::string backdrop;
     glm::vec4 background{1.0f};
+    /// The backdrop's edge colours, shown past the stage on tall windows.
+    SceneBackdrop::Bands bands{};
     /// Where his feet stand (world units) and how big he is drawn.
     glm::vec3 feet{0.0f, -2.4f, 0.0f};
     float boyScale = 1.0f;

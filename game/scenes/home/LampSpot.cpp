@@ -10,8 +10,9 @@
 namespace LampSpot {
 
 namespace {
-/// The middle of the window sill's top, in world units (read off the room's picture).
-constexpr glm::vec3 SILL{-3.6f, 0.36f, 0.0f};
+/// On the window sill's top (world units, read off the room's picture), a little right of its
+/// middle: the promotion button above the sill's left end stays clear of the lamp.
+constexpr glm::vec3 SILL{-3.45f, 0.36f, 0.0f};
 constexpr glm::vec2 LAMP_SIZE{1.5f, 1.0f};
 /// Over the window, behind the boy and his buttons.
 constexpr int LAMP_ORDER = -80;

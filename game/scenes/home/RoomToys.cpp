@@ -55,7 +55,8 @@ RoomToys& RoomToys::Build(engine::Scene& scene) {
     WorldObject& drawing = Toy(scene, "Drawing", DRAWING_PIN, "art/furniture/drawing.svg", {1.18f, 0.96f}, {0.5f, 0.896f},
                                {1.18f, 0.96f}, {0.0f, -0.38f});
     drawing.Host().transform.LocalEulerAngles({0.0f, 0.0f, DRAWING_TILT});
-    WorldObject& lamp = Toy(scene, "Lamp", {5.56f, 1.1f, 0.0f}, nullptr, {}, {}, {0.92f, 5.0f}, {0.0f, 0.0f});
+    // The shade and the top of its pole: the activities menu stands in front of the rest.
+    WorldObject& lamp = Toy(scene, "Lamp", {5.56f, 2.35f, 0.0f}, nullptr, {}, {}, {0.92f, 2.5f}, {0.0f, 0.0f});
     WorldObject& blocks = Toy(scene, "Blocks", BLOCKS_BASE, "art/furniture/blocks.svg", {1.06f, 1.04f}, {0.5f, 0.02f}, {1.0f, 1.0f},
                               {0.0f, 0.5f});
     engine::GameObject& light = scene.CreateObject("LampLight");

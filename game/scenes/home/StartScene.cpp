@@ -113,7 +113,8 @@ void AddTapSparkle(engine::Scene& scene) {
 
 void Build(engine::Scene& scene) {
     SceneBackdrop::MainCamera(scene, {0.98f, 0.92f, 0.8f, 1.0f});
-    SceneBackdrop::Picture(scene, "art/rooms/bedroom.svg");
+    // The ceiling's trim above, the floor boards below.
+    SceneBackdrop::Picture(scene, "art/rooms/bedroom.svg", {.top = {1.0f, 0.89f, 0.64f, 1.0f}, .bottom = {0.93f, 0.73f, 0.51f, 1.0f}});
     scene.CreateObject("Input").AddComponent<PlayerInput>();
     RoomToys::Build(scene);
     LampSpot::Build(scene);
@@ -174,7 +175,7 @@ const std::vector<std::string> PRELOAD = {
     "art/furniture/ball.svg",      "art/furniture/drawing.svg",   "art/furniture/lamp_glow.svg", "art/ui/sparkle.svg",
     "art/furniture/blocks.svg",
     "sounds/ui/whoosh.wav",        "sounds/ui/dialog.wav",        "sounds/ui/click.wav",     "sounds/ui/heart.wav",
-    "art/furniture/magic_lamp.svg", "art/furniture/magic_lamp_shadow.svg",
+    "art/furniture/magic_lamp.svg", "art/furniture/magic_lamp_shadow.svg", SceneBackdrop::BAND,
 };
 }  // namespace
 

@@ -24,6 +24,7 @@ constexpr glm::vec4 SUN{1.0f, 0.72f, 0.19f, 1.0f};
 constexpr glm::vec4 CREAM{1.0f, 0.97f, 0.91f, 1.0f};
 constexpr glm::vec4 WHITE{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr float BUTTON_GAP = 40.0f;
+constexpr float LONE_BUTTON_WIDTH = 480.0f;
 constexpr float OPEN_FADE = 0.25f;
 constexpr float CLOSE_FADE = 0.15f;
 
@@ -82,7 +83,8 @@ engine::Button& MakeButton(engine::GameObject& parent, const char* name, bool se
     });
 
     engine::GameObject& label = Child(obj, "Text");
-    Rect(label).StretchWithMargins(112.0f, 10.0f, 22.0f, 12.0f);
+    // Clear of the icon on the left and of the pill's round end on the right.
+    Rect(label).StretchWithMargins(112.0f, 10.0f, 40.0f, 12.0f);
     label.AddComponent<engine::LocalizedText>([](engine::LocalizedText& text) {
         text.fontSize = 42.0f;
         text.bold = true;
@@ -91,8 +93,9 @@ engine::Button& MakeButton(engine::GameObject& parent, const char* name, bool se
         text.shadow = true;
         text.shadowOffset = {0.0f, -2.0f};
         text.shadowColor = glm::vec4(WHITE.r, WHITE.g, WHITE.b, 0.45f);
+        // One line, shrunk to fit: a pill's words broken in two read as two buttons.
         text.shrinkToFit = true;
-        text.wrap = true;
+        text.wrap = false;
         text.raycastTarget = false;
     });
     return button;
@@ -111,8 +114,10 @@ protected:
     void OnLateUpdate() override {
         if (!box) return;
         const bool two = box->Button2 && box->Button2->Host().ActiveSelf();
-        PlaceButton(box->Button1.Get(), two ? -(DialogBoxTemplate::BUTTON_WIDTH + BUTTON_GAP) * 0.5f : 0.0f, false);
-        PlaceButton(box->Button2.Get(), (DialogBoxTemplate::BUTTON_WIDTH + BUTTON_GAP) * 0.5f, true);
+        // Alone, the button takes the room of two, so its words need not shrink much.
+        PlaceButton(box->Button1.Get(), two ? -(DialogBoxTemplate::BUTTON_WIDTH + BUTTON_GAP) * 0.5f : 0.0f,
+                    two ? DialogBoxTemplate::BUTTON_WIDTH : LONE_BUTTON_WIDTH, false);
+        PlaceButton(box->Button2.Get(), (DialogBoxTemplate::BUTTON_WIDTH + BUTTON_GAP) * 0.5f, DialogBoxTemplate::BUTTON_WIDTH, true);
 
         const bool picture = box->icon && box->icon->Host().ActiveSelf();
         if (headline) {
@@ -132,9 +137,12 @@ protected:
     }
 
 private:
-    static void PlaceButton(engine::Button* button, float x, bool second) {
+    static void PlaceButton(engine::Button* button, float x, float width, bool second) {
         if (!button) return;
-        if (auto* rect = button->Host().GetComponent<engine::RectTransform>()) rect->anchoredPosition.x = x;
+        if (auto* rect = button->Host().GetComponent<engine::RectTransform>()) {
+            rect->anchoredPosition.x = x;
+            rect->sizeDelta.x = width;
+        }
         auto* text = button->Host().GetComponentInChildren<engine::LocalizedText>(true);
         engine::GameObject* icon = button->Host().FindChild("Icon");
         auto* image = icon ? icon->GetComponent<engine::Image>() : nullptr;

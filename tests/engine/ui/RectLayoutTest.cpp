@@ -95,6 +95,22 @@ TEST(CanvasScaling, ScalesTheReferenceResolutionToTheScreen) {
     }
 }
 
+// Expand scales by the narrow side, so the whole reference resolution is on every screen shape.
+TEST(CanvasScaling, ExpandKeepsAllOfTheReferenceResolutionOnScreen) {
+    const struct {
+        glm::ivec2 screen;
+        float scale;
+    } rows[] = {{{1280, 720}, 1.0f}, {{1024, 768}, 0.8f}, {{720, 1280}, 0.5625f}, {{2560, 1080}, 1.5f}, {{1920, 1080}, 1.5f}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.screen.x << "x" << row.screen.y);
+        test::UiTestScene ui(row.screen);
+        ui.canvas->screenMatchMode = engine::Canvas::ScreenMatchMode::Expand;
+        EXPECT_NEAR(ui.canvas->ScaleFactor(), row.scale, 1e-4f);
+        EXPECT_GE(ui.canvas->Size().x, 1280.0f - 1e-2f);
+        EXPECT_GE(ui.canvas->Size().y, 720.0f - 1e-2f);
+    }
+}
+
 TEST(CanvasScaling, ConstantPixelSizeUsesItsOwnFactorAndSortingOrderSetsTheDrawOrder) {
     test::UiTestScene ui({1920, 1080});
     ui.canvas->scaleMode = engine::Canvas::ScaleMode::ConstantPixelSize;

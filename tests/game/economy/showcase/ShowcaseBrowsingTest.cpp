@@ -147,3 +147,21 @@ TEST(ShowcaseBrowsing, ANewSceneLoadClosesBothPanels) {
 }
 
 }  // namespace
+
+// A slot shows the picture of what is chosen on its shelf: choosing another item changes it at
+// once, and a shelf with nothing chosen shows its own icon.
+TEST(ShowcaseBrowsing, ASlotShowsThePictureOfTheItemChosen) {
+    ShowcaseWorld w(ShowcaseWorld::DefaultCollections(), test::TestRuntime::DefaultOptions(), 1000, 30);
+    const auto slotPicture = [&](std::size_t i) { return w.bar->itemSlots.at(i)->image->sprite; };
+    EXPECT_EQ(slotPicture(BRUSHES), w.Item(BRUSHES, 0).IAPObject()->icon) << "the free brush is chosen from the start";
+    PurchaseableObject& green = w.Item(BRUSHES, 1);
+    w.showcase->ShowcaseCollection(w.collections[BRUSHES], false);
+    w.TapNext();
+    w.TapAction();
+    w.rt.Step();
+    ASSERT_TRUE(green.IsPurchased());
+    EXPECT_EQ(slotPicture(BRUSHES), green.IAPObject()->icon);
+    w.collections[PASTES]->selectedItem = nullptr;
+    w.rt.Step();
+    EXPECT_EQ(slotPicture(PASTES), w.collections[PASTES]->icon);
+}

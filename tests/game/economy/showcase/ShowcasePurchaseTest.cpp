@@ -77,14 +77,15 @@ TEST(ShowcasePurchase, ExactlyEnoughCoinsBuysSelectsAndSavesOneShortOffersMoreCo
     }
 }
 
-TEST(ShowcasePurchase, BelowItsLevelTheButtonShowsThePriceAndTheDialogOffersTwice) {
+// Below its level an item costs twice its price: the button shows what the dialog then asks.
+TEST(ShowcasePurchase, BelowItsLevelTheButtonAndTheDialogBothAskTwiceThePrice) {
     ShowcaseWorld w;
     PurchaseableObject& star = w.Item(BRUSHES, STAR);
     const int price = w.Price("StarBrush"), level = star.GetUnlockLevel();
     LevelProgress::PlayerLevel(level - 1);
     w.Wallet().SetBalance(engine::WalletStore::COINS, 2 * price);
     ShowBrush(w, STAR);
-    EXPECT_EQ(ShowcaseWorld::Reads(w.showcase->buyBtn.Get()), std::to_string(price));
+    EXPECT_EQ(ShowcaseWorld::Reads(w.showcase->buyBtn.Get()), std::to_string(2 * price));
     EXPECT_EQ(ShowcaseWorld::Reads(w.showcase->LockedBtn.Get()), std::to_string(level));
 
     w.TapAction();
@@ -108,6 +109,7 @@ TEST(ShowcasePurchase, BelowItsLevelTheButtonShowsThePriceAndTheDialogOffersTwic
     atLevel.Wallet().SetBalance(engine::WalletStore::COINS, price);
     ShowBrush(atLevel, STAR);
     EXPECT_EQ(ShowcaseWorld::Reads(atLevel.showcase->LockedBtn.Get()), "") << "no lock once the level is reached";
+    EXPECT_EQ(ShowcaseWorld::Reads(atLevel.showcase->buyBtn.Get()), std::to_string(price)) << "and its own price";
     atLevel.TapAction();
     EXPECT_EQ(atLevel.OpenDialog(), nullptr);
     EXPECT_TRUE(atLevel.Item(BRUSHES, STAR).IsPurchased());

@@ -93,7 +93,8 @@ TEST_P(PanelLook, TwoButtonDialogOpensOverADimmedRoom) {
     StepSeconds(0.3);
     creator.CreateNewDialogBox(PhraseBuilder("Dialog_TiredNeedEnergy"), PhraseBuilder("Dialog_FeedMe"), true, nullptr);
     StepSeconds(0.6);
-    const Rgb button = PixelAt(Shot("dialog_tired"), 0.5f, 0.5f - 155.0f / 720.0f);
+    // Near its right end, where its words never reach.
+    const Rgb button = PixelAt(Shot("dialog_tired"), 0.5f + 215.0f / 1280.0f, 0.5f - 155.0f / 720.0f);
     EXPECT_GT(button.g, 150) << "the green main button sits centred at the bottom of the card";
     EXPECT_LT(button.r, 120);
 }
