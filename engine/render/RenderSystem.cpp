@@ -8,13 +8,16 @@
 #include "engine/core/Platform.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/WorldDrawable.h"
 
 namespace engine {
 
-RenderSystem::RenderSystem(Runtime& runtime) : runtime_(runtime), textures_(runtime.GetAssets()) {}
-RenderSystem::~RenderSystem() = default;
+RenderSystem::RenderSystem(Runtime& runtime) : runtime_(runtime), textures_(runtime.GetAssets()) {
+    sceneLoaded_ = runtime.GetScenes().SceneLoaded.Subscribe([this](const std::string&) { textures_.SceneChanged(); });
+}
+RenderSystem::~RenderSystem() { runtime_.GetScenes().SceneLoaded.Unsubscribe(sceneLoaded_); }
 
 RenderSystem* RenderSystem::Find() {
     Runtime* runtime = Runtime::TryCurrent();
@@ -79,6 +82,7 @@ void RenderSystem::Render() {
     }
     for (ScreenLayer* layer : std::vector<ScreenLayer*>(layers_)) layer->DrawLayer(painter);
     SDL_RenderSetClipRect(renderer, nullptr);
+    textures_.EndFrame();
 }
 
 std::optional<PixelImage> RenderSystem::ReadScreen() const {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/System.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Texture.h"
@@ -60,6 +61,7 @@ private:
     glm::vec4 ambient_{1.0f};
     std::vector<ScreenLayer*> layers_;
     int lastWorldDraws_ = 0;
+    Subscription sceneLoaded_;
 };
 
 /// Static access to the current runtime's render settings, for game code.
