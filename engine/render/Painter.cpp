@@ -178,11 +178,37 @@ void Painter::DrawQuad(Texture& texture, const Vertex2D (&c)[4]) {
     const SDL_FRect dst{centre.x - w * 0.5f, static_cast<float>(screen_.y) - centre.y - h * 0.5f, w, h};
     const double angle = -glm::degrees(std::atan2(eu.y, eu.x));  // SDL turns clockwise on a y-down screen
     const SDL_Color col = ToSdl(c[0].color);
+    ++drawCalls_;
+    if (std::abs(angle) < 1e-4 && flip == SDL_FLIP_NONE) {
+        // Upright: the renderer's plain copy, which does not build a turned picture first.
+        if (!BlendUpright(texture, sdl, src, dst, col)) {
+            SDL_SetTextureColorMod(sdl, col.r, col.g, col.b);
+            SDL_SetTextureAlphaMod(sdl, col.a);
+            SDL_RenderCopyF(renderer_, sdl, &src, &dst);
+        }
+        return;
+    }
     SDL_SetTextureColorMod(sdl, col.r, col.g, col.b);
     SDL_SetTextureAlphaMod(sdl, col.a);
-    SDL_RenderCopyExF(renderer_, sdl, &src, &dst, std::abs(angle) < 1e-4 ? 0.0 : angle, nullptr,
-                      static_cast<SDL_RendererFlip>(flip));
-    ++drawCalls_;
+    SDL_RenderCopyExF(renderer_, sdl, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+bool Painter::BlendUpright(const Texture& texture, SDL_Texture* sdl, const SDL_Rect& src, const SDL_FRect& dst, const SDL_Color& tint) {
+    // Only a tinted copy: the renderer's own untinted one is as fast.
+    if (!softwareTarget_ || (tint.r & tint.g & tint.b & tint.a) == 255) return false;
+    // Cut towards zero, as the renderer places a copy.
+    const SDL_Rect to{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)};
+    SDL_BlendMode mode;
+    if (to.w != src.w || to.h != src.h || SDL_GetTextureBlendMode(sdl, &mode) != 0 || mode != SDL_BLENDMODE_BLEND) return false;
+    int stride = 0;
+    const std::uint32_t* pixels = texture.RendererPixels(stride);
+    if (!pixels || src.x < 0 || src.y < 0 || src.x + src.w > texture.Width() || src.y + src.h > texture.Height()) return false;
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(renderer_, &clip);
+    const bool clipped = SDL_RenderIsClipEnabled(renderer_);
+    // What the renderer still holds must land first, under this.
+    SDL_RenderFlush(renderer_);
+    return BlendCopy(*softwareTarget_, to, clipped ? &clip : nullptr, pixels + static_cast<std::ptrdiff_t>(src.y) * stride + src.x, stride, tint);
 }
 
 bool Painter::DrawFlatShape(Texture* frame, const glm::mat3& m, const Rect& rect, glm::vec4 color, int border, bool solidMiddle) {

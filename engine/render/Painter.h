@@ -9,6 +9,8 @@
 
 struct SDL_Renderer;
 struct SDL_Rect;
+struct SDL_FRect;
+struct SDL_Color;
 struct SDL_Surface;
 struct SDL_Texture;
 
@@ -82,6 +84,9 @@ private:
     /// One flat rectangle in SDL's screen pixels (y down), clipped as the renderer clips.
     void FillRect(const SDL_Rect& rect, glm::vec4 color);
     void Copy(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& to);
+    /// An upright tinted copy, unscaled, blended by the engine into the software target; false
+    /// (nothing drawn) where the renderer must draw it.
+    bool BlendUpright(const Texture& texture, SDL_Texture* sdl, const SDL_Rect& src, const SDL_FRect& dst, const SDL_Color& tint);
     /// A straight edge piece of a flat shape (`alongX`: the top or bottom edge), copied as
     /// `from` to `to` (stretched along its length only) in fills and thin copies.
     void DrawShapeEdge(const Texture& frame, SDL_Texture* sdl, const SDL_Rect& from, const SDL_Rect& to, glm::vec4 color, bool alongX);

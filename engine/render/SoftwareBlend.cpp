@@ -16,10 +16,12 @@ constexpr int PIXELS_PER_STEP = 4;
 
 // Exactly (x * keep) / 255 per lane: x / 255 == (x + 1 + (x >> 8)) >> 8 for every x up to
 // 255 * 255, which is what the renderer computes per channel.
-Lanes KeepShare(Lanes bytes, std::uint16_t keep) {
-    const Lanes product = bytes * keep;
+Lanes Share(Lanes bytes, Lanes share) {
+    const Lanes product = bytes * share;
     return (product + 1 + (product >> 8)) >> 8;
 }
+
+Lanes KeepShare(Lanes bytes, std::uint16_t keep) { return Share(bytes, Lanes{} + keep); }
 
 void BlendRow(std::uint8_t* row, int pixels, std::uint16_t keep, Lanes addEven, Lanes addOdd) {
     int x = 0;
@@ -37,6 +39,19 @@ void BlendRow(std::uint8_t* row, int pixels, std::uint16_t keep, Lanes addEven, 
     std::memcpy(&p, row + x * 4, static_cast<std::size_t>(pixels - x) * 4);
     const Lanes out = (KeepShare(p & 0x00FF, keep) + addEven) | ((KeepShare(p >> 8, keep) + addOdd) << 8);
     std::memcpy(row + x * 4, &out, static_cast<std::size_t>(pixels - x) * 4);
+}
+
+/// Four pixels of `s` (straight alpha) tinted by the even and odd lanes' shares, over four of `d`.
+inline Lanes BlendCopyStep(Lanes s, Lanes d, Lanes tintEven, Lanes tintOdd) {
+    constexpr Lanes greenLanes{0xFFFF, 0, 0xFFFF, 0, 0xFFFF, 0, 0xFFFF, 0};
+    // Tint first, then weigh the colour by the tinted alpha, as the renderer does.
+    const Lanes even = Share(s & 0x00FF, tintEven);
+    const Lanes odd = Share(s >> 8, tintOdd);
+    const Lanes alpha = __builtin_shufflevector(odd, odd, 1, 1, 3, 3, 5, 5, 7, 7);
+    const Lanes keep = 255 - alpha;
+    const Lanes outEven = Share(even, alpha) + Share(d & 0x00FF, keep);
+    const Lanes outOdd = ((Share(odd, alpha) & greenLanes) | (odd & ~greenLanes)) + Share(d >> 8, keep);
+    return outEven | (outOdd << 8);
 }
 
 std::uint16_t Premultiplied(std::uint8_t channel, std::uint8_t alpha) {
@@ -59,6 +74,42 @@ bool BlendFillRect(SDL_Surface& surface, const SDL_Rect& rect, const SDL_Color& 
     auto* pixels = static_cast<std::uint8_t*>(surface.pixels);
     for (int y = area.y; y < area.y + area.h; ++y)
         BlendRow(pixels + static_cast<std::ptrdiff_t>(y) * surface.pitch + static_cast<std::ptrdiff_t>(area.x) * 4, area.w, keep, addEven, addOdd);
+    if (SDL_MUSTLOCK(&surface)) SDL_UnlockSurface(&surface);
+    return true;
+}
+
+bool BlendCopy(SDL_Surface& surface, const SDL_Rect& to, const SDL_Rect* clip, const std::uint32_t* from, int stride, const SDL_Color& tint) {
+    if (surface.format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+    SDL_Rect bounds{0, 0, surface.w, surface.h};
+    if (clip && !SDL_IntersectRect(clip, &bounds, &bounds)) return true;
+    SDL_Rect area;
+    if (!SDL_IntersectRect(&to, &bounds, &area)) return true;
+    from += static_cast<std::ptrdiff_t>(area.y - to.y) * stride + (area.x - to.x);
+    // Blue, red and green, alpha: the even and odd bytes of a pixel in memory.
+    const Lanes tintEven{tint.b, tint.r, tint.b, tint.r, tint.b, tint.r, tint.b, tint.r};
+    const Lanes tintOdd{tint.g, tint.a, tint.g, tint.a, tint.g, tint.a, tint.g, tint.a};
+    if (SDL_MUSTLOCK(&surface) && SDL_LockSurface(&surface) != 0) return false;
+    for (int y = 0; y < area.h; ++y) {
+        const auto* source = reinterpret_cast<const std::uint8_t*>(from + static_cast<std::ptrdiff_t>(y) * stride);
+        std::uint8_t* target = static_cast<std::uint8_t*>(surface.pixels) + static_cast<std::ptrdiff_t>(area.y + y) * surface.pitch +
+                               static_cast<std::ptrdiff_t>(area.x) * 4;
+        int x = 0;
+        for (; x + PIXELS_PER_STEP <= area.w; x += PIXELS_PER_STEP) {
+            Lanes s, d;
+            std::memcpy(&s, source + x * 4, sizeof s);
+            std::memcpy(&d, target + x * 4, sizeof d);
+            const Lanes out = BlendCopyStep(s, d, tintEven, tintOdd);
+            std::memcpy(target + x * 4, &out, sizeof out);
+        }
+        if (x == area.w) continue;
+        // The last pixels of the row through a whole step's worth of scratch.
+        const auto rest = static_cast<std::size_t>(area.w - x) * 4;
+        Lanes s{}, d{};
+        std::memcpy(&s, source + x * 4, rest);
+        std::memcpy(&d, target + x * 4, rest);
+        const Lanes out = BlendCopyStep(s, d, tintEven, tintOdd);
+        std::memcpy(target + x * 4, &out, rest);
+    }
     if (SDL_MUSTLOCK(&surface)) SDL_UnlockSurface(&surface);
     return true;
 }
