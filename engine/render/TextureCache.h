@@ -52,6 +52,8 @@ public:
     /// kept under RASTER_BYTES.
     std::size_t RasterBytes() const { return rasterBytes_; }
     static constexpr std::size_t RASTER_BYTES = 48u << 20;
+    /// Whether this frame asked for more new turned rasters than it may make (some stood in).
+    bool TurnedShareSpent() const { return turnedThisFrame_ >= TURNED_PER_FRAME; }
     /// Bytes held by turned rasters (kept under TURNED_BYTES, least recently drawn go first).
     std::size_t TurnedBytes() const { return turnedBytes_; }
     static constexpr std::size_t TURNED_BYTES = 32u << 20;
