@@ -194,8 +194,7 @@ void Painter::DrawQuad(Texture& texture, const Vertex2D (&c)[4]) {
 }
 
 bool Painter::BlendUpright(const Texture& texture, SDL_Texture* sdl, const SDL_Rect& src, const SDL_FRect& dst, const SDL_Color& tint) {
-    // Only a tinted copy: the renderer's own untinted one is as fast.
-    if (!softwareTarget_ || (tint.r & tint.g & tint.b & tint.a) == 255) return false;
+    if (!softwareTarget_) return false;
     // Cut towards zero, as the renderer places a copy.
     const SDL_Rect to{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)};
     SDL_BlendMode mode;

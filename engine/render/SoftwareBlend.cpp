@@ -54,6 +54,22 @@ inline Lanes BlendCopyStep(Lanes s, Lanes d, Lanes tintEven, Lanes tintOdd) {
     return outEven | (outOdd << 8);
 }
 
+/// The renderer's untinted copy works otherwise: clear pixels leave the target alone, opaque ones
+/// replace it, and the others weigh both sides by 256ths.
+inline Lanes UntintedCopyStep(Lanes s, Lanes d) {
+    constexpr Lanes greenLanes{0xFFFF, 0, 0xFFFF, 0, 0xFFFF, 0, 0xFFFF, 0};
+    const Lanes sEven = s & 0x00FF, sOdd = s >> 8, dEven = d & 0x00FF, dOdd = d >> 8;
+    const Lanes alpha = __builtin_shufflevector(sOdd, sOdd, 1, 1, 3, 3, 5, 5, 7, 7);
+    const Lanes keep = 255 - alpha;
+    const Lanes alphaShare = (alpha & greenLanes) | (255 & ~greenLanes);
+    const Lanes opaque = alpha == 255, clear = alpha == 0, mixed = ~(opaque | clear);
+    const Lanes mixEven = ((sEven * alpha) >> 8) + ((dEven * keep) >> 8);
+    const Lanes mixOdd = ((sOdd * alphaShare) >> 8) + ((dOdd * keep) >> 8);
+    const Lanes even = (mixEven & mixed) | (sEven & opaque) | (dEven & clear);
+    const Lanes odd = (mixOdd & mixed) | (sOdd & opaque) | (dOdd & clear);
+    return even | (odd << 8);
+}
+
 std::uint16_t Premultiplied(std::uint8_t channel, std::uint8_t alpha) {
     return static_cast<std::uint16_t>(static_cast<unsigned>(channel) * alpha / 255u);
 }
@@ -78,6 +94,35 @@ bool BlendFillRect(SDL_Surface& surface, const SDL_Rect& rect, const SDL_Color& 
     return true;
 }
 
+namespace {
+
+template <class Step>
+void BlendCopyRows(SDL_Surface& surface, const SDL_Rect& area, const std::uint32_t* from, int stride, Step step) {
+    for (int y = 0; y < area.h; ++y) {
+        const auto* source = reinterpret_cast<const std::uint8_t*>(from + static_cast<std::ptrdiff_t>(y) * stride);
+        std::uint8_t* target = static_cast<std::uint8_t*>(surface.pixels) + static_cast<std::ptrdiff_t>(area.y + y) * surface.pitch +
+                               static_cast<std::ptrdiff_t>(area.x) * 4;
+        int x = 0;
+        for (; x + PIXELS_PER_STEP <= area.w; x += PIXELS_PER_STEP) {
+            Lanes s, d;
+            std::memcpy(&s, source + x * 4, sizeof s);
+            std::memcpy(&d, target + x * 4, sizeof d);
+            const Lanes out = step(s, d);
+            std::memcpy(target + x * 4, &out, sizeof out);
+        }
+        if (x == area.w) continue;
+        // The last pixels of the row through a whole step's worth of scratch.
+        const auto rest = static_cast<std::size_t>(area.w - x) * 4;
+        Lanes s{}, d{};
+        std::memcpy(&s, source + x * 4, rest);
+        std::memcpy(&d, target + x * 4, rest);
+        const Lanes out = step(s, d);
+        std::memcpy(target + x * 4, &out, rest);
+    }
+}
+
+}  // namespace
+
 bool BlendCopy(SDL_Surface& surface, const SDL_Rect& to, const SDL_Rect* clip, const std::uint32_t* from, int stride, const SDL_Color& tint) {
     if (surface.format->format != SDL_PIXELFORMAT_ARGB8888) return false;
     SDL_Rect bounds{0, 0, surface.w, surface.h};
@@ -89,27 +134,9 @@ bool BlendCopy(SDL_Surface& surface, const SDL_Rect& to, const SDL_Rect* clip, c
     const Lanes tintEven{tint.b, tint.r, tint.b, tint.r, tint.b, tint.r, tint.b, tint.r};
     const Lanes tintOdd{tint.g, tint.a, tint.g, tint.a, tint.g, tint.a, tint.g, tint.a};
     if (SDL_MUSTLOCK(&surface) && SDL_LockSurface(&surface) != 0) return false;
-    for (int y = 0; y < area.h; ++y) {
-        const auto* source = reinterpret_cast<const std::uint8_t*>(from + static_cast<std::ptrdiff_t>(y) * stride);
-        std::uint8_t* target = static_cast<std::uint8_t*>(surface.pixels) + static_cast<std::ptrdiff_t>(area.y + y) * surface.pitch +
-                               static_cast<std::ptrdiff_t>(area.x) * 4;
-        int x = 0;
-        for (; x + PIXELS_PER_STEP <= area.w; x += PIXELS_PER_STEP) {
-            Lanes s, d;
-            std::memcpy(&s, source + x * 4, sizeof s);
-            std::memcpy(&d, target + x * 4, sizeof d);
-            const Lanes out = BlendCopyStep(s, d, tintEven, tintOdd);
-            std::memcpy(target + x * 4, &out, sizeof out);
-        }
-        if (x == area.w) continue;
-        // The last pixels of the row through a whole step's worth of scratch.
-        const auto rest = static_cast<std::size_t>(area.w - x) * 4;
-        Lanes s{}, d{};
-        std::memcpy(&s, source + x * 4, rest);
-        std::memcpy(&d, target + x * 4, rest);
-        const Lanes out = BlendCopyStep(s, d, tintEven, tintOdd);
-        std::memcpy(target + x * 4, &out, rest);
-    }
+    if ((tint.r & tint.g & tint.b & tint.a) == 255) BlendCopyRows(surface, area, from, stride, [](Lanes s, Lanes d) { return UntintedCopyStep(s, d); });
+    else
+        BlendCopyRows(surface, area, from, stride, [&](Lanes s, Lanes d) { return BlendCopyStep(s, d, tintEven, tintOdd); });
     if (SDL_MUSTLOCK(&surface)) SDL_UnlockSurface(&surface);
     return true;
 }

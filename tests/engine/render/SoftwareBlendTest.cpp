@@ -57,16 +57,17 @@ TEST(SoftwareBlend, LeavesOtherPixelLayoutsToTheRenderer) {
     SDL_FreeSurface(surface);
 }
 
-// The tinted copy stands in for the renderer's tinted, blended copy of a picture: every byte
-// must match it, for tints of colour, of alpha and of both, clipped by the screen and by a clip.
-TEST(SoftwareBlend, TintedCopyMatchesTheSoftwareRenderersByteForByte) {
+// The copy stands in for the renderer's blended copy of a picture: every byte must match it,
+// untinted and for tints of colour, of alpha and of both, clipped by the screen and by a clip.
+TEST(SoftwareBlend, CopyMatchesTheSoftwareRenderersByteForByte) {
     constexpr int w = 13, h = 7;
     std::mt19937 random(11);
     std::vector<std::uint32_t> picture(static_cast<std::size_t>(w) * h);
     for (std::uint32_t& p : picture) p = random();
     picture[0] = 0xFF102030u;  // opaque
     picture[1] = 0x00FFFFFFu;  // clear
-    const SDL_Color tints[] = {{255, 255, 255, 140}, {20, 200, 90, 255}, {250, 120, 3, 56}, {0, 0, 0, 1}};
+    picture[2] = 0xFFFFFFFFu;
+    const SDL_Color tints[] = {{255, 255, 255, 255}, {255, 255, 255, 140}, {20, 200, 90, 255}, {250, 120, 3, 56}, {0, 0, 0, 1}};
     const SDL_Rect targets[] = {{0, 0, w, h}, {5, 4, w, h}, {-4, -3, w, h}, {30, 18, w, h}};
     const SDL_Rect clips[] = {{0, 0, 37, 23}, {6, 5, 9, 4}};
     for (const SDL_Color& tint : tints)
