@@ -181,7 +181,9 @@ void Painter::DrawQuad(Texture& texture, const Vertex2D (&c)[4]) {
     ++drawCalls_;
     if (std::abs(angle) < 1e-4 && flip == SDL_FLIP_NONE) {
         // Upright: the renderer's plain copy, which does not build a turned picture first.
-        if (!BlendUpright(texture, sdl, src, dst, col)) {
+        // Cut towards zero, as the renderer places a copy.
+        const SDL_Rect to{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)};
+        if (!BlendUpright(texture, sdl, src, to, col)) {
             SDL_SetTextureColorMod(sdl, col.r, col.g, col.b);
             SDL_SetTextureAlphaMod(sdl, col.a);
             SDL_RenderCopyF(renderer_, sdl, &src, &dst);
@@ -193,10 +195,8 @@ void Painter::DrawQuad(Texture& texture, const Vertex2D (&c)[4]) {
     SDL_RenderCopyExF(renderer_, sdl, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
-bool Painter::BlendUpright(const Texture& texture, SDL_Texture* sdl, const SDL_Rect& src, const SDL_FRect& dst, const SDL_Color& tint) {
+bool Painter::BlendUpright(const Texture& texture, SDL_Texture* sdl, const SDL_Rect& src, const SDL_Rect& to, const SDL_Color& tint) {
     if (!softwareTarget_) return false;
-    // Cut towards zero, as the renderer places a copy.
-    const SDL_Rect to{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)};
     SDL_BlendMode mode;
     if (to.w != src.w || to.h != src.h || SDL_GetTextureBlendMode(sdl, &mode) != 0 || mode != SDL_BLENDMODE_BLEND) return false;
     int stride = 0;
@@ -242,7 +242,7 @@ bool Painter::DrawFlatShape(Texture* frame, const glm::mat3& m, const Rect& rect
                 const SDL_Rect to{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
                 if (from.w <= 0 || from.h <= 0 || to.w <= 0 || to.h <= 0) continue;
                 if (row == 1 || col == 1) DrawShapeEdge(*frame, sdl, from, to, color, col == 1);
-                else Copy(sdl, from, to);
+                else Copy(*frame, sdl, from, to, c);
             }
     }
     const SDL_Rect middle{dx[1], dy[1], dx[2] - dx[1], dy[2] - dy[1]};
@@ -250,15 +250,15 @@ bool Painter::DrawFlatShape(Texture* frame, const glm::mat3& m, const Rect& rect
     return true;
 }
 
-void Painter::Copy(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& to) {
-    SDL_RenderCopy(renderer_, texture, &from, &to);
+void Painter::Copy(const Texture& texture, SDL_Texture* sdl, const SDL_Rect& from, const SDL_Rect& to, const SDL_Color& tint) {
     ++drawCalls_;
+    if (!BlendUpright(texture, sdl, from, to, tint)) SDL_RenderCopy(renderer_, sdl, &from, &to);
 }
 
 void Painter::DrawShapeEdge(const Texture& frame, SDL_Texture* sdl, const SDL_Rect& from, const SDL_Rect& to, glm::vec4 color, bool alongX) {
     const PixelImage& pixels = frame.Pixels();
     if (pixels.Empty() || (alongX ? from.h != to.h : from.w != to.w)) {
-        Copy(sdl, from, to);
+        Copy(frame, sdl, from, to, ToSdl(color));
         return;
     }
     // A straight edge is the same across its length: read its alpha once, across it, through
@@ -279,7 +279,7 @@ void Painter::DrawShapeEdge(const Texture& frame, SDL_Texture* sdl, const SDL_Re
         int end = start + 1;
         while (end < depth && (solid || empty ? alpha(end) == first : alpha(end) != 0 && alpha(end) != 255)) ++end;
         if (solid) FillRect(band(to, start, end - start), color);
-        else if (!empty) Copy(sdl, band(from, start, end - start), band(to, start, end - start));
+        else if (!empty) Copy(frame, sdl, band(from, start, end - start), band(to, start, end - start), ToSdl(color));
         start = end;
     }
 }

@@ -9,7 +9,6 @@
 
 struct SDL_Renderer;
 struct SDL_Rect;
-struct SDL_FRect;
 struct SDL_Color;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -83,10 +82,11 @@ private:
     void ApplyClip();
     /// One flat rectangle in SDL's screen pixels (y down), clipped as the renderer clips.
     void FillRect(const SDL_Rect& rect, glm::vec4 color);
-    void Copy(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& to);
+    /// A part of a picture tinted as `tint` (already set on `sdl`), unturned.
+    void Copy(const Texture& texture, SDL_Texture* sdl, const SDL_Rect& from, const SDL_Rect& to, const SDL_Color& tint);
     /// An upright tinted copy, unscaled, blended by the engine into the software target; false
     /// (nothing drawn) where the renderer must draw it.
-    bool BlendUpright(const Texture& texture, SDL_Texture* sdl, const SDL_Rect& src, const SDL_FRect& dst, const SDL_Color& tint);
+    bool BlendUpright(const Texture& texture, SDL_Texture* sdl, const SDL_Rect& src, const SDL_Rect& to, const SDL_Color& tint);
     /// A straight edge piece of a flat shape (`alongX`: the top or bottom edge), copied as
     /// `from` to `to` (stretched along its length only) in fills and thin copies.
     void DrawShapeEdge(const Texture& frame, SDL_Texture* sdl, const SDL_Rect& from, const SDL_Rect& to, glm::vec4 color, bool alongX);

@@ -51,12 +51,12 @@ public:
     /// Bytes held by upright rasters (all sizes, and the pictures turned ones are made from),
     /// kept under RASTER_BYTES.
     std::size_t RasterBytes() const { return rasterBytes_; }
-    static constexpr std::size_t RASTER_BYTES = 48u << 20;
+    static constexpr std::size_t RASTER_BYTES = 32u << 20;
     /// Whether this frame asked for more new turned rasters than it may make (some stood in).
     bool TurnedShareSpent() const { return turnedThisFrame_ >= TURNED_PER_FRAME; }
     /// Bytes held by turned rasters (kept under TURNED_BYTES, least recently drawn go first).
     std::size_t TurnedBytes() const { return turnedBytes_; }
-    static constexpr std::size_t TURNED_BYTES = 32u << 20;
+    static constexpr std::size_t TURNED_BYTES = 20u << 20;
     /// New turned rasters per frame: a head turn changes a dozen parts at once; the rest follow
     /// in the next frames instead of stalling one.
     static constexpr int TURNED_PER_FRAME = 12;
