@@ -128,6 +128,14 @@ void Painter::DrawTriangles(Texture* texture, const std::vector<Vertex2D>& verti
         AppendSafe(triangles, converted[a], converted[b], converted[c], maxBoxArea, screen, 0);
     }
     if (triangles.empty()) return;
+    if (drawnAreas_) {
+        glm::vec2 lo(INFINITY), hi(-INFINITY);
+        for (const SDL_Vertex& v : triangles) {
+            lo = glm::min(lo, glm::vec2(v.position.x, v.position.y));
+            hi = glm::max(hi, glm::vec2(v.position.x, v.position.y));
+        }
+        NoteDrawn(lo, hi);
+    }
     SDL_RenderGeometry(renderer_, sdlTexture, triangles.data(), static_cast<int>(triangles.size()), nullptr, 0);
     ++drawCalls_;
 }
@@ -179,6 +187,15 @@ void Painter::DrawQuad(Texture& texture, const Vertex2D (&c)[4]) {
     const double angle = -glm::degrees(std::atan2(eu.y, eu.x));  // SDL turns clockwise on a y-down screen
     const SDL_Color col = ToSdl(c[0].color);
     ++drawCalls_;
+    if (drawnAreas_) {
+        const float y = static_cast<float>(screen_.y);
+        glm::vec2 lo(INFINITY), hi(-INFINITY);
+        for (const Vertex2D& v : c) {
+            lo = glm::min(lo, glm::vec2(v.position.x, y - v.position.y));
+            hi = glm::max(hi, glm::vec2(v.position.x, y - v.position.y));
+        }
+        NoteDrawn(lo, hi);
+    }
     if (std::abs(angle) < 1e-4 && flip == SDL_FLIP_NONE) {
         // Upright: the renderer's plain copy, which does not build a turned picture first.
         // Cut towards zero, as the renderer places a copy.
@@ -252,6 +269,7 @@ bool Painter::DrawFlatShape(Texture* frame, const glm::mat3& m, const Rect& rect
 
 void Painter::Copy(const Texture& texture, SDL_Texture* sdl, const SDL_Rect& from, const SDL_Rect& to, const SDL_Color& tint) {
     ++drawCalls_;
+    NoteDrawn(to);
     if (!BlendUpright(texture, sdl, from, to, tint)) SDL_RenderCopy(renderer_, sdl, &from, &to);
 }
 
@@ -287,6 +305,7 @@ void Painter::DrawShapeEdge(const Texture& frame, SDL_Texture* sdl, const SDL_Re
 void Painter::FillRect(const SDL_Rect& rect, glm::vec4 color) {
     const SDL_Color c = ToSdl(color);
     ++drawCalls_;
+    NoteDrawn(rect);
     if (c.a < 255 && softwareTarget_) {
         SDL_Rect area = rect;
         SDL_Rect clip;
@@ -405,6 +424,21 @@ Painter::ClipScope::ClipScope(Painter& painter, const Rect& screenRect)
 Painter::ClipScope::~ClipScope() {
     painter_.clips_.pop_back();
     painter_.ApplyClip();
+}
+
+void Painter::NoteDrawn(glm::vec2 lo, glm::vec2 hi) {
+    if (!drawnAreas_ || !(lo.x <= hi.x && lo.y <= hi.y)) return;
+    // A pixel more on every side: the renderer's own rounding of a copy or a triangle edge.
+    const glm::vec2 from = glm::clamp(glm::floor(lo) - 1.0f, glm::vec2(0.0f), glm::vec2(screen_));
+    const glm::vec2 to = glm::clamp(glm::ceil(hi) + 1.0f, glm::vec2(0.0f), glm::vec2(screen_));
+    NoteDrawn(SDL_Rect{static_cast<int>(from.x), static_cast<int>(from.y), static_cast<int>(to.x - from.x), static_cast<int>(to.y - from.y)});
+}
+
+void Painter::NoteDrawn(const SDL_Rect& rect) {
+    if (!drawnAreas_) return;
+    const SDL_Rect screen{0, 0, screen_.x, screen_.y};
+    SDL_Rect area;
+    if (SDL_IntersectRect(&rect, &screen, &area)) drawnAreas_->push_back({area.x, area.y, area.w, area.h});
 }
 
 void Painter::ApplyClip() {

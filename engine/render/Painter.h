@@ -17,6 +17,11 @@ namespace engine {
 
 class TextureCache;
 
+/// A rectangle of screen pixels, y down.
+struct ScreenArea {
+    int x, y, w, h;
+};
+
 struct Vertex2D {
     glm::vec2 position{0.0f};  // screen pixels, y up
     glm::vec4 color{1.0f};
@@ -77,9 +82,14 @@ public:
 
     /// Draw calls issued so far (benchmarks).
     int DrawCalls() const { return drawCalls_; }
+    /// From now on, adds to `areas` (or stops, with nullptr) a rectangle around everything
+    /// drawn, clipped to the screen.
+    void NoteDrawnAreas(std::vector<ScreenArea>* areas) { drawnAreas_ = areas; }
 
 private:
     void ApplyClip();
+    void NoteDrawn(glm::vec2 lo, glm::vec2 hi);
+    void NoteDrawn(const SDL_Rect& rect);
     /// One flat rectangle in SDL's screen pixels (y down), clipped as the renderer clips.
     void FillRect(const SDL_Rect& rect, glm::vec4 color);
     /// A part of a picture tinted as `tint` (already set on `sdl`), unturned.
@@ -96,6 +106,7 @@ private:
     TextureCache& textures_;
     SDL_Surface* softwareTarget_;
     std::vector<Rect> clips_;
+    std::vector<ScreenArea>* drawnAreas_ = nullptr;
     int drawCalls_ = 0;
 };
 

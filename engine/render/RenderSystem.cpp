@@ -101,13 +101,19 @@ void RenderSystem::DrawWorld(Painter& painter, SDL_Renderer* renderer, SDL_Surfa
     if (stillWorld_.Fits(target, keys)) {
         stillWorld_.RestoreTo(*renderer, *target);
         start = stillWorld_.Drawables();
+        painter.NoteDrawnAreas(stillWorld_.DrawnOver());
     } else {
         Clear(renderer, camera);
+        stillWorld_.NotUnder();
+        painter.NoteDrawnAreas(nullptr);
     }
     const std::size_t keepAt = unchanged > start ? unchanged : drawn.size() + 1;
     for (std::size_t i = start; i <= drawn.size(); ++i) {
         // A picture that stood in for one not yet made is not kept.
-        if (i == keepAt && !textures_.TurnedShareSpent()) stillWorld_.Take(*renderer, *target, keys, i);
+        if (i == keepAt && !textures_.TurnedShareSpent()) {
+            stillWorld_.Take(*renderer, *target, keys, i);
+            painter.NoteDrawnAreas(stillWorld_.DrawnOver());
+        }
         if (i < drawn.size()) drawn[i].drawable->DrawWorld(painter, *camera, ambient_);
     }
 }

@@ -12,12 +12,23 @@ bool StillWorld::Fits(const SDL_Surface* target, const std::vector<std::uint64_t
            keys.size() >= keys_.size() && std::equal(keys_.begin(), keys_.end(), keys.begin());
 }
 
-void StillWorld::RestoreTo(SDL_Renderer& renderer, SDL_Surface& target) const {
+void StillWorld::RestoreTo(SDL_Renderer& renderer, SDL_Surface& target) {
     // Whatever the renderer still holds would land over the copy.
     SDL_RenderFlush(&renderer);
     if (SDL_MUSTLOCK(&target) && SDL_LockSurface(&target) != 0) return;
-    std::memcpy(target.pixels, pixels_.data(), pixels_.size());
+    auto* pixels = static_cast<std::uint8_t*>(target.pixels);
+    if (!builtOn_) {
+        std::memcpy(pixels, pixels_.data(), pixels_.size());
+    } else {
+        for (const ScreenArea& r : drawnOver_)
+            for (int y = r.y; y < r.y + r.h; ++y) {
+                const std::size_t at = static_cast<std::size_t>(y) * static_cast<std::size_t>(pitch_) + static_cast<std::size_t>(r.x) * 4;
+                std::memcpy(pixels + at, pixels_.data() + at, static_cast<std::size_t>(r.w) * 4);
+            }
+    }
     if (SDL_MUSTLOCK(&target)) SDL_UnlockSurface(&target);
+    drawnOver_.clear();
+    builtOn_ = true;
 }
 
 void StillWorld::Take(SDL_Renderer& renderer, SDL_Surface& target, const std::vector<std::uint64_t>& keys, std::size_t drawables) {
@@ -30,6 +41,8 @@ void StillWorld::Take(SDL_Renderer& renderer, SDL_Surface& target, const std::ve
     pixels_.assign(pixels, pixels + static_cast<std::size_t>(pitch_) * static_cast<std::size_t>(height_));
     keys_.assign(keys.begin(), keys.begin() + static_cast<std::ptrdiff_t>(std::min(drawables, keys.size())));
     if (SDL_MUSTLOCK(&target)) SDL_UnlockSurface(&target);
+    drawnOver_.clear();
+    builtOn_ = true;
 }
 
 }  // namespace engine

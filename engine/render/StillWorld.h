@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/render/Painter.h"
+
 struct SDL_Renderer;
 struct SDL_Surface;
 
@@ -18,15 +20,23 @@ public:
     bool Fits(const SDL_Surface* target, const std::vector<std::uint64_t>& keys) const;
     /// How many drawables the kept pixels hold.
     std::size_t Drawables() const { return keys_.size(); }
-    /// Puts the kept pixels on the target, over everything.
-    void RestoreTo(SDL_Renderer& renderer, SDL_Surface& target) const;
+    /// Puts the kept pixels on the target: only where the last frame drew over them when it was
+    /// built on them, else everywhere.
+    void RestoreTo(SDL_Renderer& renderer, SDL_Surface& target);
     /// Keeps the target's pixels as those of the first `drawables` of `keys`.
     void Take(SDL_Renderer& renderer, SDL_Surface& target, const std::vector<std::uint64_t>& keys, std::size_t drawables);
+    /// The frame goes on without the kept pixels under it.
+    void NotUnder() { builtOn_ = false; }
+    /// Where this frame draws over the kept pixels, since RestoreTo or Take (the painter adds to it).
+    std::vector<ScreenArea>* DrawnOver() { return &drawnOver_; }
     std::size_t Bytes() const { return pixels_.size(); }
 
 private:
     std::vector<std::uint64_t> keys_;
     std::vector<std::uint8_t> pixels_;
+    std::vector<ScreenArea> drawnOver_;
+    // Whether the target holds the kept pixels with only drawnOver_ drawn on them.
+    bool builtOn_ = false;
     int width_ = 0;
     int height_ = 0;
     int pitch_ = 0;

@@ -277,6 +277,24 @@ TEST(RenderSystem, ReusesTheStillWorldOnlyWhileNothingInItChanges) {
     }
 }
 
+// Over the kept world, a frame puts back only what the last one drew over it: a picture that
+// moves on must leave nothing behind, and the one under it must show again.
+TEST(RenderSystem, APictureMovingOverTheStillWorldLeavesNothingBehind) {
+    WorldScene scene;
+    scene.Sprite("Back", {1, 0, 0, 1}, {0, 0, 0}, 0).size = {8, 6};
+    scene.Sprite("Front", {0, 1, 0, 1}, {0, 0, 0}, 1);
+    engine::SpriteRenderer& mover = scene.Sprite("Mover", {1, 1, 0, 1}, {-1, 0, 0}, 2);
+    scene.Step(3);
+    for (int frame = 1; frame <= 30; ++frame) {
+        mover.HostTransform().Position({-1.0f + 0.1f * static_cast<float>(frame), 0, 0});
+        scene.Step();
+    }
+    ASSERT_GT(scene.Render().StillWorldBytes(), 0u);
+    EXPECT_EQ(scene.Pixel(840, 360), glm::u8vec4(255, 255, 0, 255)) << "under the mover";
+    EXPECT_EQ(scene.Pixel(640, 360), glm::u8vec4(0, 255, 0, 255)) << "where it passed, the still picture again";
+    EXPECT_EQ(scene.Pixel(540, 360), glm::u8vec4(255, 0, 0, 255)) << "where it started, the backdrop";
+}
+
 TEST(RenderSystem, CapturesTheScreenIntoATexture) {
     WorldScene scene;
     scene.Sprite("Red", {1, 0, 0, 1}, {0, 0, 0});
