@@ -104,6 +104,10 @@ void BlendCopyRows(SDL_Surface& surface, const SDL_Rect& area, const std::uint32
                                static_cast<std::ptrdiff_t>(area.x) * 4;
         int x = 0;
         for (; x + PIXELS_PER_STEP <= area.w; x += PIXELS_PER_STEP) {
+            // Four clear pixels leave the target as it is (turned pictures are mostly margin).
+            std::uint64_t half[2];
+            std::memcpy(half, source + x * 4, sizeof half);
+            if (((half[0] | half[1]) & 0xFF000000FF000000ull) == 0) continue;
             Lanes s, d;
             std::memcpy(&s, source + x * 4, sizeof s);
             std::memcpy(&d, target + x * 4, sizeof d);
