@@ -49,6 +49,8 @@ void BM_BrushingFrame(benchmark::State& state) {
     if (engine::RenderSystem* render = runtime.FindSystem<engine::RenderSystem>()) {
         state.counters["world_draws"] = render->LastWorldDrawCount();
         state.counters["rasters"] = static_cast<double>(render->Textures().RasterisationCount());
+        state.counters["turned_MB"] = static_cast<double>(render->Textures().TurnedBytes()) / (1 << 20);
+        state.counters["raster_MB"] = static_cast<double>(render->Textures().RasterBytes()) / (1 << 20);
     }
 }
 BENCHMARK(BM_BrushingFrame)->Arg(0)->Arg(1)->ArgNames({"render"})->Unit(benchmark::kMicrosecond);

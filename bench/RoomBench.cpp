@@ -98,6 +98,7 @@ void BM_RoomFrame(benchmark::State& state) {
     if (engine::RenderSystem* render = room.Render()) {
         state.counters["world_draws"] = render->LastWorldDrawCount();
         state.counters["turned_MB"] = static_cast<double>(render->Textures().TurnedBytes()) / (1 << 20);
+        state.counters["raster_MB"] = static_cast<double>(render->Textures().RasterBytes()) / (1 << 20);
     }
 }
 BENCHMARK(BM_RoomFrame)->Arg(0)->Arg(1)->ArgNames({"render"})->Unit(benchmark::kMicrosecond);

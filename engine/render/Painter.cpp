@@ -128,6 +128,14 @@ void Painter::DrawTriangles(Texture* texture, const std::vector<Vertex2D>& verti
         AppendSafe(triangles, converted[a], converted[b], converted[c], maxBoxArea, screen, 0);
     }
     if (triangles.empty()) return;
+    if (drawnAreas_) {
+        glm::vec2 lo(INFINITY), hi(-INFINITY);
+        for (const SDL_Vertex& v : triangles) {
+            lo = glm::min(lo, glm::vec2(v.position.x, v.position.y));
+            hi = glm::max(hi, glm::vec2(v.position.x, v.position.y));
+        }
+        NoteDrawn(lo, hi);
+    }
     SDL_RenderGeometry(renderer_, sdlTexture, triangles.data(), static_cast<int>(triangles.size()), nullptr, 0);
     ++drawCalls_;
 }
@@ -178,11 +186,45 @@ void Painter::DrawQuad(Texture& texture, const Vertex2D (&c)[4]) {
     const SDL_FRect dst{centre.x - w * 0.5f, static_cast<float>(screen_.y) - centre.y - h * 0.5f, w, h};
     const double angle = -glm::degrees(std::atan2(eu.y, eu.x));  // SDL turns clockwise on a y-down screen
     const SDL_Color col = ToSdl(c[0].color);
+    ++drawCalls_;
+    if (drawnAreas_) {
+        const float y = static_cast<float>(screen_.y);
+        glm::vec2 lo(INFINITY), hi(-INFINITY);
+        for (const Vertex2D& v : c) {
+            lo = glm::min(lo, glm::vec2(v.position.x, y - v.position.y));
+            hi = glm::max(hi, glm::vec2(v.position.x, y - v.position.y));
+        }
+        NoteDrawn(lo, hi);
+    }
+    if (std::abs(angle) < 1e-4 && flip == SDL_FLIP_NONE) {
+        // Upright: the renderer's plain copy, which does not build a turned picture first.
+        // Cut towards zero, as the renderer places a copy.
+        const SDL_Rect to{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)};
+        if (!BlendUpright(texture, sdl, src, to, col)) {
+            SDL_SetTextureColorMod(sdl, col.r, col.g, col.b);
+            SDL_SetTextureAlphaMod(sdl, col.a);
+            SDL_RenderCopyF(renderer_, sdl, &src, &dst);
+        }
+        return;
+    }
     SDL_SetTextureColorMod(sdl, col.r, col.g, col.b);
     SDL_SetTextureAlphaMod(sdl, col.a);
-    SDL_RenderCopyExF(renderer_, sdl, &src, &dst, std::abs(angle) < 1e-4 ? 0.0 : angle, nullptr,
-                      static_cast<SDL_RendererFlip>(flip));
-    ++drawCalls_;
+    SDL_RenderCopyExF(renderer_, sdl, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+bool Painter::BlendUpright(const Texture& texture, SDL_Texture* sdl, const SDL_Rect& src, const SDL_Rect& to, const SDL_Color& tint) {
+    if (!softwareTarget_) return false;
+    SDL_BlendMode mode;
+    if (to.w != src.w || to.h != src.h || SDL_GetTextureBlendMode(sdl, &mode) != 0 || mode != SDL_BLENDMODE_BLEND) return false;
+    int stride = 0;
+    const std::uint32_t* pixels = texture.RendererPixels(stride);
+    if (!pixels || src.x < 0 || src.y < 0 || src.x + src.w > texture.Width() || src.y + src.h > texture.Height()) return false;
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(renderer_, &clip);
+    const bool clipped = SDL_RenderIsClipEnabled(renderer_);
+    // What the renderer still holds must land first, under this.
+    SDL_RenderFlush(renderer_);
+    return BlendCopy(*softwareTarget_, to, clipped ? &clip : nullptr, pixels + static_cast<std::ptrdiff_t>(src.y) * stride + src.x, stride, tint);
 }
 
 bool Painter::DrawFlatShape(Texture* frame, const glm::mat3& m, const Rect& rect, glm::vec4 color, int border, bool solidMiddle) {
@@ -217,7 +259,7 @@ bool Painter::DrawFlatShape(Texture* frame, const glm::mat3& m, const Rect& rect
                 const SDL_Rect to{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
                 if (from.w <= 0 || from.h <= 0 || to.w <= 0 || to.h <= 0) continue;
                 if (row == 1 || col == 1) DrawShapeEdge(*frame, sdl, from, to, color, col == 1);
-                else Copy(sdl, from, to);
+                else Copy(*frame, sdl, from, to, c);
             }
     }
     const SDL_Rect middle{dx[1], dy[1], dx[2] - dx[1], dy[2] - dy[1]};
@@ -225,15 +267,16 @@ bool Painter::DrawFlatShape(Texture* frame, const glm::mat3& m, const Rect& rect
     return true;
 }
 
-void Painter::Copy(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& to) {
-    SDL_RenderCopy(renderer_, texture, &from, &to);
+void Painter::Copy(const Texture& texture, SDL_Texture* sdl, const SDL_Rect& from, const SDL_Rect& to, const SDL_Color& tint) {
     ++drawCalls_;
+    NoteDrawn(to);
+    if (!BlendUpright(texture, sdl, from, to, tint)) SDL_RenderCopy(renderer_, sdl, &from, &to);
 }
 
 void Painter::DrawShapeEdge(const Texture& frame, SDL_Texture* sdl, const SDL_Rect& from, const SDL_Rect& to, glm::vec4 color, bool alongX) {
     const PixelImage& pixels = frame.Pixels();
     if (pixels.Empty() || (alongX ? from.h != to.h : from.w != to.w)) {
-        Copy(sdl, from, to);
+        Copy(frame, sdl, from, to, ToSdl(color));
         return;
     }
     // A straight edge is the same across its length: read its alpha once, across it, through
@@ -254,7 +297,7 @@ void Painter::DrawShapeEdge(const Texture& frame, SDL_Texture* sdl, const SDL_Re
         int end = start + 1;
         while (end < depth && (solid || empty ? alpha(end) == first : alpha(end) != 0 && alpha(end) != 255)) ++end;
         if (solid) FillRect(band(to, start, end - start), color);
-        else if (!empty) Copy(sdl, band(from, start, end - start), band(to, start, end - start));
+        else if (!empty) Copy(frame, sdl, band(from, start, end - start), band(to, start, end - start), ToSdl(color));
         start = end;
     }
 }
@@ -262,6 +305,7 @@ void Painter::DrawShapeEdge(const Texture& frame, SDL_Texture* sdl, const SDL_Re
 void Painter::FillRect(const SDL_Rect& rect, glm::vec4 color) {
     const SDL_Color c = ToSdl(color);
     ++drawCalls_;
+    NoteDrawn(rect);
     if (c.a < 255 && softwareTarget_) {
         SDL_Rect area = rect;
         SDL_Rect clip;
@@ -380,6 +424,21 @@ Painter::ClipScope::ClipScope(Painter& painter, const Rect& screenRect)
 Painter::ClipScope::~ClipScope() {
     painter_.clips_.pop_back();
     painter_.ApplyClip();
+}
+
+void Painter::NoteDrawn(glm::vec2 lo, glm::vec2 hi) {
+    if (!drawnAreas_ || !(lo.x <= hi.x && lo.y <= hi.y)) return;
+    // A pixel more on every side: the renderer's own rounding of a copy or a triangle edge.
+    const glm::vec2 from = glm::clamp(glm::floor(lo) - 1.0f, glm::vec2(0.0f), glm::vec2(screen_));
+    const glm::vec2 to = glm::clamp(glm::ceil(hi) + 1.0f, glm::vec2(0.0f), glm::vec2(screen_));
+    NoteDrawn(SDL_Rect{static_cast<int>(from.x), static_cast<int>(from.y), static_cast<int>(to.x - from.x), static_cast<int>(to.y - from.y)});
+}
+
+void Painter::NoteDrawn(const SDL_Rect& rect) {
+    if (!drawnAreas_) return;
+    const SDL_Rect screen{0, 0, screen_.x, screen_.y};
+    SDL_Rect area;
+    if (SDL_IntersectRect(&rect, &screen, &area)) drawnAreas_->push_back({area.x, area.y, area.w, area.h});
 }
 
 void Painter::ApplyClip() {

@@ -9,12 +9,18 @@
 
 struct SDL_Renderer;
 struct SDL_Rect;
+struct SDL_Color;
 struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine {
 
 class TextureCache;
+
+/// A rectangle of screen pixels, y down.
+struct ScreenArea {
+    int x, y, w, h;
+};
 
 struct Vertex2D {
     glm::vec2 position{0.0f};  // screen pixels, y up
@@ -76,12 +82,21 @@ public:
 
     /// Draw calls issued so far (benchmarks).
     int DrawCalls() const { return drawCalls_; }
+    /// From now on, adds to `areas` (or stops, with nullptr) a rectangle around everything
+    /// drawn, clipped to the screen.
+    void NoteDrawnAreas(std::vector<ScreenArea>* areas) { drawnAreas_ = areas; }
 
 private:
     void ApplyClip();
+    void NoteDrawn(glm::vec2 lo, glm::vec2 hi);
+    void NoteDrawn(const SDL_Rect& rect);
     /// One flat rectangle in SDL's screen pixels (y down), clipped as the renderer clips.
     void FillRect(const SDL_Rect& rect, glm::vec4 color);
-    void Copy(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& to);
+    /// A part of a picture tinted as `tint` (already set on `sdl`), unturned.
+    void Copy(const Texture& texture, SDL_Texture* sdl, const SDL_Rect& from, const SDL_Rect& to, const SDL_Color& tint);
+    /// An upright tinted copy, unscaled, blended by the engine into the software target; false
+    /// (nothing drawn) where the renderer must draw it.
+    bool BlendUpright(const Texture& texture, SDL_Texture* sdl, const SDL_Rect& src, const SDL_Rect& to, const SDL_Color& tint);
     /// A straight edge piece of a flat shape (`alongX`: the top or bottom edge), copied as
     /// `from` to `to` (stretched along its length only) in fills and thin copies.
     void DrawShapeEdge(const Texture& frame, SDL_Texture* sdl, const SDL_Rect& from, const SDL_Rect& to, glm::vec4 color, bool alongX);
@@ -91,6 +106,7 @@ private:
     TextureCache& textures_;
     SDL_Surface* softwareTarget_;
     std::vector<Rect> clips_;
+    std::vector<ScreenArea>* drawnAreas_ = nullptr;
     int drawCalls_ = 0;
 };
 

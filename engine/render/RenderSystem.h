@@ -4,13 +4,19 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/System.h"
 #include "engine/render/Painter.h"
+#include "engine/render/StillWorld.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
 
+struct SDL_Renderer;
+struct SDL_Surface;
+
 namespace engine {
 
+class Camera;
 class Runtime;
 
 /// Something drawn over the world after it (the interface canvases).
@@ -54,12 +60,21 @@ public:
     /// Draws one frame now (the Render phase calls this).
     void Render();
 
+    /// Bytes kept of the world's unchanging first drawables (the software target only).
+    std::size_t StillWorldBytes() const { return stillWorld_.Bytes(); }
+
 private:
+    /// Clears and draws the world, starting from the kept still world when it still holds.
+    void DrawWorld(Painter& painter, SDL_Renderer* renderer, SDL_Surface* target, const Camera* camera);
+
     Runtime& runtime_;
     TextureCache textures_;
     glm::vec4 ambient_{1.0f};
     std::vector<ScreenLayer*> layers_;
     int lastWorldDraws_ = 0;
+    StillWorld stillWorld_;
+    std::vector<std::uint64_t> previousKeys_;
+    Subscription sceneLoaded_;
 };
 
 /// Static access to the current runtime's render settings, for game code.

@@ -16,10 +16,12 @@ constexpr int PIXELS_PER_STEP = 4;
 
 // Exactly (x * keep) / 255 per lane: x / 255 == (x + 1 + (x >> 8)) >> 8 for every x up to
 // 255 * 255, which is what the renderer computes per channel.
-Lanes KeepShare(Lanes bytes, std::uint16_t keep) {
-    const Lanes product = bytes * keep;
+Lanes Share(Lanes bytes, Lanes share) {
+    const Lanes product = bytes * share;
     return (product + 1 + (product >> 8)) >> 8;
 }
+
+Lanes KeepShare(Lanes bytes, std::uint16_t keep) { return Share(bytes, Lanes{} + keep); }
 
 void BlendRow(std::uint8_t* row, int pixels, std::uint16_t keep, Lanes addEven, Lanes addOdd) {
     int x = 0;
@@ -37,6 +39,35 @@ void BlendRow(std::uint8_t* row, int pixels, std::uint16_t keep, Lanes addEven, 
     std::memcpy(&p, row + x * 4, static_cast<std::size_t>(pixels - x) * 4);
     const Lanes out = (KeepShare(p & 0x00FF, keep) + addEven) | ((KeepShare(p >> 8, keep) + addOdd) << 8);
     std::memcpy(row + x * 4, &out, static_cast<std::size_t>(pixels - x) * 4);
+}
+
+/// Four pixels of `s` (straight alpha) tinted by the even and odd lanes' shares, over four of `d`.
+inline Lanes BlendCopyStep(Lanes s, Lanes d, Lanes tintEven, Lanes tintOdd) {
+    constexpr Lanes greenLanes{0xFFFF, 0, 0xFFFF, 0, 0xFFFF, 0, 0xFFFF, 0};
+    // Tint first, then weigh the colour by the tinted alpha, as the renderer does.
+    const Lanes even = Share(s & 0x00FF, tintEven);
+    const Lanes odd = Share(s >> 8, tintOdd);
+    const Lanes alpha = __builtin_shufflevector(odd, odd, 1, 1, 3, 3, 5, 5, 7, 7);
+    const Lanes keep = 255 - alpha;
+    const Lanes outEven = Share(even, alpha) + Share(d & 0x00FF, keep);
+    const Lanes outOdd = ((Share(odd, alpha) & greenLanes) | (odd & ~greenLanes)) + Share(d >> 8, keep);
+    return outEven | (outOdd << 8);
+}
+
+/// The renderer's untinted copy works otherwise: clear pixels leave the target alone, opaque ones
+/// replace it, and the others weigh both sides by 256ths.
+inline Lanes UntintedCopyStep(Lanes s, Lanes d) {
+    constexpr Lanes greenLanes{0xFFFF, 0, 0xFFFF, 0, 0xFFFF, 0, 0xFFFF, 0};
+    const Lanes sEven = s & 0x00FF, sOdd = s >> 8, dEven = d & 0x00FF, dOdd = d >> 8;
+    const Lanes alpha = __builtin_shufflevector(sOdd, sOdd, 1, 1, 3, 3, 5, 5, 7, 7);
+    const Lanes keep = 255 - alpha;
+    const Lanes alphaShare = (alpha & greenLanes) | (255 & ~greenLanes);
+    const Lanes opaque = alpha == 255, clear = alpha == 0, mixed = ~(opaque | clear);
+    const Lanes mixEven = ((sEven * alpha) >> 8) + ((dEven * keep) >> 8);
+    const Lanes mixOdd = ((sOdd * alphaShare) >> 8) + ((dOdd * keep) >> 8);
+    const Lanes even = (mixEven & mixed) | (sEven & opaque) | (dEven & clear);
+    const Lanes odd = (mixOdd & mixed) | (sOdd & opaque) | (dOdd & clear);
+    return even | (odd << 8);
 }
 
 std::uint16_t Premultiplied(std::uint8_t channel, std::uint8_t alpha) {
@@ -59,6 +90,57 @@ bool BlendFillRect(SDL_Surface& surface, const SDL_Rect& rect, const SDL_Color& 
     auto* pixels = static_cast<std::uint8_t*>(surface.pixels);
     for (int y = area.y; y < area.y + area.h; ++y)
         BlendRow(pixels + static_cast<std::ptrdiff_t>(y) * surface.pitch + static_cast<std::ptrdiff_t>(area.x) * 4, area.w, keep, addEven, addOdd);
+    if (SDL_MUSTLOCK(&surface)) SDL_UnlockSurface(&surface);
+    return true;
+}
+
+namespace {
+
+template <class Step>
+void BlendCopyRows(SDL_Surface& surface, const SDL_Rect& area, const std::uint32_t* from, int stride, Step step) {
+    for (int y = 0; y < area.h; ++y) {
+        const auto* source = reinterpret_cast<const std::uint8_t*>(from + static_cast<std::ptrdiff_t>(y) * stride);
+        std::uint8_t* target = static_cast<std::uint8_t*>(surface.pixels) + static_cast<std::ptrdiff_t>(area.y + y) * surface.pitch +
+                               static_cast<std::ptrdiff_t>(area.x) * 4;
+        int x = 0;
+        for (; x + PIXELS_PER_STEP <= area.w; x += PIXELS_PER_STEP) {
+            // Four clear pixels leave the target as it is (turned pictures are mostly margin).
+            std::uint64_t half[2];
+            std::memcpy(half, source + x * 4, sizeof half);
+            if (((half[0] | half[1]) & 0xFF000000FF000000ull) == 0) continue;
+            Lanes s, d;
+            std::memcpy(&s, source + x * 4, sizeof s);
+            std::memcpy(&d, target + x * 4, sizeof d);
+            const Lanes out = step(s, d);
+            std::memcpy(target + x * 4, &out, sizeof out);
+        }
+        if (x == area.w) continue;
+        // The last pixels of the row through a whole step's worth of scratch.
+        const auto rest = static_cast<std::size_t>(area.w - x) * 4;
+        Lanes s{}, d{};
+        std::memcpy(&s, source + x * 4, rest);
+        std::memcpy(&d, target + x * 4, rest);
+        const Lanes out = step(s, d);
+        std::memcpy(target + x * 4, &out, rest);
+    }
+}
+
+}  // namespace
+
+bool BlendCopy(SDL_Surface& surface, const SDL_Rect& to, const SDL_Rect* clip, const std::uint32_t* from, int stride, const SDL_Color& tint) {
+    if (surface.format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+    SDL_Rect bounds{0, 0, surface.w, surface.h};
+    if (clip && !SDL_IntersectRect(clip, &bounds, &bounds)) return true;
+    SDL_Rect area;
+    if (!SDL_IntersectRect(&to, &bounds, &area)) return true;
+    from += static_cast<std::ptrdiff_t>(area.y - to.y) * stride + (area.x - to.x);
+    // Blue, red and green, alpha: the even and odd bytes of a pixel in memory.
+    const Lanes tintEven{tint.b, tint.r, tint.b, tint.r, tint.b, tint.r, tint.b, tint.r};
+    const Lanes tintOdd{tint.g, tint.a, tint.g, tint.a, tint.g, tint.a, tint.g, tint.a};
+    if (SDL_MUSTLOCK(&surface) && SDL_LockSurface(&surface) != 0) return false;
+    if ((tint.r & tint.g & tint.b & tint.a) == 255) BlendCopyRows(surface, area, from, stride, [](Lanes s, Lanes d) { return UntintedCopyStep(s, d); });
+    else
+        BlendCopyRows(surface, area, from, stride, [&](Lanes s, Lanes d) { return BlendCopyStep(s, d, tintEven, tintOdd); });
     if (SDL_MUSTLOCK(&surface)) SDL_UnlockSurface(&surface);
     return true;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 
 struct SDL_Surface;
 struct SDL_Rect;
@@ -11,5 +12,13 @@ namespace engine {
 /// full-screen dimmer behind a dialog costs a fraction of the renderer's per-channel loop.
 /// `rect` is clipped to the surface. False, with nothing drawn, for any other pixel layout.
 bool BlendFillRect(SDL_Surface& surface, const SDL_Rect& rect, const SDL_Color& color);
+
+/// Blends straight-alpha 32-bit ARGB pixels (`from`, `stride` pixels a row, as large as `to`)
+/// tinted by `tint` over a rectangle of a 32-bit ARGB surface, unscaled, with the software
+/// renderer's own arithmetic for a tinted copy, or for an untinted one when `tint` is opaque
+/// white (so the pixels are the same), but four pixels per operation: its tinted copy works one
+/// channel at a time, its untinted one a pixel at a time. `to` is clipped to `clip` (when given)
+/// and to the surface. False, with nothing drawn, for any other pixel layout.
+bool BlendCopy(SDL_Surface& surface, const SDL_Rect& to, const SDL_Rect* clip, const std::uint32_t* from, int stride, const SDL_Color& tint);
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawKey.h"
 #include "engine/render/Painter.h"
 #include "engine/render/RenderSystem.h"
 
@@ -93,6 +94,15 @@ bool SpriteRenderer::Spinning(const glm::mat2& turn) {
     fastFrames_ = corner > fast ? fastFrames_ + 1 : 0;
     lastTurn_ = turn;
     return fastFrames_ > SPINNING_FRAMES;
+}
+
+std::optional<std::uint64_t> SpriteRenderer::StillKey() const {
+    if (fastFrames_ > 0) return std::nullopt;
+    DrawKey key;
+    key.Add(HostTransform().LocalToWorld()).Add(std::string_view(sprite)).Add(std::string_view(blendSprite)).Add(size).Add(pixelsPerUnit);
+    key.Add(pivot).Add(flipX).Add(flipY).Add(material.color).Add(material.mainTextureOffset).Add(material.mainTexture.get());
+    if (!blendSprite.empty()) key.Add(material.GetFloat(blendFloat));
+    return key.Value();
 }
 
 void SpriteRenderer::DrawWorld(Painter& painter, const Camera& camera, const glm::vec4& ambient) {

@@ -52,6 +52,8 @@ public:
 
     int SortingOrder() const override { return sortingOrder; }
     void DrawWorld(Painter& painter, const Camera& camera, const glm::vec4& ambient) override;
+    /// Nothing while it turns fast (drawn by the renderer's rough turn until it slows down).
+    std::optional<std::uint64_t> StillKey() const override;
 
     /// Frames in a row of fast turning after which the picture counts as spinning: it is then
     /// turned by the renderer as it is drawn (a smooth raster for every frame's angle would

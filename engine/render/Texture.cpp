@@ -31,14 +31,19 @@ Uint32 NativeAlphaFormat(SDL_Renderer* renderer) {
             if (info.texture_formats[i] == SDL_PIXELFORMAT_ARGB8888) return SDL_PIXELFORMAT_ARGB8888;
     return SDL_PIXELFORMAT_RGBA32;
 }
-}  // namespace
 
-namespace {
-/// A static texture of `width` x `height` pixels in the renderer's layout, filled from pixels
-/// in `format`.
+bool SoftwareRendered(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+/// A texture of `width` x `height` pixels in the renderer's layout, filled from pixels in
+/// `format`. The software renderer's are streaming: locking one hands out its own pixels,
+/// without a copy, so the engine can read them.
 SDL_Texture* MakeFrom(SDL_Renderer* renderer, Uint32 format, const void* pixels, int width, int height, int pitch) {
     const Uint32 native = NativeAlphaFormat(renderer);
-    SDL_Texture* texture = SDL_CreateTexture(renderer, native, SDL_TEXTUREACCESS_STATIC, width, height);
+    const int access = SoftwareRendered(renderer) ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
+    SDL_Texture* texture = SDL_CreateTexture(renderer, native, access, width, height);
     if (!texture) {
         Log::Error("render", std::string("cannot make a texture: ") + SDL_GetError());
         return nullptr;
@@ -61,6 +66,21 @@ SDL_Texture* Texture::MakeSdlTexture(SDL_Renderer* renderer, const PixelImage& i
 
 SDL_Texture* Texture::MakeSdlTextureFromArgb(SDL_Renderer* renderer, const void* pixels, int width, int height, int pitch) {
     return MakeFrom(renderer, SDL_PIXELFORMAT_ARGB8888, pixels, width, height, pitch);
+}
+
+const std::uint32_t* Texture::RendererPixels(int& stride) const {
+    Uint32 format = 0;
+    int access = 0;
+    if (!texture_ || SDL_QueryTexture(texture_, &format, &access, nullptr, nullptr) != 0 || access != SDL_TEXTUREACCESS_STREAMING ||
+        format != SDL_PIXELFORMAT_ARGB8888 || !SoftwareRendered(renderer_))
+        return nullptr;
+    void* pixels = nullptr;
+    int pitch = 0;
+    // The software renderer's lock hands out the texture's own pixels and its unlock writes nothing.
+    if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return nullptr;
+    SDL_UnlockTexture(texture_);
+    stride = pitch / 4;
+    return static_cast<const std::uint32_t*>(pixels);
 }
 
 Texture::~Texture() {

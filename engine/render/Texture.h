@@ -27,8 +27,9 @@ public:
     /// pictures with alpha: the software renderer then copies it without converting every
     /// pixel. nullptr (with a log line) when the renderer cannot make it.
     static SDL_Texture* MakeSdlTexture(SDL_Renderer* renderer, const PixelImage& image);
-    /// The same from 32-bit pixels packed ARGB in native order, `pitch` bytes a row (cairo's
-    /// layout once the alpha is undone): copied as they are where the renderer has that layout.
+    /// The same from 32-bit pixels packed ARGB in native order, `pitch` bytes a row (cairo's and
+    /// SDL_ttf's layout once the alpha is undone): copied as they are where the renderer has that
+    /// layout.
     static SDL_Texture* MakeSdlTextureFromArgb(SDL_Renderer* renderer, const void* pixels, int width, int height, int pitch);
     /// Takes ownership of an SDL texture made on `renderer`.
     static std::shared_ptr<Texture> Adopt(SDL_Renderer* renderer, SDL_Texture* texture, int width, int height);
@@ -44,6 +45,10 @@ public:
     const PixelImage& Pixels() const { return pixels_; }
     /// The renderer's copy, made on first use; nullptr without pixels for this renderer.
     SDL_Texture* Upload(SDL_Renderer* renderer);
+    /// The renderer's own pixels of the picture (32-bit ARGB, `stride` pixels a row), where it
+    /// keeps them where the engine can read them (the software renderer): the engine then draws
+    /// it itself where the renderer's general path is slow. nullptr otherwise.
+    const std::uint32_t* RendererPixels(int& stride) const;
 
 private:
     Texture() = default;

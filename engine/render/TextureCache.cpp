@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/matrix.hpp>
@@ -16,23 +19,49 @@
 
 namespace engine {
 
+namespace {
+// Frame and scene of the last use (drawn or prepared) of a picture or of one of its rasters.
+struct ArtUse {
+    std::uint64_t frame = 0;
+    std::uint64_t scene = 0;
+};
+}  // namespace
+
+struct TextureCache::Raster {
+    std::shared_ptr<Texture> texture;
+    std::size_t bytes;
+    ArtUse used;
+    bool prepared;  // made ahead for the coming scene, kept through its first frame
+};
+
 struct TextureCache::Source {
     bool svg = false;
     glm::vec2 natural{0.0f};
     RsvgHandle* handle = nullptr;
     SDL_Surface* png = nullptr;
     SDL_Renderer* renderer = nullptr;
-    std::map<int, std::shared_ptr<Texture>> rasters;  // by the larger side in pixels; PNGs use 0
+    ArtUse used;
+    std::map<int, Raster> rasters;  // by the larger side in pixels; PNGs use 0
     struct Turned {
         glm::mat2 uvToScreen;
         std::shared_ptr<Texture> texture;
         std::size_t bytes;
         std::uint64_t lastUse;
+        ArtUse used;
     };
     std::vector<Turned> turned;
     // The picture upright, larger than it is drawn: what turned rasters are made from.
     cairo_surface_t* upright = nullptr;
+    ArtUse uprightUsed;
     cairo_surface_t* UprightFor(const glm::mat2& uvToScreen);
+    std::size_t UprightBytes() const {
+        return upright ? static_cast<std::size_t>(cairo_image_surface_get_stride(upright)) * cairo_image_surface_get_height(upright) : 0;
+    }
+    void DropUpright() {
+        if (upright) cairo_surface_destroy(upright);
+        upright = nullptr;
+    }
+    bool Empty() const { return rasters.empty() && turned.empty() && !upright; }
 
     ~Source() {
         if (handle) g_object_unref(handle);
@@ -46,6 +75,7 @@ TextureCache::~TextureCache() = default;
 void TextureCache::Clear() {
     sources_.clear();
     turnedBytes_ = 0;
+    rasterBytes_ = 0;
 }
 
 TextureCache::Source* TextureCache::Find(const std::string& assetPath) {
@@ -91,6 +121,7 @@ TextureCache::Source* TextureCache::Find(const std::string& assetPath) {
         if (!source->png) return fail(std::string("unreadable picture (") + IMG_GetError() + ")");
         source->natural = {static_cast<float>(source->png->w), static_cast<float>(source->png->h)};
     }
+    naturalSizes_[assetPath] = source->natural;
     Source* raw = source.get();
     sources_.emplace(assetPath, std::move(source));
     return raw;
@@ -99,13 +130,17 @@ TextureCache::Source* TextureCache::Find(const std::string& assetPath) {
 void TextureCache::Rebind(Source& source, SDL_Renderer* renderer) {
     // Textures belong to the renderer that made them.
     if (source.renderer == renderer) return;
+    for (const auto& [side, raster] : source.rasters) rasterBytes_ -= raster.bytes;
     source.rasters.clear();
     for (const Source::Turned& t : source.turned) turnedBytes_ -= t.bytes;
     source.turned.clear();
+    rasterBytes_ -= source.UprightBytes();
+    source.DropUpright();
     source.renderer = renderer;
 }
 
 std::optional<glm::vec2> TextureCache::NaturalSize(const std::string& assetPath) {
+    if (auto it = naturalSizes_.find(assetPath); it != naturalSizes_.end()) return it->second;
     if (Source* s = Find(assetPath)) return s->natural;
     return std::nullopt;
 }
@@ -165,43 +200,58 @@ std::shared_ptr<Texture> Upload(SDL_Renderer* renderer, cairo_surface_t* surface
 }  // namespace
 
 std::shared_ptr<Texture> TextureCache::Get(SDL_Renderer* renderer, const std::string& assetPath, glm::vec2 drawnPixels) {
+    Raster* raster = RasterFor(renderer, assetPath, drawnPixels);
+    return raster ? raster->texture : nullptr;
+}
+
+TextureCache::Raster* TextureCache::RasterFor(SDL_Renderer* renderer, const std::string& assetPath, glm::vec2 drawnPixels) {
     if (!renderer) return nullptr;
     Source* s = Find(assetPath);
     if (!s) return nullptr;
     Rebind(*s, renderer);
+    const ArtUse now{frame_, scene_};
+    s->used = now;
+    const auto keep = [&](int side, std::shared_ptr<Texture> texture) -> Raster* {
+        ++rasterisations_;
+        if (!texture) return nullptr;
+        const std::size_t bytes = static_cast<std::size_t>(texture->Width()) * texture->Height() * 4;
+        Raster& raster = s->rasters[side] = {std::move(texture), bytes, now, false};
+        rasterBytes_ += bytes;
+        KeepWithinRasterBudget();
+        return &raster;
+    };
     if (!s->svg) {
-        auto& slot = s->rasters[0];
-        if (!slot) {
-            SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s->png);
-            if (!t) return nullptr;
-            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-            slot = Texture::Adopt(renderer, t, s->png->w, s->png->h);
-            ++rasterisations_;
+        if (auto it = s->rasters.find(0); it != s->rasters.end()) {
+            it->second.used = now;
+            return &it->second;
         }
-        return slot;
+        SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s->png);
+        if (!t) return nullptr;
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        return keep(0, Texture::Adopt(renderer, t, s->png->w, s->png->h));
     }
     const int largest = static_cast<int>(std::lround(std::clamp(std::max(std::abs(drawnPixels.x), std::abs(drawnPixels.y)), 1.0f, 4096.0f)));
-    if (const std::shared_ptr<Texture> near = Nearest(s->rasters, largest)) return near;
+    if (Raster* near = Nearest(s->rasters, largest)) {
+        near->used = now;
+        return near;
+    }
     // Exactly the drawn size: a picture drawn at its raster's size is copied without scaling.
     const float k = static_cast<float>(largest) / std::max(s->natural.x, s->natural.y);
     const glm::ivec2 size = glm::max(glm::ivec2(1), glm::ivec2(glm::round(s->natural * k)));
-    std::shared_ptr<Texture> raster = Upload(renderer, RenderSvg(s->handle, size));
-    ++rasterisations_;
-    if (raster) s->rasters[largest] = raster;
-    return raster;
+    return keep(largest, Upload(renderer, RenderSvg(s->handle, size)));
 }
 
-std::shared_ptr<Texture> TextureCache::Nearest(const std::map<int, std::shared_ptr<Texture>>& rasters, int largest) {
+TextureCache::Raster* TextureCache::Nearest(std::map<int, Raster>& rasters, int largest) {
     // Small changes of the drawn size (a punch, a press, breathing) reuse the raster.
     constexpr float reuse = 1.25f;
-    std::shared_ptr<Texture> best;
+    Raster* best = nullptr;
     float bestRatio = reuse;
-    for (const auto& [side, texture] : rasters) {
+    for (auto& [side, raster] : rasters) {
         const float ratio = side > largest ? static_cast<float>(side) / static_cast<float>(largest)
                                            : static_cast<float>(largest) / static_cast<float>(side);
         if (ratio <= bestRatio) {
             bestRatio = ratio;
-            best = texture;
+            best = &raster;
         }
     }
     return best;
@@ -233,6 +283,8 @@ std::shared_ptr<Texture> TextureCache::GetTurned(SDL_Renderer* renderer, const s
     Source* s = Find(assetPath);
     if (!s || !s->svg) return nullptr;
     Rebind(*s, renderer);
+    const ArtUse now{frame_, scene_};
+    s->used = now;
     Source::Turned* best = nullptr;
     float bestMiss = TURNED_STAND_IN_MISS;
     for (Source::Turned& t : s->turned)
@@ -242,6 +294,7 @@ std::shared_ptr<Texture> TextureCache::GetTurned(SDL_Renderer* renderer, const s
         }
     if (best && (bestMiss <= TURNED_REUSE_MISS || turnedThisFrame_ >= TURNED_PER_FRAME)) {
         best->lastUse = ++useClock_;
+        best->used = now;
         return best->texture;
     }
     if (turnedThisFrame_ >= TURNED_PER_FRAME) return nullptr;
@@ -250,7 +303,11 @@ std::shared_ptr<Texture> TextureCache::GetTurned(SDL_Renderer* renderer, const s
                          0.5f * (std::abs(uvToScreen[0].y) + std::abs(uvToScreen[1].y))};
     if (!std::isfinite(area) || area < 1.0f || std::max(half.x, half.y) * 2.0f > TURNED_MAX_SIDE) return nullptr;
     const glm::ivec2 size = glm::ivec2(glm::ceil(half * 2.0f)) + 2 * TURNED_MARGIN;
+    rasterBytes_ -= s->UprightBytes();
     cairo_surface_t* picture = s->UprightFor(uvToScreen);
+    rasterBytes_ += s->UprightBytes();
+    s->uprightUsed = now;
+    KeepWithinRasterBudget();
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.x, size.y);
     if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(surface);
@@ -267,7 +324,7 @@ std::shared_ptr<Texture> TextureCache::GetTurned(SDL_Renderer* renderer, const s
     ++turnedThisFrame_;
     if (!raster) return nullptr;
     const std::size_t bytes = static_cast<std::size_t>(size.x) * size.y * 4;
-    s->turned.push_back({uvToScreen, raster, bytes, ++useClock_});
+    s->turned.push_back({uvToScreen, raster, bytes, ++useClock_, now});
     turnedBytes_ += bytes;
     while (turnedBytes_ > TURNED_BYTES) DropLeastRecentlyTurned();
     return raster;
@@ -306,7 +363,94 @@ void TextureCache::DropLeastRecentlyTurned() {
 }
 
 void TextureCache::Prepare(SDL_Renderer* renderer, const std::string& assetPath) {
-    if (auto size = NaturalSize(assetPath)) Get(renderer, assetPath, *size);
+    const std::optional<glm::vec2> size = NaturalSize(assetPath);
+    if (!size) return;
+    if (Raster* raster = RasterFor(renderer, assetPath, *size)) raster->prepared = true;
+}
+
+void TextureCache::BeginFrame() {
+    ++frame_;
+    turnedThisFrame_ = 0;
+}
+
+bool TextureCache::DropLeastRecentRaster() {
+    // Candidates: plain rasters (not kept for a coming scene) and upright pictures, not drawn this frame.
+    Source* from = nullptr;
+    int side = 0;
+    bool upright = false;
+    std::uint64_t oldest = frame_;
+    for (auto& [path, source] : sources_) {
+        for (auto& [s, raster] : source->rasters)
+            if (!raster.prepared && raster.used.frame < oldest) {
+                oldest = raster.used.frame;
+                from = source.get();
+                side = s;
+                upright = false;
+            }
+        if (source->upright && source->uprightUsed.frame < oldest) {
+            oldest = source->uprightUsed.frame;
+            from = source.get();
+            upright = true;
+        }
+    }
+    if (!from) return false;
+    if (upright) {
+        rasterBytes_ -= from->UprightBytes();
+        from->DropUpright();
+    } else {
+        rasterBytes_ -= from->rasters.at(side).bytes;
+        from->rasters.erase(side);
+    }
+    return true;
+}
+
+void TextureCache::KeepWithinRasterBudget() {
+    while (rasterBytes_ > RASTER_BYTES && DropLeastRecentRaster()) {}
+}
+
+template <class Keep>
+void TextureCache::DropUnless(Keep keep) {
+    for (auto it = sources_.begin(); it != sources_.end();) {
+        Source& s = *it->second;
+        for (auto r = s.rasters.begin(); r != s.rasters.end();)
+            if (keep(r->second.used, r->second.prepared)) ++r;
+            else {
+                rasterBytes_ -= r->second.bytes;
+                r = s.rasters.erase(r);
+            }
+        std::erase_if(s.turned, [&](const Source::Turned& t) {
+            if (keep(t.used, false)) return false;
+            turnedBytes_ -= t.bytes;
+            return true;
+        });
+        if (s.upright && !keep(s.uprightUsed, false)) {
+            rasterBytes_ -= s.UprightBytes();
+            s.DropUpright();
+        }
+        // The parsed document goes too once nothing of it is held or drawn.
+        if (s.Empty() && s.used.frame != frame_) it = sources_.erase(it);
+        else ++it;
+    }
+#ifdef __GLIBC__
+    // Rasters are large blocks in the middle of the heap: hand their pages back.
+    malloc_trim(0);
+#endif
+}
+
+void TextureCache::SceneChanged() {
+    const std::uint64_t ending = scene_;
+    DropUnless([ending](const ArtUse& used, bool) { return used.scene >= ending; });
+    ++scene_;
+    sweepPending_ = true;
+}
+
+void TextureCache::EndFrame() {
+    if (!sweepPending_) return;
+    sweepPending_ = false;
+    const std::uint64_t frame = frame_;
+    DropUnless([frame](const ArtUse& used, bool prepared) { return used.frame == frame || prepared; });
+    for (auto& [path, source] : sources_)
+        for (auto& [side, raster] : source->rasters) raster.prepared = false;
 }
 
 }  // namespace engine

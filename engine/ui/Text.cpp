@@ -47,7 +47,11 @@ std::shared_ptr<Texture> Render(SDL_Renderer* renderer, TTF_Font* font, const st
                                                           static_cast<Uint32>(std::max(0, wrap)));
     ++rasterisations;
     if (!surface) return nullptr;
-    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, surface);
+    // Blended text is 32-bit ARGB: made the engine's way, the software renderer's copy can be
+    // drawn by the engine's own tinted blit.
+    SDL_Texture* t = surface->format->format == SDL_PIXELFORMAT_ARGB8888
+                         ? Texture::MakeSdlTextureFromArgb(renderer, surface->pixels, surface->w, surface->h, surface->pitch)
+                         : SDL_CreateTextureFromSurface(renderer, surface);
     const int w = surface->w, h = surface->h;
     SDL_FreeSurface(surface);
     if (!t) return nullptr;

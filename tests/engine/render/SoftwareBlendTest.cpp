@@ -5,6 +5,7 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "engine/render/SoftwareBlend.h"
 
@@ -54,4 +55,40 @@ TEST(SoftwareBlend, LeavesOtherPixelLayoutsToTheRenderer) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ABGR8888);
     EXPECT_FALSE(engine::BlendFillRect(*surface, {0, 0, 8, 8}, {1, 2, 3, 100}));
     SDL_FreeSurface(surface);
+}
+
+// The copy stands in for the renderer's blended copy of a picture: every byte must match it,
+// untinted and for tints of colour, of alpha and of both, clipped by the screen and by a clip.
+TEST(SoftwareBlend, CopyMatchesTheSoftwareRenderersByteForByte) {
+    constexpr int w = 13, h = 7;
+    std::mt19937 random(11);
+    std::vector<std::uint32_t> picture(static_cast<std::size_t>(w) * h);
+    for (std::uint32_t& p : picture) p = random();
+    picture[0] = 0xFF102030u;  // opaque
+    picture[1] = 0x00FFFFFFu;  // clear
+    picture[2] = 0xFFFFFFFFu;
+    for (int x = 0; x < 9; ++x) picture[static_cast<std::size_t>(w + x)] &= 0x00FFFFFFu;  // a clear run, coloured
+    const SDL_Color tints[] = {{255, 255, 255, 255}, {255, 255, 255, 140}, {20, 200, 90, 255}, {250, 120, 3, 56}, {0, 0, 0, 1}};
+    const SDL_Rect targets[] = {{0, 0, w, h}, {5, 4, w, h}, {-4, -3, w, h}, {30, 18, w, h}};
+    const SDL_Rect clips[] = {{0, 0, 37, 23}, {6, 5, 9, 4}};
+    for (const SDL_Color& tint : tints)
+        for (const SDL_Rect& to : targets)
+            for (const SDL_Rect& clip : clips) {
+                SCOPED_TRACE("tint " + std::to_string(tint.r) + "," + std::to_string(tint.a) + " at " + std::to_string(to.x) + "," +
+                             std::to_string(to.y) + " clip " + std::to_string(clip.w));
+                Surfaces s;
+                ASSERT_TRUE(engine::BlendCopy(*s.ours, to, &clip, picture.data(), w, tint));
+                SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(s.sdls);
+                SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+                SDL_UpdateTexture(texture, nullptr, picture.data(), w * 4);
+                SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+                SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+                SDL_SetTextureAlphaMod(texture, tint.a);
+                SDL_RenderSetClipRect(renderer, &clip);
+                SDL_RenderCopy(renderer, texture, nullptr, &to);
+                SDL_RenderFlush(renderer);
+                SDL_DestroyTexture(texture);
+                SDL_DestroyRenderer(renderer);
+                EXPECT_EQ(std::memcmp(s.ours->pixels, s.sdls->pixels, static_cast<std::size_t>(s.ours->pitch) * s.ours->h), 0);
+            }
 }

@@ -2,6 +2,7 @@
 
 #include <glm/trigonometric.hpp>
 #include <glm/vector_relational.hpp>
+#include <functional>
 #include <optional>
 
 #include "../ui/UiTestScene.h"
@@ -242,6 +243,56 @@ TEST(RenderSystem, SkipsDrawingWithoutARenderer) {
         [](engine::SpriteRenderer& r) { r.sprite = "art/ui/coin.svg"; });
     runtime.Frame(1.0 / 60.0);
     EXPECT_FALSE(runtime.FindSystem<engine::RenderSystem>()->ReadScreen().has_value());
+}
+
+// The world's still first pictures are kept drawn and reused: whatever changes among them, or
+// moves over them, must show in the very next frame and in the frames that reuse them after.
+TEST(RenderSystem, ReusesTheStillWorldOnlyWhileNothingInItChanges) {
+    struct Case {
+        const char* what;
+        std::function<void(WorldScene&, engine::SpriteRenderer& front, engine::SpriteRenderer& mover)> change;
+        glm::u8vec4 centre;
+    };
+    const Case cases[] = {
+        {"nothing", [](WorldScene&, engine::SpriteRenderer&, engine::SpriteRenderer&) {}, {0, 255, 0, 255}},
+        {"a still picture changes colour", [](WorldScene&, engine::SpriteRenderer& f, engine::SpriteRenderer&) { f.material.color = {0, 0, 1, 1}; }, {0, 0, 255, 255}},
+        {"a still picture moves", [](WorldScene&, engine::SpriteRenderer& f, engine::SpriteRenderer&) { f.HostTransform().Position({2, 0, 0}); }, {255, 0, 0, 255}},
+        {"a still picture is switched off", [](WorldScene&, engine::SpriteRenderer& f, engine::SpriteRenderer&) { f.Host().SetActive(false); }, {255, 0, 0, 255}},
+        {"the light dims", [](WorldScene& w, engine::SpriteRenderer&, engine::SpriteRenderer&) { w.Render().AmbientLight({0.5f, 0.5f, 0.5f, 1}); }, {0, 128, 0, 255}},
+        {"a moving picture comes over it", [](WorldScene&, engine::SpriteRenderer&, engine::SpriteRenderer& m) { m.HostTransform().Position({0, 0, 0}); }, {255, 255, 0, 255}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WorldScene scene;
+        scene.Sprite("Back", {1, 0, 0, 1}, {0, 0, 0}, 0).size = {8, 6};
+        engine::SpriteRenderer& front = scene.Sprite("Front", {0, 1, 0, 1}, {0, 0, 0}, 1);
+        engine::SpriteRenderer& mover = scene.Sprite("Mover", {1, 1, 0, 1}, {-3, 0, 0}, 2);
+        scene.Step(3);
+        ASSERT_GT(scene.Render().StillWorldBytes(), 0u) << "three frames alike: the still world is kept";
+        c.change(scene, front, mover);
+        for (int frame = 0; frame < 3; ++frame) {
+            scene.Step();
+            EXPECT_EQ(scene.Pixel(640, 360), c.centre) << "frame " << frame;
+        }
+    }
+}
+
+// Over the kept world, a frame puts back only what the last one drew over it: a picture that
+// moves on must leave nothing behind, and the one under it must show again.
+TEST(RenderSystem, APictureMovingOverTheStillWorldLeavesNothingBehind) {
+    WorldScene scene;
+    scene.Sprite("Back", {1, 0, 0, 1}, {0, 0, 0}, 0).size = {8, 6};
+    scene.Sprite("Front", {0, 1, 0, 1}, {0, 0, 0}, 1);
+    engine::SpriteRenderer& mover = scene.Sprite("Mover", {1, 1, 0, 1}, {-1, 0, 0}, 2);
+    scene.Step(3);
+    for (int frame = 1; frame <= 30; ++frame) {
+        mover.HostTransform().Position({-1.0f + 0.1f * static_cast<float>(frame), 0, 0});
+        scene.Step();
+    }
+    ASSERT_GT(scene.Render().StillWorldBytes(), 0u);
+    EXPECT_EQ(scene.Pixel(840, 360), glm::u8vec4(255, 255, 0, 255)) << "under the mover";
+    EXPECT_EQ(scene.Pixel(640, 360), glm::u8vec4(0, 255, 0, 255)) << "where it passed, the still picture again";
+    EXPECT_EQ(scene.Pixel(540, 360), glm::u8vec4(255, 0, 0, 255)) << "where it started, the backdrop";
 }
 
 TEST(RenderSystem, CapturesTheScreenIntoATexture) {

@@ -1,0 +1,45 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/Painter.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace engine {
+
+/// The software target's pixels once the world's first drawables are drawn, kept while none of
+/// them changes (the room's backdrop and its still furniture): a frame whose first drawables
+/// have the same keys starts from a copy of these pixels instead of drawing them again.
+class StillWorld {
+public:
+    /// Whether the kept pixels are those of the first drawables of `keys` (each key folds in
+    /// those before it) on a target of this size.
+    bool Fits(const SDL_Surface* target, const std::vector<std::uint64_t>& keys) const;
+    /// How many drawables the kept pixels hold.
+    std::size_t Drawables() const { return keys_.size(); }
+    /// Puts the kept pixels on the target: only where the last frame drew over them when it was
+    /// built on them, else everywhere.
+    void RestoreTo(SDL_Renderer& renderer, SDL_Surface& target);
+    /// Keeps the target's pixels as those of the first `drawables` of `keys`.
+    void Take(SDL_Renderer& renderer, SDL_Surface& target, const std::vector<std::uint64_t>& keys, std::size_t drawables);
+    /// The frame goes on without the kept pixels under it.
+    void NotUnder() { builtOn_ = false; }
+    /// Where this frame draws over the kept pixels, since RestoreTo or Take (the painter adds to it).
+    std::vector<ScreenArea>* DrawnOver() { return &drawnOver_; }
+    std::size_t Bytes() const { return pixels_.size(); }
+
+private:
+    std::vector<std::uint64_t> keys_;
+    std::vector<std::uint8_t> pixels_;
+    std::vector<ScreenArea> drawnOver_;
+    // Whether the target holds the kept pixels with only drawnOver_ drawn on them.
+    bool builtOn_ = false;
+    int width_ = 0;
+    int height_ = 0;
+    int pitch_ = 0;
+};
+
+}  // namespace engine
