@@ -34,6 +34,14 @@ struct TestRuntime {
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) runtime.Frame(platform.NextFrameDelta());
     }
+    /// Steps frames with drawing on: a check of what is drawn (words measured as they are
+    /// drawn, the pictures and texts made a frame at a time) needs only the frames before it.
+    void StepDrawn(int frames = 10) {
+        const bool drew = runtime.Options().render;
+        runtime.SetRender(true);
+        Step(frames);
+        runtime.SetRender(drew);
+    }
     /// Steps whole frames until at least this much game time has passed.
     void StepSeconds(double seconds) {
         const double until = runtime.GetTime().TimeSinceStart() + seconds - 1e-9;

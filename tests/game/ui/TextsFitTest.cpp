@@ -73,6 +73,7 @@ engine::Rect Ink(const engine::LocalizedText& text, const engine::RectTransform&
 
 /// Every text on screen fits its box and lies clear of every button of its layer it is not part of.
 void ExpectEveryTextFits(test::TestRuntime& t, const std::string& where) {
+    t.StepDrawn();
     t.Step(2);
     const auto objects = AllObjects(t.runtime);
     std::size_t checked = 0;
@@ -110,9 +111,7 @@ engine::Button* FindButton(test::TestRuntime& t, std::string_view name) {
 TEST(TextsFit, EveryPhraseFitsItsBoxInEveryLanguage) {
     for (const char* lang : {"en", "es"}) {
         SCOPED_TRACE(lang);
-        engine::RuntimeOptions options = test::TestRuntime::DefaultOptions();
-        options.render = true;
-        test::TestRuntime t{{.headless = true, .lang = lang}, options};
+        test::TestRuntime t{{.headless = true, .lang = lang}};
         test::TakeTheFirstRunGift();
         game::InstallGame(t.runtime, {});
         t.StepSeconds(SplashScene::MIN_SECONDS + 1.0);
@@ -202,9 +201,7 @@ TEST_P(PanelsFit, EveryPanelAndDialogFitsInEveryLanguage) {
     const glm::ivec2 size = GetParam();
     for (const char* lang : {"en", "es"}) {
         SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << " " << lang);
-        engine::RuntimeOptions options = test::TestRuntime::DefaultOptions();
-        options.render = true;
-        test::TestRuntime t{{.headless = true, .lang = lang}, options, size};
+        test::TestRuntime t{{.headless = true, .lang = lang}, test::TestRuntime::DefaultOptions(), size};
         game::InstallGame(t.runtime, {});
         t.StepSeconds(SplashScene::MIN_SECONDS + 3.0);
         ExpectEveryCardFits(t, "first-run gift");
