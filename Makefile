@@ -33,8 +33,9 @@ test-normal: deps
 	$(PHASE) "normal build" cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && $(PHASE) "normal tests" ctest --output-on-failure -j $(JOBS)
 
+# Line tables are all a sanitizer's report needs, and a quarter of this build's time went on the rest.
 asan-build: deps
-	$(PHASE) "sanitizer configure" cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DBIMBLY_SANITIZE=ON -DBIMBLY_BENCH=OFF -DBIMBLY_WERROR=ON
+	$(PHASE) "sanitizer configure" cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DBIMBLY_SANITIZE=ON -DBIMBLY_BENCH=OFF -DBIMBLY_WERROR=ON
 	$(PHASE) "sanitizer build" cmake --build $(ASAN_BUILD) -j $(JOBS)
 
 test-asan: asan-build
