@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "TempDir.h"
+#include "e2e/MicTrack.h"
 #include "e2e/ProgramRun.h"
 #include <SDL_image.h>
 
@@ -60,14 +61,9 @@ TEST(ChildVisitE2E, TapAndTalkQuietTalkTalkAfterADialogAndFiveIdleMinutes) {
         double at;
         float gain;
     } sentences[] = {{5.2, 1.0f}, {12.0, 0.1f}, {24.4, 1.0f}};
-    const int rate = voice->frequency;
-    std::vector<float> mic(static_cast<std::size_t>(30 * rate), 0.0f);
-    for (const auto& s : sentences) {
-        const auto from = static_cast<std::size_t>((s.at - onset) * rate);
-        for (std::size_t i = 0; i < voice->Frames() && from + i < mic.size(); ++i)
-            mic[from + i] += voice->samples[i * static_cast<std::size_t>(voice->channels)] * s.gain;
-    }
-    ASSERT_TRUE(engine::WriteWavFile(dir / "mic.wav", mic, 1, rate));
+    e2e::MicTrack mic(30.0, voice->frequency);
+    for (const auto& s : sentences) mic.Place(*voice, s.at - onset, s.gain);
+    ASSERT_TRUE(mic.Write(dir / "mic.wav"));
     std::ofstream(dir / "visit.json") << R"([
       {"t": 4.0, "touch": "down", "x": 0.5, "y": 0.66}, {"t": 4.1, "touch": "up", "x": 0.5, "y": 0.66},
       {"t": 20.0, "key": "back"},

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "TempDir.h"
+#include "e2e/MicTrack.h"
 #include "e2e/ProgramRun.h"
 #include "engine/audio/SoundFile.h"
 
@@ -41,15 +42,10 @@ TEST(TalkingE2E, AnAnswerToTheGiftAndAQuietChildComeBackWhole) {
 
     // The gift closes at 2.1 s; the sentence begins 0.2 s later, the quiet words at 9 s.
     const double closed = 2.1, answerAt = closed + 0.2, quietAt = 9.0;
-    const int rate = speech->frequency;
-    std::vector<float> mic(static_cast<std::size_t>(12 * rate), 0.0f);
-    const auto place = [&](const engine::DecodedSound& s, double at) {
-        const auto from = static_cast<std::size_t>(at * rate);
-        for (std::size_t i = 0; i < s.Frames() && from + i < mic.size(); ++i) mic[from + i] += s.samples[i * static_cast<std::size_t>(s.channels)];
-    };
-    place(*speech, answerAt - onset);
-    place(*quiet, quietAt);
-    ASSERT_TRUE(engine::WriteWavFile(dir / "mic.wav", mic, 1, rate));
+    e2e::MicTrack mic(12.0, speech->frequency);
+    mic.Place(*speech, answerAt - onset);
+    mic.Place(*quiet, quietAt);
+    ASSERT_TRUE(mic.Write(dir / "mic.wav"));
     std::ofstream(dir / "visit.json") << R"([{"t": 2.0, "touch": "down", "x": 0.5, "y": 0.3}, {"t": 2.1, "touch": "up", "x": 0.5, "y": 0.3}])";
 
     const auto trace = dir / "trace.jsonl";
