@@ -38,7 +38,7 @@ foreach(pair "bimbly.6|${CMAKE_SOURCE_DIR}/packaging/bimbly.6" "changelog|${BIMB
 endforeach()
 add_custom_target(bimbly_desktop_files ALL DEPENDS ${packaging_outputs})
 
-install(TARGETS bimbly RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS bimbly RUNTIME DESTINATION ${BIMBLY_INSTALL_PROGRAM_DIR})
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/ DESTINATION ${BIMBLY_INSTALL_ASSETS})
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/${BIMBLY_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${BIMBLY_PACKAGING_OUT}/${BIMBLY_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
@@ -55,14 +55,13 @@ set(CPACK_PACKAGE_NAME bimbly-boy)
 set(CPACK_PACKAGE_VENDOR "The Bimbly Boy developers")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "care-and-play game for young children")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "care-and-play game for young children
- A child talks to Bimbly Boy and he repeats it in a funny high voice while his
- mouth moves; pokes him and he giggles or winces; his eyes follow the finger.
- In the bathroom the child brushes his teeth, earns coins and chooses new
- things for his rooms. Everything is shown in pictures.
- .
- Nothing leaves the computer: the game has no account and sends nothing over
- the network. Every way out of the game first asks a grown-up.")
+set(CPACK_PACKAGE_DESCRIPTION "A child talks to Bimbly Boy and he repeats it in a funny high voice while his
+mouth moves; pokes him and he giggles or winces; his eyes follow the finger.
+In the bathroom the child brushes his teeth, earns coins and chooses new
+things for his rooms. Everything is shown in pictures.
+
+Nothing leaves the computer: the game has no account and sends nothing over
+the network. Every way out of the game first asks a grown-up.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
