@@ -26,14 +26,11 @@ endforeach()
 
 configure_file(${CMAKE_SOURCE_DIR}/packaging/${BIMBLY_APP_ID}.metainfo.xml.in
                ${BIMBLY_PACKAGING_OUT}/${BIMBLY_APP_ID}.metainfo.xml @ONLY)
-configure_file(${CMAKE_SOURCE_DIR}/packaging/changelog.in ${BIMBLY_PACKAGING_OUT}/changelog @ONLY)
-foreach(pair "bimbly.6|${CMAKE_SOURCE_DIR}/packaging/bimbly.6" "changelog|${BIMBLY_PACKAGING_OUT}/changelog")
-  string(REPLACE "|" ";" pair "${pair}")
-  list(GET pair 0 name)
-  list(GET pair 1 source)
+foreach(name bimbly.6 changelog)
+  configure_file(${CMAKE_SOURCE_DIR}/packaging/${name}.in ${BIMBLY_PACKAGING_OUT}/${name} @ONLY)
   add_custom_command(OUTPUT ${BIMBLY_PACKAGING_OUT}/${name}.gz
-    COMMAND ${GZIP_PROGRAM} -9n -c ${source} > ${BIMBLY_PACKAGING_OUT}/${name}.gz
-    DEPENDS ${source})
+    COMMAND ${GZIP_PROGRAM} -9n -c ${BIMBLY_PACKAGING_OUT}/${name} > ${BIMBLY_PACKAGING_OUT}/${name}.gz
+    DEPENDS ${BIMBLY_PACKAGING_OUT}/${name})
   list(APPEND packaging_outputs ${BIMBLY_PACKAGING_OUT}/${name}.gz)
 endforeach()
 add_custom_target(bimbly_desktop_files ALL DEPENDS ${packaging_outputs})
