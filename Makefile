@@ -9,7 +9,7 @@ FUZZ_BUILD ?= build-fuzz
 PHASE_LOG ?= $(CURDIR)/$(BUILD)/phases.txt
 PHASE = bash $(CURDIR)/tools/phase.sh $(PHASE_LOG)
 
-.PHONY: deps build play test phases-start test-normal test-asan asan-build fuzz-build test-fuzz fuzz bench soak clean
+.PHONY: deps build play test phases-start test-normal test-asan asan-build fuzz-build test-fuzz fuzz bench soak deb screenshots clean
 
 deps:
 	@$(PHASE) deps bash tools/deps.sh
@@ -67,6 +67,17 @@ SOAK_FRAMES ?= 600000
 SOAK_SEEDS ?= 8
 soak: asan-build
 	$(SANITIZER_ENV) bash tools/soak.sh ./$(ASAN_BUILD)/bimbly $(SOAK_FRAMES) $(SOAK_SEEDS)
+
+# The Debian package, then its checks (tools/check_package.sh). Install it with
+# dpkg -i $(BUILD)/bimbly-boy_*.deb, then apt-get -f install for what it needs.
+deb: build
+	rm -f $(BUILD)/bimbly-boy_*.deb
+	cd $(BUILD) && cpack -G DEB
+	bash tools/check_package.sh $(BUILD)/bimbly-boy_*.deb
+
+# The README's pictures, made by headless runs of the game.
+screenshots: build
+	bash tools/readme_screenshots.sh ./$(BUILD)/bimbly packaging/screenshots
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

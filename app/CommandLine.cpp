@@ -87,7 +87,7 @@ std::string Usage() {
            "  --reminder-delay-scale F\n"
            "                          every reminder comes after F times its delay (0 < F <= 1,\n"
            "                          default 1): reminders can be checked without waiting for them\n"
-           "  --help, --version\n";
+           "  --help, -h, --version\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {

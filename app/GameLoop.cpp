@@ -93,8 +93,10 @@ int RunGame(const Options& o, const std::filesystem::path& programDir) {
     // same order, at every start.
     const bool replayed = o.headless || !o.script.empty();
     const std::uint32_t seed = replayed ? engine::RuntimeOptions{}.seed : std::random_device{}();
+    const std::filesystem::path assetDir = engine::Assets::Locate(o.assetDir, programDir);
+    engine::Log::Info("app", "content from " + assetDir.string());
     engine::Runtime runtime(engine::RuntimeOptions{.dataDir = dataDir,
-                                                   .assetDir = engine::Assets::Locate(o.assetDir, programDir),
+                                                   .assetDir = assetDir,
                                                    .seed = seed,
                                                    .render = o.render},
                             platform.get());

@@ -4,6 +4,7 @@
 
 #include "app/CommandLine.h"
 #include "app/GameLoop.h"
+#include "app/ProgramLocation.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
@@ -20,6 +21,5 @@ int main(int argc, char** argv) {
         std::cout << "bimbly " << BIMBLY_VERSION << "\n";
         return 0;
     }
-    const std::filesystem::path program = std::filesystem::absolute(argv[0]).parent_path();
-    return app::RunGame(parsed.options, program);
+    return app::RunGame(parsed.options, app::ProgramDirectory(argv[0]));
 }

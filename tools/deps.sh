@@ -12,6 +12,7 @@ PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   sox espeak-ng xvfb xauth xdg-utils
   clang libclang-rt-14-dev
+  librsvg2-bin desktop-file-utils appstream lintian python3
   dbus-daemon dunst x11-utils
 )
 

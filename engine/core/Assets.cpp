@@ -69,14 +69,16 @@ std::optional<nlohmann::json> Assets::ReadJson(std::string_view relative) const 
 std::filesystem::path Assets::Locate(const std::filesystem::path& requested, const std::filesystem::path& programDir) {
     if (!requested.empty()) return requested;
     std::error_code ec;
+    // The installed folder comes before the source tree's: an installed program on a machine
+    // that also holds a checkout must play what it was installed with.
     const std::filesystem::path candidates[] = {
         programDir / "assets",
+        (programDir / BIMBLY_INSTALLED_ASSETS).lexically_normal(),
         std::filesystem::path(BIMBLY_SOURCE_ASSETS),
-        programDir / ".." / "share" / "bimbly-boy",
     };
     for (const auto& c : candidates)
         if (std::filesystem::is_directory(c, ec)) return c;
-    return candidates[1];
+    return candidates[2];
 }
 
 }  // namespace engine

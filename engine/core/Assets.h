@@ -30,7 +30,8 @@ public:
     /// True for a name that cannot leave the asset folder: relative, with no ".." part.
     static bool IsConfined(std::string_view relative);
 
-    /// --assets DIR, else assets/ beside the program, else the source tree's, else the installed data folder.
+    /// --assets DIR, else assets/ beside the program, else the installed data folder found from the
+    /// program's own folder (../share/bimbly-boy), else the source tree's.
     static std::filesystem::path Locate(const std::filesystem::path& requested, const std::filesystem::path& programDir);
 
 private:

@@ -58,4 +58,21 @@ TEST(Assets, RefusesATextAssetTooLargeToBeOurs) {
     EXPECT_FALSE(f.assets.ReadText("config/huge.json").has_value());
 }
 
+// Where a run finds its content, from the most to the least specific place. The source tree
+// exists on this machine, so an installed layout must win over it.
+TEST(Assets, LocateFindsTheFolderFromTheProgramsOwnPlace) {
+    const test::TempDir prefix{"locate"};
+    prefix.Write("share/bimbly-boy/config/links.json", "{}");
+    prefix.Write("build/assets/config/links.json", "{}");
+    std::filesystem::create_directories(prefix / "bin");
+    std::filesystem::create_directories(prefix / "deep/elsewhere");
+    const std::filesystem::path installed = prefix / "share/bimbly-boy";
+    ASSERT_TRUE(std::filesystem::is_directory(BIMBLY_SOURCE_ASSETS));
+
+    EXPECT_EQ(engine::Assets::Locate("/chosen/by/flag", prefix / "bin"), "/chosen/by/flag");
+    EXPECT_EQ(engine::Assets::Locate({}, prefix / "build"), prefix / "build/assets");
+    EXPECT_EQ(engine::Assets::Locate({}, prefix / "bin"), installed);
+    EXPECT_EQ(engine::Assets::Locate({}, prefix / "deep/elsewhere"), std::filesystem::path(BIMBLY_SOURCE_ASSETS));
+}
+
 }  // namespace

@@ -1,0 +1,37 @@
+# The manual page names every option the program's --help prints, and no option it has dropped.
+# cmake -DPROGRAM=<program> -DMANUAL=<page.6> -P check_manual.cmake
+execute_process(COMMAND ${PROGRAM} --help OUTPUT_VARIABLE help RESULT_VARIABLE status)
+if(NOT status EQUAL 0 OR help STREQUAL "")
+  message(FATAL_ERROR "'${PROGRAM} --help' printed no help (status ${status})")
+endif()
+file(READ ${MANUAL} manual)
+# roff writes a minus as \- so that it is not taken for a hyphen.
+string(REPLACE "\\-" "-" manual "${manual}")
+# and switches fonts with \fB, \fI, \fR, \fP right against the word.
+string(REGEX REPLACE "\\\\f[BIRP]" " " manual "${manual}")
+
+function(options_in text out)
+  string(REGEX MATCHALL "(^|[^A-Za-z0-9-])-(-[a-z][a-z0-9-]*|[a-zA-Z])([^A-Za-z0-9-]|$)" found "${text}")
+  set(options "")
+  foreach(match IN LISTS found)
+    string(REGEX REPLACE "^[^-]?(-(-[a-z][a-z0-9-]*|[a-zA-Z])).*$" "\\1" option "${match}")
+    list(APPEND options ${option})
+  endforeach()
+  list(REMOVE_DUPLICATES options)
+  list(SORT options)
+  set(${out} ${options} PARENT_SCOPE)
+endfunction()
+
+options_in("${help}" helpOptions)
+options_in("${manual}" manualOptions)
+set(missing ${helpOptions})
+list(REMOVE_ITEM missing ${manualOptions})
+set(stale ${manualOptions})
+list(REMOVE_ITEM stale ${helpOptions})
+list(LENGTH helpOptions count)
+if(missing OR stale)
+  string(REPLACE ";" " " missing "${missing}")
+  string(REPLACE ";" " " stale "${stale}")
+  message(FATAL_ERROR "${MANUAL}: missing from the manual page: ${missing}; not in --help: ${stale}")
+endif()
+message(STATUS "the manual page names all ${count} options of --help")
