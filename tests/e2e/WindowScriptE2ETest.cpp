@@ -1,3 +1,4 @@
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -70,4 +71,63 @@ TEST(WindowScriptE2E, AScriptInAWindowReachesTheSameEndAsHeadless) {
         if (step.starts_with("scene_loaded ")) scenes.push_back(step.substr(13));
     ASSERT_EQ(scenes, (std::vector<std::string>{"Boot", "Splash", "Start", "Brushing", "Start"})) << "the script itself goes there and back";
     EXPECT_EQ(window, headless);
+}
+
+namespace full_screen {
+
+struct Colour {
+    int r = -1, g = -1, b = -1;
+    bool operator==(const Colour&) const = default;
+};
+
+/// The colour at a fraction of the picture (y up, like the screen), and its size.
+struct Picture {
+    int w = 0, h = 0;
+    std::vector<Colour> pixels;
+    Colour At(double fx, double fy) const {
+        const int x = static_cast<int>(fx * (w - 1)), y = static_cast<int>((1.0 - fy) * (h - 1));
+        return pixels[static_cast<std::size_t>(y * w + x)];
+    }
+};
+
+Picture Load(const std::filesystem::path& png) {
+    Picture picture;
+    SDL_Surface* raw = IMG_Load(png.c_str());
+    if (!raw) return picture;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(raw);
+    if (!rgba) return picture;
+    picture.w = rgba->w;
+    picture.h = rgba->h;
+    for (int y = 0; y < rgba->h; ++y)
+        for (int x = 0; x < rgba->w; ++x) {
+            const auto* p = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
+            picture.pixels.push_back({p[0], p[1], p[2]});
+        }
+    SDL_FreeSurface(rgba);
+    return picture;
+}
+
+}  // namespace full_screen
+
+// Full screen on a screen of another shape than the window asked for: the room fills the whole
+// screen, not only the window's first size in one corner of it.
+TEST(WindowScriptE2E, FullScreenFillsAScreenOfAnotherShape) {
+    if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run: install xvfb and xauth to run the window";
+    const test::TempDir dir("e2e-full-screen");
+    ProgramRun::TakeTheFirstRunGift(dir / "data");
+    const auto shot = dir / "room.png";
+    const std::string command = "SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x1024x24' '" + std::string(BIMBLY_PROGRAM) +
+                                "' --fullscreen --offline --frames 150 --screenshot 140:'" + shot.string() + "' --data-dir '" +
+                                (dir / "data").string() + "' > '" + (dir / "out.log").string() + "' 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    const full_screen::Picture room = full_screen::Load(shot);
+    ASSERT_EQ(room.w, 1280);
+    ASSERT_EQ(room.h, 1024);
+    // The wall at the top and the floor at the bottom are the room's own colours in a band a
+    // 1280x720 picture would leave empty.
+    const full_screen::Colour top = room.At(0.3, 0.97), bottom = room.At(0.3, 0.03);
+    EXPECT_NE(top, (full_screen::Colour{255, 255, 255})) << "the top of the screen is drawn";
+    EXPECT_NE(top, (full_screen::Colour{0, 0, 0}));
+    EXPECT_NE(top, bottom) << "the wall above, the floor below";
 }

@@ -39,7 +39,13 @@ SdlPlatform::SdlPlatform(const Desc& desc) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (desc.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    window_ = SDL_CreateWindow("Bimbly Boy", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, desc.size.x, desc.size.y, flags);
+    // Full screen starts at the screen's own size: a desktop with no window manager to honour the
+    // full-screen request would otherwise show the first size in the middle of the screen while
+    // the game draws for the whole of it.
+    glm::ivec2 size = desc.size;
+    SDL_DisplayMode screen;
+    if (desc.fullscreen && SDL_GetDesktopDisplayMode(0, &screen) == 0) size = {screen.w, screen.h};
+    window_ = SDL_CreateWindow("Bimbly Boy", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
     if (!window_) {
         Log::Error("window", std::string("cannot open the window: ") + SDL_GetError());
         return;
