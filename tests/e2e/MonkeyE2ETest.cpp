@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <set>
+#include <thread>
 
 #include "TempDir.h"
 #include "e2e/ProgramRun.h"
@@ -18,9 +19,10 @@ struct MonkeyRun {
     int exitCode = -1;
 };
 
-// Enough frames for the boot and two full rounds of scene jumps (at most 720 frames apart).
+// Enough frames for the boot and a full round of scene jumps (at most 720 frames apart, each
+// scene once a round), and one jump more.
 std::uint64_t FramesToReachEveryScene() {
-    return engine::MonkeyInput::FIRST_JUMP_FRAME + 2 * 720 * game::SceneTable().size();
+    return engine::MonkeyInput::FIRST_JUMP_FRAME + 720 * (game::SceneTable().size() + 1);
 }
 
 MonkeyRun RunMonkey(std::uint64_t seed, std::uint64_t frames, const std::string& name) {
@@ -51,10 +53,17 @@ TEST(MonkeyE2E, TheSameSeedPlaysTheSameVisitAndAnotherSeedAnother) {
 
 TEST(MonkeyE2E, ReachesEverySceneKeepsPlayingThroughQuitsAndOpensOnlyPastTheGate) {
     const std::uint64_t frames = FramesToReachEveryScene();
+    const std::uint64_t seeds[] = {1u, 2u, 3u, 5u};
+    // The runs are separate programs: side by side, the test takes as long as one of them.
+    std::vector<MonkeyRun> runs(std::size(seeds));
+    std::vector<std::thread> players;
+    for (std::size_t i = 0; i < runs.size(); ++i)
+        players.emplace_back([&, i] { runs[i] = RunMonkey(seeds[i], frames, std::to_string(seeds[i])); });
+    for (std::thread& player : players) player.join();
     std::size_t panels = 0, dialogs = 0, quits = 0;
-    for (const std::uint64_t seed : {1u, 2u, 3u, 5u}) {
-        SCOPED_TRACE("seed " + std::to_string(seed));
-        const MonkeyRun run = RunMonkey(seed, frames, std::to_string(seed));
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        SCOPED_TRACE("seed " + std::to_string(seeds[i]));
+        const MonkeyRun& run = runs[i];
         ASSERT_EQ(run.exitCode, 0);
 
         std::set<std::string> loaded;
