@@ -10,8 +10,9 @@ class Collider2D;
 /// either side is a trigger, otherwise a collision.
 ///
 /// Inside a call the world is free: moving bodies, changing velocities and destroying objects
-/// (through the runtime's deferred destroy) are all allowed. A shape that is disabled or
-/// destroyed ends its touches without an exit call on either side.
+/// (through the runtime's deferred destroy) are all allowed. A shape switched off (or its
+/// object deactivated) ends its touches: the shapes it touched hear an exit at the next step,
+/// it hears none itself. A destroyed shape ends them without a call on either side.
 class ContactListener2D {
 public:
     virtual ~ContactListener2D() = default;

@@ -36,10 +36,14 @@ b2BodyType Box2dType(BodyType2D type) {
 glm::vec2 PlaceOf(const GameObject& object) { return glm::vec2(object.transform.Position()); }
 float AngleOf(const GameObject& object) { return glm::radians(object.transform.EulerAngles().z); }
 
-bool Alive(const Ref<Collider2D>& collider) {
+/// Still there and not on its way out.
+bool Exists(const Ref<Collider2D>& collider) {
     const Collider2D* c = collider.Get();
-    return c && c->IsActiveAndEnabled() && !c->IsBeingDestroyed() && !c->Host().IsBeingDestroyed();
+    return c && !c->IsBeingDestroyed() && !c->Host().IsBeingDestroyed();
 }
+
+/// There and taking part in the world.
+bool Alive(const Ref<Collider2D>& collider) { return Exists(collider) && collider->IsActiveAndEnabled(); }
 }  // namespace
 
 /// Box2D's callbacks, which come from inside the step (or from a fixture being destroyed):
@@ -136,7 +140,7 @@ void Physics2D::Enable(Rigidbody2D& body) {
 void Physics2D::Disable(Rigidbody2D& body) {
     if (!body.body_) return;
     for (b2Fixture* f = body.body_->GetFixtureList(); f; f = f->GetNext()) ColliderOf(f)->fixture_ = nullptr;
-    // Ends its touches at once (Box2D's end calls come from here); no exit is handed out.
+    // Ends its touches at once (Box2D's end calls come from here); the exits go out after the next step.
     world_->DestroyBody(body.body_);
     body.body_ = nullptr;
     std::erase_if(bodies_, [&](const Ref<Rigidbody2D>& b) { return !b || b.Get() == &body; });
@@ -225,28 +229,33 @@ void Physics2D::Dispatch() {
         if (!reported_.contains(pair)) events.emplace_back(touch, true);
     reported_ = touching_;
 
-    for (const auto& [touch, began] : events) {
-        for (const auto& [own, other] : {std::pair{touch.a, touch.b}, std::pair{touch.b, touch.a}}) {
-            if (!Alive(own) || !Alive(other) || !own->fixture_ || !other->fixture_) break;
-            std::vector<Ref<Component>> listeners;
-            for (const auto& component : own->Host().Components())
-                if (dynamic_cast<ContactListener2D*>(component.get())) listeners.emplace_back(component.get());
-            for (const Ref<Component>& ref : listeners) {
-                Component* component = ref.Get();
-                if (!component || !component->IsActiveAndEnabled() || !Alive(own) || !Alive(other)) continue;
-                auto* listener = dynamic_cast<ContactListener2D*>(component);
-                Collider2D& mine = *own.Get();
-                Collider2D& theirs = *other.Get();
-                if (touch.trigger)
-                    runtime_.Guarded(*component, began ? "OnTriggerEnter2D" : "OnTriggerExit2D", [&] {
-                        began ? listener->OnTriggerEnter2D(mine, theirs) : listener->OnTriggerExit2D(mine, theirs);
-                    });
-                else
-                    runtime_.Guarded(*component, began ? "OnCollisionEnter2D" : "OnCollisionExit2D", [&] {
-                        began ? listener->OnCollisionEnter2D(mine, theirs) : listener->OnCollisionExit2D(mine, theirs);
-                    });
-            }
-        }
+    for (const auto& [touch, began] : events)
+        for (const auto& [own, other] : {std::pair{touch.a, touch.b}, std::pair{touch.b, touch.a}}) Hand(touch, began, own, other);
+}
+
+void Physics2D::Hand(const Touch& touch, bool began, const Ref<Collider2D>& own, const Ref<Collider2D>& other) {
+    // An enter needs both shapes in the world; an exit reaches a shape still in the world from
+    // one that is there or was switched off (a destroyed one cannot be named any more).
+    const bool named = began ? Alive(other) && other->fixture_ : Exists(other);
+    if (!Alive(own) || !own->fixture_ || !named) return;
+    std::vector<Ref<Component>> listeners;
+    for (const auto& component : own->Host().Components())
+        if (dynamic_cast<ContactListener2D*>(component.get())) listeners.emplace_back(component.get());
+    for (const Ref<Component>& ref : listeners) {
+        Component* component = ref.Get();
+        // A call before this one may have destroyed or switched off either side.
+        if (!component || !component->IsActiveAndEnabled() || !Alive(own) || !(began ? Alive(other) : Exists(other))) continue;
+        auto* listener = dynamic_cast<ContactListener2D*>(component);
+        Collider2D& mine = *own.Get();
+        Collider2D& theirs = *other.Get();
+        if (touch.trigger)
+            runtime_.Guarded(*component, began ? "OnTriggerEnter2D" : "OnTriggerExit2D", [&] {
+                began ? listener->OnTriggerEnter2D(mine, theirs) : listener->OnTriggerExit2D(mine, theirs);
+            });
+        else
+            runtime_.Guarded(*component, began ? "OnCollisionEnter2D" : "OnCollisionExit2D", [&] {
+                began ? listener->OnCollisionEnter2D(mine, theirs) : listener->OnCollisionExit2D(mine, theirs);
+            });
     }
 }
 

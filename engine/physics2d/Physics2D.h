@@ -61,6 +61,8 @@ private:
     void SyncBeforeStep();
     void WriteBack();
     void Dispatch();
+    /// One side's calls for a touch that began or ended.
+    void Hand(const Touch& touch, bool began, const Ref<Collider2D>& own, const Ref<Collider2D>& other);
     void Build(Collider2D& collider, Rigidbody2D& body);
     void Unbuild(Collider2D& collider);
 

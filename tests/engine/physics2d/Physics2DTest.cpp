@@ -221,3 +221,17 @@ TEST_F(Physics2DFixture, TouchesAreHandedOutAfterAFixedStepWithTheWorldFreeForCh
     EXPECT_EQ(Seen(sensor), std::vector<std::string>{"trigger enter Wall"});
     EXPECT_EQ(spawnedVelocity, glm::vec2(1.0f, 0.0f));
 }
+
+TEST_F(Physics2DFixture, AShapeSwitchedOffEndsItsTouchesWithAnExitForTheOther) {
+    engine::GameObject& water = Body("Water", {.sensor = true});
+    engine::GameObject& boy = Body("Boy", {.type = BodyType2D::Static});
+    Step();
+    ASSERT_EQ(Seen(boy), std::vector<std::string>{"trigger enter Water"});
+    water.GetComponent<engine::BoxCollider2D>()->Enabled(false);
+    Step();
+    EXPECT_EQ(Seen(boy).back(), "trigger exit Water") << "or he would bathe on in water that is gone";
+    EXPECT_EQ(Seen(water).size(), 1u) << "the switched-off shape hears nothing";
+    water.GetComponent<engine::BoxCollider2D>()->Enabled(true);
+    Step();
+    EXPECT_EQ(Seen(boy).back(), "trigger enter Water");
+}
