@@ -44,7 +44,8 @@ constexpr float BATH_NEAR = -1.0f;
 constexpr glm::vec2 STREAM_SIZE{1.1f, 0.5f};
 constexpr float STREAM_STRETCH = 9.0f;
 
-enum BathSorting { BUBBLE = 45, TUB = 60, SOAP = 70, DIAL = 62, STREAM = 74, SHOWER = 76 };
+// The water runs over him and his bubbles, into the tub: behind its front.
+enum BathSorting { BUBBLE = 45, STREAM = 50, TUB = 60, DIAL = 62, SOAP = 70, SHOWER = 76 };
 
 /// Where the bubbles sit on him, in his figure's units from his feet: over his hair, beside
 /// his face, on his shoulders and chest, and at the water line.
@@ -197,8 +198,8 @@ Shower& BuildShower(engine::Scene& scene) {
 
 /// One stop of the dial's slider: its picture and, under it, its word.
 engine::Text& DialStop(engine::GameObject& panel, const char* name, const char* icon, const char* phrase, float x) {
-    UiBuild::ArtElement(panel, name, BathArt(icon), {0.5f, 0.5f}, {84, 84}, {x, 22});
-    engine::RectTransform& word = UiBuild::Element(panel, std::string(name) + "Word", {0.5f, 0.5f}, {150, 36}, {x, -38});
+    UiBuild::ArtElement(panel, name, BathArt(icon), {0.5f, 0.5f}, {76, 76}, {x, 14});
+    engine::RectTransform& word = UiBuild::Element(panel, std::string(name) + "Word", {0.5f, 0.5f}, {150, 30}, {x, -42});
     return word.Host().AddComponent<engine::LocalizedText>([&](engine::LocalizedText& t) {
         t.key = phrase;
         t.fontSize = 24.0f;
@@ -217,9 +218,9 @@ void BuildDial(engine::Scene& scene, Shower& shower) {
     BathPicture(needle, BathArt("needle"), {0.16f, 0.5f}, {0.5f, 0.12f}, DIAL + 1);
 
     engine::GameObject& canvas = UiBuild::Canvas(scene, "DialCanvas", 4);
-    engine::RectTransform& panel = UiBuild::Element(canvas, "TemperaturePanel", {0.5f, 0.5f}, {470, 250}, {260, -225});
-    UiBuild::Picture(panel.Host(), {1.0f, 0.98f, 0.94f, 0.97f}, 40.0f).outlineWidth = 6.0f;
-    engine::RectTransform& title = UiBuild::Element(panel.Host(), "Chosen", {0.5f, 1.0f}, {420, 48}, {0, -36});
+    engine::RectTransform& panel = UiBuild::Element(canvas, "TemperaturePanel", {0.5f, 0.5f}, {470, 240}, {260, -232});
+    UiBuild::Picture(panel.Host(), {1.0f, 0.98f, 0.94f, 1.0f}, 40.0f).outlineWidth = 6.0f;
+    engine::RectTransform& title = UiBuild::Element(panel.Host(), "Chosen", {0.5f, 1.0f}, {420, 44}, {0, -32});
     engine::LocalizedText& chosen = title.Host().AddComponent<engine::LocalizedText>([](engine::LocalizedText& t) {
         t.key = "Normal";
         t.fontSize = 34.0f;
@@ -230,12 +231,13 @@ void BuildDial(engine::Scene& scene, Shower& shower) {
     engine::Text& normal = DialStop(panel.Host(), "Normal", "temp_normal", "Normal", 0.0f);
     engine::Text& cold = DialStop(panel.Host(), "Cold", "temp_cold", "Cold", 150.0f);
     // The track under the three pictures; the knob sits at the chosen one.
-    engine::RectTransform& track = UiBuild::Element(panel.Host(), "Track", {0.5f, 0.0f}, {380, 44}, {0, 40});
+    engine::RectTransform& track = UiBuild::Element(panel.Host(), "Track", {0.5f, 0.0f}, {380, 40}, {0, 32});
     UiBuild::Picture(track.Host(), {1.0f, 1.0f, 1.0f, 1.0f}, 22.0f, BathArt("temp_track"));
     engine::RectTransform& handleArea = UiBuild::Fill(track.Host(), "Handle Slide Area");
     handleArea.StretchWithMargins(20.0f, 0.0f, 20.0f, 0.0f);
-    engine::RectTransform& knob = UiBuild::Element(handleArea.Host(), "Handle", {0.5f, 0.5f}, {60, 60});
-    UiBuild::Picture(knob.Host(), {1.0f, 1.0f, 1.0f, 1.0f}, 30.0f).outlineWidth = 5.0f;
+    // The knob stretches over the track's height; its own size adds to it.
+    engine::RectTransform& knob = UiBuild::Element(handleArea.Host(), "Handle", {0.5f, 0.5f}, {56, 16});
+    UiBuild::Picture(knob.Host(), {1.0f, 1.0f, 1.0f, 1.0f}, 28.0f).outlineWidth = 5.0f;
     engine::Slider& slider = track.Host().AddComponent<engine::Slider>([&](engine::Slider& s) {
         s.minValue = -1.0f;
         s.maxValue = 1.0f;
@@ -294,9 +296,8 @@ void Build(engine::Scene& scene) {
 std::vector<std::string> Preload() {
     std::vector<std::string> assets = ActivitySceneKit::BoyArt();
     for (const char* art : {"bath_wall", "tub", "bubble", "soap", "shower", "stream", "dial", "needle", "temp_hot", "temp_normal",
-                            "temp_cold", "temp_track"})
+                            "temp_cold", "temp_track", "drop"})
         assets.push_back(BathArt(art));
-    assets.push_back("art/bathroom/drop.svg");
     for (const char* sound : {"sounds/bath/soap.wav", "sounds/bath/shower.wav", "sounds/bath/water.wav", "sounds/bath/wheee.wav",
                               "sounds/bath/brrr.wav", "sounds/bath/phew.wav", "sounds/bath/squeaky.wav", "sounds/bath/splash.wav", "sounds/boy/giggle.wav",
                               "sounds/ui/click.wav"})
