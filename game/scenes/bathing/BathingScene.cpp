@@ -264,8 +264,9 @@ void BuildDial(engine::Scene& scene, Shower& shower) {
 void Build(engine::Scene& scene) {
     const ActivitySceneKit::Stage stage = ActivitySceneKit::Build(scene, {.backdrop = BathArt("bath_wall"),
                                                                           .background = {0.86f, 0.93f, 0.98f, 1.0f},
-                                                                          .bands = {.top = {0.66f, 0.82f, 0.93f, 1.0f},
-                                                                                    .bottom = {0.55f, 0.72f, 0.86f, 1.0f}},
+                                                                          // The wall's top row and the floor go on.
+                                                                          .bands = {.top = {0.663f, 0.776f, 0.925f, 1.0f},
+                                                                                    .bottom = {0.953f, 0.851f, 0.694f, 1.0f}},
                                                                           .feet = BATH_FEET,
                                                                           .boyScale = BATH_BOY_SCALE,
                                                                           .controller = "anim/boy_bathing.json"});
