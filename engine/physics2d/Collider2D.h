@@ -11,8 +11,8 @@ class b2Shape;
 
 namespace engine {
 
-/// A 2D shape of the body on the same object (Rigidbody2D). It joins the world at the next
-/// fixed step after both are enabled, and is rebuilt at a step that finds its object's scale
+/// A 2D shape of the body on the same object (Rigidbody2D; without one it takes no part, with
+/// a log line). It joins the world at the next fixed step after both are enabled, and is rebuilt at a step that finds its object's scale
 /// changed (shapes do not scale by themselves), keeping its touches.
 class Collider2D : public Component {
 public:
@@ -36,6 +36,7 @@ private:
     friend class Physics2D;
     b2Fixture* fixture_ = nullptr;
     glm::vec2 builtScale_{1.0f};
+    bool toldNoBody_ = false;
 };
 
 /// A rectangle, `size` in the object's local units, turned with the object.

@@ -191,6 +191,10 @@ void Physics2D::SyncBeforeStep() {
     for (const Ref<Collider2D>& ref : colliders_) {
         Collider2D& collider = *ref.Get();
         Rigidbody2D* body = collider.Host().GetComponent<Rigidbody2D>();
+        if (!body && !collider.toldNoBody_) {
+            collider.toldNoBody_ = true;
+            Log::Warning("physics2d", "the shape on " + collider.Host().Name() + " has no Rigidbody2D on its object: it touches nothing");
+        }
         if (!body || !body->body_) continue;
         if (collider.fixture_ && collider.fixture_->GetBody() == body->body_ &&
             glm::distance(glm::vec2(collider.Host().transform.LossyScale()), collider.builtScale_) <= SAME_PLACE)

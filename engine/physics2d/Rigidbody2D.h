@@ -17,7 +17,8 @@ enum class BodyType2D { Static, Kinematic, Dynamic };
 /// the step a kinematic or dynamic body that moved writes its place back.
 ///
 /// Two non-dynamic bodies never touch: an object moved by code that must raise triggers is
-/// dynamic with gravityScale 0.
+/// dynamic with gravityScale 0 (such a body never sleeps, so a shape brought to it is seen).
+/// type, gravityScale and fixedRotation are read when the body is made, as it is enabled.
 class Rigidbody2D : public Component {
 public:
     static constexpr bool ONE_PER_OBJECT = true;
