@@ -27,11 +27,11 @@ constexpr double BATH_ROW[] = {0.419, 0.528};
 constexpr double DIAL_HOT[] = {730.0 / 1280.0, 50.0 / 720.0};
 constexpr double DIAL_COLD[] = {1070.0 / 1280.0, 50.0 / 720.0};
 constexpr int BATH_FRAMES = 2900;
-double StageX(double x) { return (x + 6.4) / 12.8; }
-double StageY(double y) { return (y + 3.6) / 7.2; }
+double BathStageX(double x) { return (x + 6.4) / 12.8; }
+double BathStageY(double y) { return (y + 3.6) / 7.2; }
 
 /// The bubbles' places on him, in his figure's units (he is drawn 1.5 times that, from his feet at y -4.3).
-constexpr double BUBBLES[][2] = {{0.0, 4.3},    {-0.6, 4.2},  {0.6, 4.2},   {-1.05, 3.9}, {1.05, 3.9},  {-1.3, 3.35}, {1.3, 3.35},
+constexpr double BATH_BUBBLES[][2] = {{0.0, 4.3},    {-0.6, 4.2},  {0.6, 4.2},   {-1.05, 3.9}, {1.05, 3.9},  {-1.3, 3.35}, {1.3, 3.35},
                                  {-1.25, 2.8},  {1.25, 2.8},  {-0.75, 2.5}, {0.75, 2.5},  {-0.3, 2.35}, {0.3, 2.35},  {0.0, 2.1},
                                  {-0.95, 2.15}, {0.95, 2.15}, {-0.55, 1.95}, {0.55, 1.95}, {-1.35, 2.0}, {1.35, 2.0}};
 
@@ -44,10 +44,10 @@ struct BathScript {
     }
     /// The shower picked off its hook and swept over his head from `from` to `until` seconds.
     void Shower(double from, double until) {
-        Finger(from, "down", StageX(2.85), StageY(1.3));
+        Finger(from, "down", BathStageX(2.85), BathStageY(1.3));
         int i = 0;
-        for (double t = from + 0.1; t < until; t += 0.1, ++i) Finger(t, "move", StageX(1.8 * std::sin(i * 0.12)), StageY(2.8));
-        Finger(until, "up", StageX(0.0), StageY(2.8));
+        for (double t = from + 0.1; t < until; t += 0.1, ++i) Finger(t, "move", BathStageX(1.8 * std::sin(i * 0.12)), BathStageY(2.8));
+        Finger(until, "up", BathStageX(0.0), BathStageY(2.8));
     }
 };
 
@@ -59,12 +59,12 @@ nlohmann::json BathVisit() {
     s.Tap(4.0, GIFT_BUTTON);
     s.Tap(5.0, CARE_GROUP);
     s.Tap(6.0, BATH_ROW);
-    s.Tap(10.0, {StageX(-3.45), StageY(-0.88)});
+    s.Tap(10.0, {BathStageX(-3.45), BathStageY(-0.88)});
     double t = 11.5;
-    s.Finger(t, "down", StageX(-2.6), StageY(0.2));
-    for (const auto& spot : BUBBLES) s.Finger(t += 0.15, "move", StageX(1.5 * spot[0]), StageY(-4.3 + 1.5 * spot[1]));
-    s.Finger(t + 0.3, "up", StageX(0.0), StageY(-1.4));
-    const double dial[2] = {StageX(4.1), StageY(-0.5)};
+    s.Finger(t, "down", BathStageX(-2.6), BathStageY(0.2));
+    for (const auto& spot : BATH_BUBBLES) s.Finger(t += 0.15, "move", BathStageX(1.5 * spot[0]), BathStageY(-4.3 + 1.5 * spot[1]));
+    s.Finger(t + 0.3, "up", BathStageX(0.0), BathStageY(-1.4));
+    const double dial[2] = {BathStageX(4.1), BathStageY(-0.5)};
     s.Shower(16.5, 23.5);
     s.Tap(24.5, dial);
     s.Tap(25.5, DIAL_HOT);
@@ -76,30 +76,30 @@ nlohmann::json BathVisit() {
     return s.lines;
 }
 
-int FrameAt(const nlohmann::json& line) { return line.value("frame", -1); }
+int BathFrameOf(const nlohmann::json& line) { return line.value("frame", -1); }
 
-std::vector<std::pair<int, float>> ValuesOf(const std::vector<nlohmann::json>& lines, const std::string& name) {
+std::vector<std::pair<int, float>> BathValues(const std::vector<nlohmann::json>& lines, const std::string& name) {
     std::vector<std::pair<int, float>> values;
     for (const auto& e : ProgramRun::Events(lines, "progress"))
-        if (e["name"] == name) values.emplace_back(FrameAt(e), e["value"].get<float>());
+        if (e["name"] == name) values.emplace_back(BathFrameOf(e), e["value"].get<float>());
     return values;
 }
 
-std::vector<std::string> ScenesOf(const std::vector<nlohmann::json>& lines) {
+std::vector<std::string> BathScenes(const std::vector<nlohmann::json>& lines) {
     std::vector<std::string> scenes;
     for (const auto& e : ProgramRun::Events(lines, "scene_loaded")) scenes.push_back(e["name"]);
     return scenes;
 }
 
 /// His own clips, in the order he said them.
-std::vector<std::string> HisSounds(const std::vector<nlohmann::json>& lines) {
+std::vector<std::string> HisBathSounds(const std::vector<nlohmann::json>& lines) {
     std::vector<std::string> clips;
     for (const auto& e : ProgramRun::Events(lines, "sound_played"))
         if (e["player"] == "Bimbly") clips.push_back(e["clip"]);
     return clips;
 }
 
-double LoudnessBetween(const engine::DecodedSound& sound, double from, double to) {
+double BathLoudness(const engine::DecodedSound& sound, double from, double to) {
     double sum = 0.0;
     std::size_t n = 0;
     for (auto i = static_cast<std::size_t>(from * sound.frequency) * sound.channels;
@@ -130,8 +130,8 @@ TEST(BathVisitE2E, TheGiftSoapAllOverEachTemperatureCleanAndHome) {
     const auto audio = dir / "out.wav";
     const auto lines = PlayTheBath("", "--headless --audio-out '" + audio.string() + "'", dir);
 
-    EXPECT_EQ(ScenesOf(lines), (std::vector<std::string>{"Boot", "Splash", "Start", "Bathroom", "Start"}));
-    const auto bath = ValuesOf(lines, "Bathroom"), hygiene = ValuesOf(lines, "Hygiene"), level = ValuesOf(lines, "Level");
+    EXPECT_EQ(BathScenes(lines), (std::vector<std::string>{"Boot", "Splash", "Start", "Bathroom", "Start"}));
+    const auto bath = BathValues(lines, "Bathroom"), hygiene = BathValues(lines, "Hygiene"), level = BathValues(lines, "Level");
     ASSERT_EQ(bath.size(), 10u) << "from empty to full in steps";
     ASSERT_EQ(hygiene.size(), bath.size());
     ASSERT_EQ(level.size(), bath.size());
@@ -147,10 +147,10 @@ TEST(BathVisitE2E, TheGiftSoapAllOverEachTemperatureCleanAndHome) {
     std::vector<int> balances;
     for (const auto& e : ProgramRun::Events(lines, "coins")) balances.push_back(e["balance"]);
     EXPECT_EQ(balances, (std::vector<int>{500, 525})) << "the gift, then the bath's pay";
-    EXPECT_EQ(FrameAt(ProgramRun::Events(lines, "coins").back()), bath.back().first) << "paid when he is clean";
+    EXPECT_EQ(BathFrameOf(ProgramRun::Events(lines, "coins").back()), bath.back().first) << "paid when he is clean";
 
     // He giggles at the foam, and each water has its sound: warm fun, hot, cold; then clean.
-    const auto clips = HisSounds(lines);
+    const auto clips = HisBathSounds(lines);
     for (const char* clip : {"giggle", "wheee", "phew", "brrr", "squeaky"})
         EXPECT_NE(std::find(clips.begin(), clips.end(), clip), clips.end()) << clip;
 
@@ -159,10 +159,10 @@ TEST(BathVisitE2E, TheGiftSoapAllOverEachTemperatureCleanAndHome) {
 
     const auto sound = engine::ReadSoundFile(audio);
     ASSERT_TRUE(sound.has_value());
-    const double room = LoudnessBetween(*sound, 8.0, 10.0);
+    const double room = BathLoudness(*sound, 8.0, 10.0);
     EXPECT_GT(room, 0.0) << "the tub's water laps under everything";
-    EXPECT_GT(LoudnessBetween(*sound, 18.0, 23.0), 2.0 * room) << "the shower is heard";
-    EXPECT_GT(LoudnessBetween(*sound, 35.1, 36.5), 2.0 * room) << "and so is he, shivering";
+    EXPECT_GT(BathLoudness(*sound, 18.0, 23.0), 2.0 * room) << "the shower is heard";
+    EXPECT_GT(BathLoudness(*sound, 35.1, 36.5), 2.0 * room) << "and so is he, shivering";
 }
 
 // The same bath played in a real window (on a virtual X server) reaches the same end.
@@ -170,8 +170,8 @@ TEST(BathVisitE2E, TheSameBathInAWindowReachesTheSameEnd) {
     if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run: install xvfb and xauth to run the window";
     const test::TempDir dir("e2e-bath-window");
     const auto lines = PlayTheBath("SDL_AUDIODRIVER=dummy xvfb-run -a", "--offline", dir);
-    EXPECT_EQ(ScenesOf(lines), (std::vector<std::string>{"Boot", "Splash", "Start", "Bathroom", "Start"}));
-    const auto bath = ValuesOf(lines, "Bathroom");
+    EXPECT_EQ(BathScenes(lines), (std::vector<std::string>{"Boot", "Splash", "Start", "Bathroom", "Start"}));
+    const auto bath = BathValues(lines, "Bathroom");
     ASSERT_FALSE(bath.empty());
     EXPECT_EQ(bath.back().second, 1.0f) << "clean in the window too";
     auto database = engine::Database::Open(dir / "data" / "save.db");

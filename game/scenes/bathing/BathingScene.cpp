@@ -91,12 +91,12 @@ void StillArea(engine::GameObject& object) {
     object.AddComponent<engine::Rigidbody2D>([](engine::Rigidbody2D& b) { b.type = engine::BodyType2D::Static; });
 }
 
-struct Boy {
+struct BoyInTub {
     engine::Ref<engine::GameObject> chest;
 };
 
 /// His contact area, where the water bathes him, and the bubbles on him, hidden to begin with.
-Boy BuildBoyInTub(const ActivitySceneKit::Stage& stage) {
+BoyInTub BuildBoyInTub(const ActivitySceneKit::Stage& stage) {
     engine::GameObject& root = *stage.boy.root;
     // His legs are under the water: neither seen nor touched.
     for (const engine::Ref<WorldObject>& leg : {stage.boy.leftLeg, stage.boy.rightLeg})
@@ -270,7 +270,7 @@ void Build(engine::Scene& scene) {
                                                                           .feet = BATH_FEET,
                                                                           .boyScale = BATH_BOY_SCALE,
                                                                           .controller = "anim/boy_bathing.json"});
-    const Boy boy = BuildBoyInTub(stage);
+    const BoyInTub boy = BuildBoyInTub(stage);
     BuildTub(scene);
     Soap& soap = BuildSoap(scene);
     Shower& shower = BuildShower(scene);
