@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/physics2d/Collider2D.h"
@@ -64,10 +65,14 @@ TEST(Bathing, FifteenSecondsOfBathingFillTheActivityWhateverTheFrameRate) {
         EXPECT_EQ(b.Progress()->GetVal(), 0.0f) << "water elsewhere bathes nothing";
         b.ShowerAt(b.AboveHim());
         int bathingFrames = 0;
+        float farthest = 0.0f;
         while (b.Progress()->GetVal() < 1.0f && bathingFrames < 20 * fps) {
+            b.ShowerAt(b.AboveHim());
             b.Step();
             bathingFrames += b.boy->InActivityState() ? 1 : 0;
+            farthest = std::max(farthest, std::fabs(b.boy->HostTransform().LocalPosition().x));
         }
+        EXPECT_FLOAT_EQ(farthest, b.boy->rightPos) << "his splashing clip slides him to the sides of the tub";
         const double seconds = bathingFrames / fps;
         EXPECT_GE(seconds, 15.0);
         EXPECT_LE(seconds, 15.4) << "a little over fifteen seconds";
@@ -235,5 +240,36 @@ TEST(Bathing, TheShowerOnItsHookWashesNothing) {
     b.StepSeconds(1.0);
     EXPECT_EQ(b.Showing(), 20);
     EXPECT_FALSE(b.Bathing());
+}
+}  // namespace
+
+namespace {
+// The rubbing sound, looked at every 0.1 s: on while the held soap moves, off when it rests
+// in the hand, on the rim, or moves without being held.
+TEST(Bathing, TheSoapIsHeardOnlyWhileItIsRubbed) {
+    test::Bath b;
+    engine::AudioSource& rub = *b.soap->soap;
+    const auto rubFor = [&](double seconds, bool moving) {
+        for (int i = 0; i < static_cast<int>(seconds * b.fps); ++i) {
+            if (moving) b.soap->HostTransform().Position(b.soap->HostTransform().Position() + glm::vec3(0.01f, 0.0f, 0.0f));
+            b.Step();
+        }
+    };
+    rubFor(0.3, false);
+    EXPECT_FALSE(rub.IsPlaying()) << "on the rim";
+    b.soap->OnClick();
+    rubFor(0.3, false);
+    EXPECT_FALSE(rub.IsPlaying()) << "flying forward is not rubbing";
+    b.StepSeconds(0.7);
+    b.HoldSoap();
+    rubFor(0.3, true);
+    EXPECT_TRUE(rub.IsPlaying());
+    rubFor(0.3, false);
+    EXPECT_FALSE(rub.IsPlaying()) << "held still";
+    rubFor(0.3, true);
+    EXPECT_TRUE(rub.IsPlaying());
+    b.soap->OnRelease();
+    rubFor(0.3, false);
+    EXPECT_FALSE(rub.IsPlaying()) << "let go";
 }
 }  // namespace
