@@ -7,6 +7,7 @@
 #include "engine/storage/WalletStore.h"
 #include "engine/tween/Tween.h"
 #include "game/scenes/bathing/BathFixture.h"
+#include "game/world/PlayerInput.h"
 
 namespace {
 
@@ -104,6 +105,10 @@ TEST(Bathing, ANewTemperatureTakesEffectAtTheNextTouchOfTheWater) {
     EXPECT_EQ(b.shower->GetWaterTemperature(), Temperature::Hot);
     b.StepSeconds(0.5);
     EXPECT_EQ(b.WaterVal(), 0) << "still bathing in the water that touched him first";
+    PlayerInput::Instance()->ScreenTouchDown.Raise({640.0f, 360.0f, 0.0f}, nullptr);
+    EXPECT_TRUE(b.dial->IsControllerShown()) << "a touch that drags nothing leaves the dial open";
+    PlayerInput::Instance()->ScreenTouchDown.Raise({640.0f, 360.0f, 0.0f}, b.shower);
+    EXPECT_FALSE(b.dial->IsControllerShown()) << "dragging something puts it away";
 
     b.ShowerAt(b.FarAway());
     b.StepSeconds(0.5);
