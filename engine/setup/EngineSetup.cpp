@@ -3,6 +3,7 @@
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/InputSystem.h"
+#include "engine/physics2d/Physics2D.h"
 #include "engine/setup/InstallAudio.h"
 #include "engine/setup/InstallRendering.h"
 #include "engine/storage/Storage.h"
@@ -14,6 +15,7 @@ void InstallEngineSystems(Runtime& runtime, const EngineSetup& setup) {
     // The save opens before anything reads it, so a damaged one is set aside at the start.
     Storage::For(runtime);
     InstallInput(runtime);
+    InstallPhysics2D(runtime);
     InstallTweens(runtime);
     InstallAnimation(runtime);
     InstallRendering(runtime, setup);

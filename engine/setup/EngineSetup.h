@@ -18,7 +18,7 @@ struct EngineSetup {
     std::string lang{};
 };
 
-/// Adds input, tweens, animation, rendering, interface and audio to the runtime.
+/// Adds input, 2D physics, tweens, animation, rendering, interface and audio to the runtime.
 void InstallEngineSystems(Runtime& runtime, const EngineSetup& setup);
 
 }  // namespace engine
