@@ -5,6 +5,7 @@
 
 #include "game/boot/BootScene.h"
 #include "game/boot/SplashScene.h"
+#include "game/minigames/stopthelock/StopTheLockScene.h"
 #include "game/scenes/birthday/BirthdayScene.h"
 #include "game/scenes/brushing/BrushingScene.h"
 #include "game/scenes/home/StartScene.h"
@@ -18,6 +19,7 @@ constexpr std::array SCENES{
     SceneEntry{StartScene::NAME, &StartScene::Register},
     SceneEntry{BirthdayScene::NAME, &BirthdayScene::Register},
     SceneEntry{BrushingScene::NAME, &BrushingScene::Register},
+    SceneEntry{StopTheLockScene::NAME, &StopTheLockScene::Register},
 };
 }  // namespace
 
