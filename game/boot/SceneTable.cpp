@@ -5,6 +5,7 @@
 
 #include "game/boot/BootScene.h"
 #include "game/boot/SplashScene.h"
+#include "game/minigames/colorchange/ColorChangeScene.h"
 #include "game/minigames/stopthelock/StopTheLockScene.h"
 #include "game/scenes/birthday/BirthdayScene.h"
 #include "game/scenes/brushing/BrushingScene.h"
@@ -20,6 +21,7 @@ constexpr std::array SCENES{
     SceneEntry{BirthdayScene::NAME, &BirthdayScene::Register},
     SceneEntry{BrushingScene::NAME, &BrushingScene::Register},
     SceneEntry{StopTheLockScene::NAME, &StopTheLockScene::Register},
+    SceneEntry{ColorChangeScene::NAME, &ColorChangeScene::Register},
 };
 }  // namespace
 

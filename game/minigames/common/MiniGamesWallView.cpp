@@ -18,7 +18,7 @@ namespace MiniGamesWallView {
 namespace {
 constexpr MiniGamesWallView::Card WALL_CARDS[] = {
     {"StopTheLock", "art/minigames/stop_the_lock.svg", "art/minigames/help_stop_the_lock.svg", "MiniGames_StopTheLock"},
-    {"ColorChange", "art/minigames/color_change.svg", "", "MiniGames_ColorChange"},
+    {"ColorChange", "art/minigames/color_change.svg", "art/minigames/help_color_change.svg", "MiniGames_ColorChange"},
     {"AlleyBird", "art/minigames/alley_bird.svg", "", "MiniGames_AlleyBird"},
     {"CatchTheFood", "art/minigames/catch_the_food.svg", "", "MiniGames_CatchTheFood"},
     {"SkyHigh", "art/minigames/sky_high.svg", "", "MiniGames_SkyHigh"},
