@@ -26,7 +26,7 @@ using namespace MiniGames::Games::ColorChange;
 
 constexpr glm::vec4 TILE_INK{0.29f, 0.18f, 0.15f, 1.0f};
 constexpr glm::vec4 TILE_WHITE{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr glm::vec4 PAPER{1.0f, 0.95f, 0.86f, 0.88f};
+constexpr glm::vec4 PAPER{1.0f, 0.95f, 0.86f, 1.0f};
 /// Colours a small child tells apart at a glance.
 const std::vector<glm::vec4> TILE_COLOURS = {{1.0f, 0.42f, 0.37f, 1.0f}, {0.3f, 0.53f, 0.91f, 1.0f}, {1.0f, 0.85f, 0.25f, 1.0f},
                                              {0.42f, 0.8f, 0.36f, 1.0f},  {0.71f, 0.45f, 0.95f, 1.0f}, {1.0f, 0.6f, 0.2f, 1.0f},
@@ -99,9 +99,8 @@ ClockParts BuildClock(engine::GameObject& canvas) {
 }
 
 void Build(engine::Scene& scene) {
-    const MiniGameFrame::Parts frame = MiniGameFrame::Build(scene, {.background = PAPER});
+    const MiniGameFrame::Parts frame = MiniGameFrame::Build(scene, {.background = PAPER, .backdropTint = PAPER});
     engine::GameObject& canvas = *frame.game;
-    Flat(UiBuild::Fill(canvas, "Paper").Host(), PAPER, 0.0f);
     const ClockParts clock = BuildClock(canvas);
 
     engine::RectTransform& sampleRect = UiBuild::Element(canvas, "Sample", {0.5f, 0.5f}, {SAMPLE, SAMPLE}, {0.0f, 240.0f});

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "game/minigames/common/GameOverDialogView.h"
 #include "game/minigames/common/MiniGamesManager.h"
@@ -21,7 +22,9 @@ constexpr const char* BACKDROP = "art/minigames/backdrop.svg";
 
 Parts Build(engine::Scene& scene, const Desc& desc) {
     SceneBackdrop::MainCamera(scene, desc.background);
-    SceneBackdrop::Picture(scene, BACKDROP, {.top = {1.0f, 1.0f, 1.0f, 1.0f}, .bottom = {1.0f, 1.0f, 1.0f, 1.0f}});
+    SceneBackdrop::Picture(scene, BACKDROP, {.top = desc.backdropTint, .bottom = desc.backdropTint});
+    if (engine::GameObject* back = scene.Find("Background"))
+        if (auto* picture = back->GetComponent<engine::SpriteRenderer>()) picture->material.color = desc.backdropTint;
     scene.CreateObject("Input").AddComponent<PlayerInput>();
     engine::GameObject& game = UiBuild::Canvas(scene, "GameCanvas", GAME_LAYER);
     engine::GameObject& sounds = scene.CreateObject("GameSounds");

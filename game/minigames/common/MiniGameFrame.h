@@ -23,6 +23,9 @@ struct Desc {
     std::string music = "sounds/music/minigames.flac";
     float musicVolume = 0.45f;
     glm::vec4 background{1.0f};
+    /// The backdrop's pattern is tinted with this: a game with no colour layer of its own over
+    /// it shows the backdrop as its background (a still picture costs nothing to draw again).
+    glm::vec4 backdropTint{1.0f};
 };
 
 struct Parts {
