@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/minigames/common/MiniGameFrame.h"
+#include "game/minigames/common/PlayAreaFit.h"
 #include "game/minigames/stopthelock/ColorManager.h"
 #include "game/minigames/stopthelock/DotPosition.h"
 #include "game/minigames/stopthelock/GameManager.h"
@@ -40,8 +41,11 @@ constexpr float DOT = 54.0f;
 constexpr glm::vec2 BODY{360.0f, 320.0f};
 constexpr float FACE = 290.0f;
 constexpr glm::vec2 SHACKLE{220.0f, 185.0f};
-/// Low on the screen: the level and the score stay clear above the shackle.
-constexpr glm::vec2 LOCK_AT{0.0f, -120.0f};
+/// The play area (the lock, its shackle open, the hand that shows where to tap) and where it
+/// stands: low on the screen, the level and the score clear above it.
+constexpr glm::vec2 PLAY_AREA{560.0f, 560.0f};
+constexpr glm::vec2 PLAY_AREA_AT{0.0f, -60.0f};
+constexpr glm::vec2 LOCK_AT{0.0f, -60.0f};
 /// The shackle turns about the foot of its right leg (as a share of its picture).
 constexpr glm::vec2 SHACKLE_HINGE{0.8667f, 0.0f};
 constexpr const char* SHACKLE_ART = "art/minigames/shackle.svg";
@@ -121,7 +125,7 @@ LockParts BuildLock(engine::GameObject& area) {
 
 /// The hand that shows where to tap, bobbing until the first tap.
 engine::GameObject& BuildHint(engine::GameObject& area) {
-    engine::RectTransform& hint = UiBuild::Element(area, "TapToStart", {0.5f, 0.5f}, {120.0f, 137.0f}, {210.0f, -260.0f});
+    engine::RectTransform& hint = UiBuild::Element(area, "TapToStart", {0.5f, 0.5f}, {120.0f, 137.0f}, {210.0f, -200.0f});
     UiBuild::Picture(hint.Host(), LOCK_WHITE, 0.0f, HAND_ART).raycastTarget = false;
     engine::Tween::PunchScale(hint.HostTransform(), {0.18f, 0.18f, 0.0f}, 0.8f, 2, 0.5f).SetLoops(-1);
     return hint.Host();
@@ -140,7 +144,8 @@ void Build(engine::Scene& scene) {
     engine::RectTransform& backRect = UiBuild::Fill(canvas, "Colour");
     engine::Image& background = Shape(backRect.Host(), PALETTE.front(), 0.0f);
 
-    engine::RectTransform& area = UiBuild::Element(canvas, "TheGame", {0.5f, 0.5f}, {1280.0f, 720.0f});
+    engine::RectTransform& area = UiBuild::Element(canvas, "TheGame", {0.5f, 0.5f}, PLAY_AREA, PLAY_AREA_AT);
+    canvas.AddComponent<PlayAreaFit>([&](PlayAreaFit& fit) { fit.area = &area; });
     const LockParts lock = BuildLock(area.Host());
     engine::GameObject& hint = BuildHint(area.Host());
     lock.needle->tapToStart = &hint;
