@@ -44,7 +44,9 @@ constexpr glm::vec2 SHACKLE{220.0f, 185.0f};
 /// The play area (the lock, its shackle open, the hand that shows where to tap) and where it
 /// stands: low on the screen, the level and the score clear above it.
 constexpr glm::vec2 PLAY_AREA{560.0f, 560.0f};
-constexpr glm::vec2 PLAY_AREA_AT{0.0f, -60.0f};
+/// On 16:9 it fits at exactly its own size (pictures drawn unscaled are the cheap ones).
+constexpr glm::vec2 PLAY_AREA_AT{0.0f, -70.0f};
+constexpr float PLAY_AREA_MARGIN = 10.0f;
 constexpr glm::vec2 LOCK_AT{0.0f, -60.0f};
 /// The shackle turns about the foot of its right leg (as a share of its picture).
 constexpr glm::vec2 SHACKLE_HINGE{0.8667f, 0.0f};
@@ -145,7 +147,10 @@ void Build(engine::Scene& scene) {
     engine::Image& background = Shape(backRect.Host(), PALETTE.front(), 0.0f);
 
     engine::RectTransform& area = UiBuild::Element(canvas, "TheGame", {0.5f, 0.5f}, PLAY_AREA, PLAY_AREA_AT);
-    canvas.AddComponent<PlayAreaFit>([&](PlayAreaFit& fit) { fit.area = &area; });
+    canvas.AddComponent<PlayAreaFit>([&](PlayAreaFit& fit) {
+        fit.area = &area;
+        fit.margin = PLAY_AREA_MARGIN;
+    });
     const LockParts lock = BuildLock(area.Host());
     engine::GameObject& hint = BuildHint(area.Host());
     lock.needle->tapToStart = &hint;

@@ -15,12 +15,15 @@ TEST(PlayAreaFit, TheAreaFillsTheRoomBelowTheTopBarOnEveryShape) {
         glm::ivec2 screen;
         float atLeast;
     };
-    for (const Shape shape : {Shape{{1280, 720}, 0.95f}, Shape{{1024, 768}, 1.35f}, Shape{{720, 1280}, 2.2f}}) {
+    for (const Shape shape : {Shape{{1280, 720}, 1.0f}, Shape{{1024, 768}, 1.35f}, Shape{{720, 1280}, 2.2f}}) {
         SCOPED_TRACE(testing::Message() << shape.screen.x << "x" << shape.screen.y);
         test::TestRuntime t({.headless = true}, test::TestRuntime::DefaultOptions(), shape.screen);
         engine::GameObject& canvas = UiBuild::Canvas(t.Scene(), "Canvas", 0);
-        engine::RectTransform& area = UiBuild::Element(canvas, "Area", {0.5f, 0.5f}, {560.0f, 560.0f}, {0.0f, -60.0f});
-        PlayAreaFit& fit = canvas.AddComponent<PlayAreaFit>([&](PlayAreaFit& f) { f.area = &area; });
+        engine::RectTransform& area = UiBuild::Element(canvas, "Area", {0.5f, 0.5f}, {560.0f, 560.0f}, {0.0f, -70.0f});
+        PlayAreaFit& fit = canvas.AddComponent<PlayAreaFit>([&](PlayAreaFit& f) {
+            f.area = &area;
+            f.margin = 10.0f;
+        });
         t.Step();
         const float pixels = canvas.GetComponent<engine::Canvas>()->ScaleFactor();
         const engine::Rect onScreen = area.ScreenRect();
