@@ -6,6 +6,8 @@
 #include "game/boot/BootScene.h"
 #include "game/boot/SplashScene.h"
 #include "game/scenes/bathing/BathingScene.h"
+#include "game/minigames/colorchange/ColorChangeScene.h"
+#include "game/minigames/stopthelock/StopTheLockScene.h"
 #include "game/scenes/birthday/BirthdayScene.h"
 #include "game/scenes/brushing/BrushingScene.h"
 #include "game/scenes/home/StartScene.h"
@@ -20,6 +22,8 @@ constexpr std::array SCENES{
     SceneEntry{BirthdayScene::NAME, &BirthdayScene::Register},
     SceneEntry{BrushingScene::NAME, &BrushingScene::Register},
     SceneEntry{BathingScene::NAME, &BathingScene::Register},
+    SceneEntry{StopTheLockScene::NAME, &StopTheLockScene::Register},
+    SceneEntry{ColorChangeScene::NAME, &ColorChangeScene::Register},
 };
 }  // namespace
 

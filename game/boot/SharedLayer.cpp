@@ -23,6 +23,7 @@
 #include "game/economy/bonuses/ClaimBonusView.h"
 #include "game/economy/bonuses/RateUsManager.h"
 #include "game/economy/rewards/RewardsView.h"
+#include "game/minigames/common/MiniGamesWallView.h"
 #include "game/economy/showcase/ShowcaseView.h"
 #include "game/economy/unlocks/UnlockItemsPanelView.h"
 #include "game/notifications/LocalNotificationHandler.h"
@@ -111,6 +112,7 @@ void Build(engine::Scene& scene) {
     RewardsView::BuildCoinCounter(uiCanvas);
     RewardsView::BuildCoinsPanel(panelCanvas, gate);
     RewardsView::BuildDispenser(panelCanvas);
+    MiniGamesWallView::Build(uiCanvas, panelCanvas);
     engine::GameObject& dialogs = UiBuild::Fill(panelCanvas, "Dialogs").Host();
     dialogs.AddComponent<DialogBoxCreator>();
     ClaimBonusView::Build(dialogs);

@@ -1,0 +1,107 @@
+// Frame cost of each mini game at its busiest: the update alone, and the update with the
+// software render at 1280x720. Stop the Lock: the needle turning, a dot growing in every
+// half second, the background fading to a new colour every second. Color Change: the largest
+// board (16 tiles), a tile turned every frame (its bounce, the pop) and a new board laid out
+// every half second (the sample's grow, the question chime); the clock kept full.
+#include <benchmark/benchmark.h>
+
+#include "bench/BenchOptions.h"
+
+#include <cstdint>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Runtime.h"
+#include "engine/platform/headless/HeadlessPlatform.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/setup/EngineSetup.h"
+#include "game/boot/GameSetup.h"
+#include "game/minigames/colorchange/ColorChangeScene.h"
+#include "game/minigames/colorchange/ColorChange_Buttons.h"
+#include "game/minigames/colorchange/ColorChange_Timer.h"
+#include "game/minigames/colorchange/SpawnColorObject.h"
+#include "game/minigames/stopthelock/ColorManager.h"
+#include "game/minigames/stopthelock/DotPosition.h"
+#include "game/minigames/stopthelock/GameManager.h"
+#include "game/minigames/stopthelock/Player.h"
+#include "game/minigames/stopthelock/StopTheLockScene.h"
+
+namespace {
+
+constexpr std::uint64_t MAX_BOOT_FRAMES = 60 * 60;
+constexpr double SETTLE_SECONDS = 1.5;
+
+struct GameRun {
+    GameRun(bool render, const char* scene) : runtime(bench::Options(render), &platform) {
+        engine::InstallEngineSystems(runtime, engine::EngineSetup{.headless = true});
+        bench::TakeTheFirstRunGift();
+        game::InstallGame(runtime, game::GameConfig{.startScene = scene});
+        while (runtime.GetScenes().ActiveSceneName() != scene && runtime.GetTime().FrameCount() < MAX_BOOT_FRAMES) Step();
+        const double until = runtime.GetTime().TimeSinceStart() + SETTLE_SECONDS;
+        while (runtime.GetTime().TimeSinceStart() < until) Step();
+    }
+    void Step() { runtime.Frame(platform.NextFrameDelta()); }
+    void Counters(benchmark::State& state) {
+        if (engine::RenderSystem* render = runtime.FindSystem<engine::RenderSystem>()) {
+            state.counters["rasters"] = static_cast<double>(render->Textures().RasterisationCount());
+            state.counters["raster_MB"] = static_cast<double>(render->Textures().RasterBytes()) / (1 << 20);
+        }
+    }
+    engine::HeadlessPlatform platform;
+    engine::Runtime runtime;
+};
+
+void BM_StopTheLockFrame(benchmark::State& state) {
+    using namespace MiniGames::Games::StopTheLock;
+    GameRun run(state.range(0) != 0, StopTheLockScene::NAME);
+    GameManager* game = GameManager::Instance();
+    if (!game || !game->player || !game->dot || !game->colorManager) {
+        state.SkipWithError("the lock was never set out");
+        return;
+    }
+    game->player->OnTap();
+    std::uint64_t frame = 0;
+    for (auto _ : state) {
+        if (frame % 30 == 0) game->dot->DoPosition();
+        if (frame % 60 == 0) game->colorManager->ChangeColor();
+        // The dot rides on the needle: it never passes it, so the game never ends.
+        game->dot->SetRotation(game->player->GetRotation());
+        run.Step();
+        ++frame;
+    }
+    if (game->isGameOver) state.SkipWithError("the game ended during the measure");
+    run.Counters(state);
+}
+BENCHMARK(BM_StopTheLockFrame)->Arg(0)->Arg(1)->ArgNames({"render"})->Unit(benchmark::kMicrosecond);
+
+void BM_ColorChangeFrame(benchmark::State& state) {
+    using namespace MiniGames::Games::ColorChange;
+    GameRun run(state.range(0) != 0, ColorChangeScene::NAME);
+    engine::GameObject* board = run.runtime.GetScenes().ActiveScene().Find("Board");
+    SpawnColorObject* game = board ? board->GetComponent<SpawnColorObject>() : nullptr;
+    if (!game || !game->timer) {
+        state.SkipWithError("the board was never set out");
+        return;
+    }
+    game->Spawn(static_cast<int>(game->allBlocks.size()), 4, false);
+    std::uint64_t frame = 0;
+    for (auto _ : state) {
+        game->timer->Timer(ColorChange_Timer::MaxTimer);
+        const auto tiles = game->ActiveTiles();
+        if (frame % 30 == 29) {
+            game->Spawn(static_cast<int>(game->allBlocks.size()), 2 + static_cast<int>(frame / 30 % 3), false);
+        } else if (!tiles.empty()) {
+            ColorChange_Buttons* tile = tiles[frame % tiles.size()];
+            // Turned twice in a row it comes back, so the board is never solved by the measure.
+            tile->OnClick();
+            if (game->CheckIfAllTilesOfSelectedColor()) tile->OnClick();
+        }
+        run.Step();
+        ++frame;
+    }
+    if (game->IsGameOver()) state.SkipWithError("the clock ran out during the measure");
+    run.Counters(state);
+}
+BENCHMARK(BM_ColorChangeFrame)->Arg(0)->Arg(1)->ArgNames({"render"})->Unit(benchmark::kMicrosecond);
+
+}  // namespace
