@@ -7,6 +7,7 @@
 #include "game/boot/SplashScene.h"
 #include "game/scenes/birthday/BirthdayScene.h"
 #include "game/scenes/brushing/BrushingScene.h"
+#include "game/scenes/eating/EatingScene.h"
 #include "game/scenes/home/StartScene.h"
 
 namespace game {
@@ -18,6 +19,10 @@ constexpr std::array SCENES{
     SceneEntry{StartScene::NAME, &StartScene::Register},
     SceneEntry{BirthdayScene::NAME, &BirthdayScene::Register},
     SceneEntry{BrushingScene::NAME, &BrushingScene::Register},
+    SceneEntry{EatingScene::BREAKFAST, &EatingScene::RegisterBreakfast},
+    SceneEntry{EatingScene::LUNCH, &EatingScene::RegisterLunch},
+    SceneEntry{EatingScene::SNACKS, &EatingScene::RegisterSnacks},
+    SceneEntry{EatingScene::DINNER, &EatingScene::RegisterDinner},
 };
 }  // namespace
 
