@@ -51,10 +51,10 @@ EatingScenePlayer& AddPlayer(engine::GameObject& boy) {
 }
 
 // The meals differ only here. Light foods fill a little, a proper meal more; the cheap ones
-// may also be had for a video.
+// (not the free apple) may also be had for a video.
 const Meal MEALS[] = {
     {BREAKFAST, "morning", {1.0f, 0.95f, 0.84f, 1.0f},
-     {{"Apple", "apple", 0.1f, true, true}, {"Milk", "milk", 0.1f, true, false}, {"Banana", "banana", 0.15f, true, false},
+     {{"Apple", "apple", 0.1f, false, true}, {"Milk", "milk", 0.1f, true, false}, {"Banana", "banana", 0.15f, true, false},
       {"Pancakes", "pancakes", 0.25f, false, false}},
      &AddPlayer<BreakfastScenePlayer>},
     {LUNCH, "noon", {1.0f, 0.97f, 0.9f, 1.0f},
@@ -196,6 +196,10 @@ void Build(engine::Scene& scene, const Meal& meal) {
                                                                           .boyScale = BOY_SCALE,
                                                                           .controller = "anim/boy_eating.json"});
     engine::GameObject& boy = *stage.boy.root;
+    // His legs are under the table, and on a wide window below the screen: out of reach.
+    for (const engine::Ref<WorldObject>& leg : {stage.boy.leftLeg, stage.boy.rightLeg})
+        if (WorldObject* part = leg.Get())
+            if (auto* box = part->Host().GetComponent<engine::BoxCollider>()) box->Enabled(false);
     engine::GameObject* bone = stage.boy.mouth.Get();
     if (!bone) engine::Log::Warning("eating", "the figure has no mouth: he eats nothing in this visit");
     engine::GameObject& at = bone ? *bone : boy;
