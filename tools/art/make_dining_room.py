@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Draws the dining room at its four times of day (the window's sky, the light on the wall and
-the lamp change), the table front with its tray, and the bite-size pieces of every food.
+the lamp change), the table front with its tray, and every food twice: whole, as the shop
+shows it (assets/art/items/food_*.svg), and as the piece that lies on the tray.
 
-    tools/art/make_dining_room.py      # writes assets/art/dining/*.svg
+    tools/art/make_dining_room.py      # writes assets/art/dining/*.svg and the foods' pictures
 """
 import os
 
@@ -126,6 +127,31 @@ PIECES = {
 }
 
 
+WHOLE = {
+    "apple": PIECES["apple"],
+    "banana": f'<g transform="rotate(-12 64 64)">{PIECES["banana"]}</g><g transform="translate(8 10)">{PIECES["banana"]}</g>',
+    "carrot": f'<g transform="rotate(-30 64 64)">{PIECES["carrot"]}</g><g transform="translate(14 4) rotate(15 64 64)">{PIECES["carrot"]}</g>',
+    "milk": f'<path d="M 34 40 L 94 40 L 94 118 L 34 118 Z" fill="#FFFFFF" {S}/><path d="M 34 40 L 64 14 L 94 40 Z" fill="#6BC6FF" {S}/>'
+            f'<rect x="44" y="62" width="40" height="34" rx="6" fill="#6BC6FF" {S}/><path d="M 54 84 Q 64 70 74 84" fill="none" stroke="#FFFFFF" stroke-width="5"/>',
+    "sandwich": f'<rect x="14" y="58" width="100" height="20" rx="10" fill="#F7D08A" {S}/><path d="M 16 56 Q 40 46 64 56 Q 88 46 112 56" fill="none" stroke="#8BD36B" stroke-width="9"/>'
+                f'<rect x="20" y="60" width="88" height="10" fill="#FF6B6B"/><rect x="14" y="30" width="100" height="26" rx="12" fill="#F7D08A" {S}/>'
+                f'<rect x="14" y="78" width="100" height="22" rx="10" fill="#E8B46A" {S}/>',
+    "soup": f'<path d="M 18 46 L 110 46 L 104 112 L 24 112 Z" fill="#FF7A45" {S}/><ellipse cx="64" cy="46" rx="46" ry="10" fill="#FFD84A" {S}/>'
+            f'<path d="M 18 58 L 6 58 M 110 58 L 122 58" {S}/><path d="M 48 30 Q 40 20 48 10 M 64 30 Q 56 20 64 10 M 80 30 Q 72 20 80 10" fill="none" stroke="#B0B0C8" stroke-width="4" stroke-linecap="round"/>',
+    "pizza": f'<circle cx="64" cy="66" r="52" fill="#D98A3A" {S}/><circle cx="64" cy="66" r="42" fill="#FFD84A"/>'
+             f'<g fill="#FF5E5E" {S}><circle cx="46" cy="52" r="9"/><circle cx="82" cy="54" r="9"/><circle cx="58" cy="86" r="8"/><circle cx="86" cy="84" r="7"/></g>'
+             f'<path d="M 64 24 L 64 108 M 22 66 L 106 66" stroke="#D98A3A" stroke-width="3"/>',
+    "pancakes": f'<ellipse cx="64" cy="104" rx="58" ry="14" fill="#FFFFFF" {S}/>{PIECES["pancakes"]}',
+    "watermelon": f'<ellipse cx="64" cy="66" rx="54" ry="40" fill="#4CAF50" {S}/>'
+                  '<path d="M 26 50 Q 64 30 102 50 M 16 68 Q 64 48 112 68 M 26 86 Q 64 66 102 86" fill="none" stroke="#2E7D32" stroke-width="6"/>',
+    "broccoli": f'<g transform="translate(0 -4) scale(1.0)">{PIECES["broccoli"]}</g><circle cx="26" cy="44" r="14" fill="#4CAF50" {S}/><circle cx="102" cy="44" r="14" fill="#4CAF50" {S}/>',
+    "cupcake": f'{PIECES["cupcake"]}<g fill="#FFD84A"><circle cx="44" cy="52" r="3"/><circle cx="84" cy="50" r="3"/><circle cx="64" cy="44" r="3"/></g>',
+    "icecream": f'<path d="M 40 64 L 88 64 L 64 124 Z" fill="#E8B46A" {S}/><circle cx="64" cy="56" r="24" fill="#FFE1F0" {S}/>'
+                f'<circle cx="64" cy="30" r="22" fill="#8A5A3A" {S}/><circle cx="64" cy="8" r="7" fill="#FF5E5E" {S}/>',
+}
+ITEMS = os.path.normpath(os.path.join(OUT, "..", "items"))
+
+
 def piece(body):
     return f'<svg xmlns="http://www.w3.org/2000/svg" width="128" height="128" viewBox="0 0 128 128">{body}</svg>\n'
 
@@ -143,4 +169,7 @@ if __name__ == "__main__":
     write("tray.svg", TRAY)
     for name, body in PIECES.items():
         write(f"piece_{name}.svg", piece(body))
-    print(f"{OUT}: {len(TIMES)} rooms, the table, the tray and {len(PIECES)} pieces")
+    for name, body in WHOLE.items():
+        with open(os.path.join(ITEMS, f"food_{name}.svg"), "w") as f:
+            f.write(piece(body))
+    print(f"{OUT}: {len(TIMES)} rooms, the table, the tray and {len(PIECES)} pieces; {len(WHOLE)} whole foods in {ITEMS}")
