@@ -16,10 +16,12 @@ void EatingFace::OnLateUpdate() {
     const float dt = static_cast<float>(GetRuntime().GetTime().DeltaTime());
     chewLeft_ = std::max(0.0f, chewLeft_ - dt);
     opening_ += (WantedOpening() - opening_) * std::min(1.0f, dt * FOLLOW);
-    const bool shown = opening_ > 0.08f;
+    // In a few steps: each new size of the mouth under his turning head is a new picture to draw.
+    const float step = std::round(opening_ * OPENING_STEPS) / OPENING_STEPS;
+    const bool shown = step > 0.0f;
     if (engine::GameObject* o = open.Get()) {
         o->SetActive(shown);
-        o->transform.LocalScale({0.7f + 0.5f * opening_, 0.25f + 1.1f * opening_, 1.0f});
+        o->transform.LocalScale({0.7f + 0.5f * step, 0.25f + 1.1f * step, 1.0f});
     }
     if (engine::GameObject* c = closed.Get()) c->SetActive(!shown);
 }

@@ -13,6 +13,8 @@ public:
     static constexpr float MUNCHES_PER_SECOND = 5.0f;
     /// How quickly the mouth follows, per second.
     static constexpr float FOLLOW = 14.0f;
+    /// Sizes the open mouth is drawn at.
+    static constexpr float OPENING_STEPS = 6.0f;
 
     engine::Ref<engine::Animator> animator;
     engine::Ref<engine::GameObject> open;
