@@ -38,7 +38,7 @@ constexpr double FOOD_SLOT[] = {0.06, 0.61};
 constexpr double NEXT_ARROW[] = {0.759, 0.201};
 constexpr double ACTION_BUTTON[] = {0.594, 0.125};
 constexpr double VIDEO_BADGE[] = {0.455, 0.111};
-constexpr double TRAY_FIRST[] = {0.273, 0.118};
+constexpr double TRAY_FIRST[] = {0.296, 0.118};
 constexpr double HIS_MOUTH[] = {0.5, 0.5};
 constexpr double FEED_FROM = 15.0, FEED_EVERY = 2.5, FEED_SECONDS = 1.6;
 constexpr int BITES = 5;

@@ -29,7 +29,9 @@ def sky(kind):
         return (f'<circle cx="230" cy="300" r="40" fill="#FF7A45" stroke="{INK}" stroke-width="4"/>'
                 '<ellipse cx="170" cy="190" rx="50" ry="14" fill="#FFC2A0" opacity="0.9"/>')
     stars = "".join(f'<circle cx="{x}" cy="{y}" r="4" fill="#FFF6C8"/>' for x, y in ((150, 150), (300, 130), (330, 240), (170, 280), (260, 200)))
-    return stars + f'<path d="M 230 120 A 40 40 0 1 0 270 190 A 32 32 0 1 1 230 120 Z" fill="#FFF1A8" stroke="{INK}" stroke-width="4"/>'
+    # a crescent: the moon with the night sky over most of it
+    return (stars + f'<circle cx="230" cy="170" r="38" fill="#FFF1A8" stroke="{INK}" stroke-width="4"/>'
+            '<circle cx="252" cy="156" r="34" fill="#1F2A5C"/>')
 
 
 def room(name, wall, shade, top, bottom, kind, glow):
@@ -91,6 +93,16 @@ TRAY = f'''<svg xmlns="http://www.w3.org/2000/svg" width="800" height="160" view
   <g fill="#F3CFA4" stroke="#B5763F" stroke-width="4">
     <ellipse cx="110" cy="86" rx="80" ry="42"/><ellipse cx="303" cy="86" rx="80" ry="42"/>
     <ellipse cx="497" cy="86" rx="80" ry="42"/><ellipse cx="690" cy="86" rx="80" ry="42"/>
+  </g>
+</svg>
+'''
+
+ARROW = f'''<svg xmlns="http://www.w3.org/2000/svg" width="128" height="128" viewBox="0 0 128 128">
+  <!-- the tray's arrow: a round white button with a fat green arrow pointing left -->
+  <circle cx="64" cy="64" r="58" fill="#FFFFFF" stroke="{INK}" stroke-width="6"/>
+  <g transform="translate(18 18) scale(0.72)">
+    <path d="M 12 64 L 58 20 Q 64 15 64 24 L 64 42 L 104 42 Q 116 42 116 54 L 116 74 Q 116 86 104 86 L 64 86 L 64 104 Q 64 113 58 108 Z"
+          fill="#43C16A" stroke="{INK}" stroke-width="7" stroke-linejoin="round"/>
   </g>
 </svg>
 '''
@@ -167,6 +179,7 @@ if __name__ == "__main__":
         write(f"dining_{name}.svg", room(name, *values))
     write("table.svg", TABLE)
     write("tray.svg", TRAY)
+    write("arrow.svg", ARROW)
     for name, body in PIECES.items():
         write(f"piece_{name}.svg", piece(body))
     for name, body in WHOLE.items():

@@ -12,7 +12,6 @@
 #include "engine/core/SceneManager.h"
 #include "engine/input/BoxCollider.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/ui/Button.h"
 #include "game/character/BimblyMouth.h"
 #include "game/economy/showcase/BaseItemCollection.h"
 #include "game/economy/showcase/SceneItems.h"
@@ -22,7 +21,6 @@
 #include "game/scenes/eating/FoodItem.h"
 #include "game/scenes/eating/FoodManager.h"
 #include "game/scenes/eating/Mouth.h"
-#include "game/ui/UiBuild.h"
 #include "game/ui/flow/SceneBackdrop.h"
 
 namespace EatingScene {
@@ -73,14 +71,17 @@ constexpr glm::vec3 FEET{0.0f, -4.1f, 0.0f};
 constexpr float BOY_SCALE = 1.5f;
 constexpr float TABLE_TOP = -1.45f;
 constexpr float TRAY_Y = -2.75f;
-constexpr glm::vec2 TRAY_SIZE{8.0f, 1.6f};
+constexpr glm::vec2 TRAY_SIZE{7.2f, 1.44f};
 /// The tray's four hollows (world x), as tray.svg draws them.
-constexpr float SLOTS[] = {-2.9f, -0.97f, 0.97f, 2.9f};
-constexpr glm::vec2 PIECE{1.15f, 1.15f};
+constexpr float SLOTS[] = {-2.61f, -0.87f, 0.87f, 2.61f};
+constexpr glm::vec2 PIECE{1.05f, 1.05f};
+/// The arrows stand at the tray's ends, inside what a 4:3 window shows (x -4.8..4.8).
+constexpr float ARROW_X = 4.1f;
+constexpr glm::vec2 ARROW{0.8f, 0.8f};
 /// World objects stand nearer the camera than the boy's parts, so a touch finds them first.
 constexpr float NEAR = -1.0f;
 
-enum Sorting { TABLE = 60, TRAY = 62, PIECE_ORDER = 66, SWALLOWED = 30 };
+enum Sorting { TABLE = 60, TRAY = 62, PIECE_ORDER = 66, ARROW_ORDER = 64 };
 
 std::string Art(const std::string& name) { return "art/dining/" + name + ".svg"; }
 std::string Id(const char* name) {
@@ -148,10 +149,18 @@ void BuildTable(engine::Scene& scene) {
     Picture(tray, Art("tray"), TRAY_SIZE, {0.5f, 0.5f}, TRAY);
 }
 
-engine::GameObject& Arrow(engine::GameObject& canvas, const char* name, float x, bool flipped) {
-    engine::Button& button = UiBuild::RoundButton(canvas, name, {0.5f, 0.0f}, 96, {x, 88}, "art/ui/back.svg");
-    if (flipped) button.Host().transform.LocalScale({-1.0f, 1.0f, 1.0f});
-    return button.Host();
+/// An arrow at one end of the tray, in the world beside it so that it stays there on every
+/// window shape; `onClick` scrolls the tray.
+WorldObject& Arrow(engine::GameObject& holder, const char* name, float x, bool pointsRight) {
+    engine::GameObject& arrow = holder.CreateChild(name);
+    arrow.transform.LocalPosition({x, TRAY_Y, 0.0f});
+    if (pointsRight) arrow.transform.LocalScale({-1.0f, 1.0f, 1.0f});
+    Picture(arrow, Art("arrow"), ARROW, {0.5f, 0.5f}, ARROW_ORDER);
+    arrow.AddComponent<engine::BoxCollider>([](engine::BoxCollider& box) {
+        box.center = {0.0f, 0.0f, NEAR};
+        box.size = {ARROW, 0.2f};
+    });
+    return arrow.AddComponent<WorldObject>();
 }
 
 FoodManager& BuildTray(engine::Scene& scene, const engine::Ref<SceneItems>& menu, Mouth& mouth, engine::GameObject& mouthBox) {
@@ -162,22 +171,21 @@ FoodManager& BuildTray(engine::Scene& scene, const engine::Ref<SceneItems>& menu
         slot.transform.LocalPosition({x, TRAY_Y, 0.0f});
         slots.emplace_back(&slot);
     }
-    engine::GameObject& canvas = UiBuild::Canvas(scene, "TrayArrows", 4);
-    engine::GameObject& left = Arrow(canvas, "LeftArrow", -470, false);
-    engine::GameObject& right = Arrow(canvas, "RightArrow", 470, true);
+    WorldObject& left = Arrow(holder, "LeftArrow", -ARROW_X, false);
+    WorldObject& right = Arrow(holder, "RightArrow", ARROW_X, true);
     FoodManager& tray = holder.AddComponent<FoodManager>([&](FoodManager& t) {
         t.edibileItems = menu;
         t.maxItemPositons = slots;
-        t.leftBtn = &left;
-        t.rightBtn = &right;
+        t.leftBtn = &left.Host();
+        t.rightBtn = &right.Host();
         t.mouth = &mouth;
         t.mouthTarget = &mouthBox;
     });
     const engine::Ref<FoodManager> ref(&tray);
-    left.GetComponent<engine::Button>()->onClick.Subscribe(&tray, [ref] {
+    left.ActionOnClick.Subscribe(&tray, [ref] {
         if (FoodManager* t = ref.Get()) t->OnLeftBtnClick();
     });
-    right.GetComponent<engine::Button>()->onClick.Subscribe(&tray, [ref] {
+    right.ActionOnClick.Subscribe(&tray, [ref] {
         if (FoodManager* t = ref.Get()) t->OnRightButtonClick();
     });
     return tray;
@@ -238,7 +246,8 @@ void Build(engine::Scene& scene, const Meal& meal) {
 std::vector<std::string> Preload(const Meal& meal) {
     std::vector<std::string> assets = ActivitySceneKit::BoyArt();
     assets.push_back(SceneBackdrop::BAND);
-    for (const std::string& art : {std::string("dining_") + meal.time, std::string("table"), std::string("tray")}) assets.push_back(Art(art));
+    for (const std::string& art : {std::string("dining_") + meal.time, std::string("table"), std::string("tray"), std::string("arrow")})
+        assets.push_back(Art(art));
     for (const Food& food : meal.menu) assets.push_back(Art(std::string("piece_") + food.piece));
     for (const char* sound : {"sounds/meals/crunch.wav", "sounds/meals/munch.wav", "sounds/meals/gulp.wav", "sounds/boy/yum.wav",
                               "sounds/boy/full.wav", "sounds/ui/click.wav", "sounds/ui/dialog.wav"})
