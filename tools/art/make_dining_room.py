@@ -144,7 +144,7 @@ WHOLE = {
     "banana": f'<g transform="rotate(-12 64 64)">{PIECES["banana"]}</g><g transform="translate(8 10)">{PIECES["banana"]}</g>',
     "carrot": f'<g transform="rotate(-30 64 64)">{PIECES["carrot"]}</g><g transform="translate(14 4) rotate(15 64 64)">{PIECES["carrot"]}</g>',
     "milk": f'<path d="M 34 40 L 94 40 L 94 118 L 34 118 Z" fill="#FFFFFF" {S}/><path d="M 34 40 L 64 14 L 94 40 Z" fill="#6BC6FF" {S}/>'
-            f'<rect x="44" y="62" width="40" height="34" rx="6" fill="#6BC6FF" {S}/><path d="M 54 84 Q 64 70 74 84" fill="none" stroke="#FFFFFF" stroke-width="5"/>',
+            f'<rect x="44" y="62" width="40" height="34" rx="6" fill="#6BC6FF" {S}/><path d="M 64 68 Q 54 82 64 88 Q 74 82 64 68 Z" fill="#FFFFFF"/>',
     "sandwich": f'<rect x="14" y="58" width="100" height="20" rx="10" fill="#F7D08A" {S}/><path d="M 16 56 Q 40 46 64 56 Q 88 46 112 56" fill="none" stroke="#8BD36B" stroke-width="9"/>'
                 f'<rect x="20" y="60" width="88" height="10" fill="#FF6B6B"/><rect x="14" y="30" width="100" height="26" rx="12" fill="#F7D08A" {S}/>'
                 f'<rect x="14" y="78" width="100" height="22" rx="10" fill="#E8B46A" {S}/>',

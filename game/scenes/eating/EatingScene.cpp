@@ -216,7 +216,8 @@ void Build(engine::Scene& scene, const Meal& meal) {
     box.transform.LocalPosition({0.0f, -0.1f, 0.0f});
     engine::SpriteRenderer& area = box.AddComponent<engine::SpriteRenderer>([](engine::SpriteRenderer& s) { s.size = {0.9f, 0.6f}; });
     engine::GameObject& windPipe = at.CreateChild("WindPipe");
-    windPipe.transform.LocalPosition({0.0f, -0.7f, 0.0f});
+    // Just inside his mouth: the shrinking piece ends there, never on his chin.
+    windPipe.transform.LocalPosition({0.0f, -0.22f, 0.0f});
     Mouth& mouth = boy.AddComponent<Mouth>([&](Mouth& m) {
         m.lips = &box;
         m.windPipe = &windPipe;
