@@ -5,11 +5,12 @@
 
 #include "game/boot/BootScene.h"
 #include "game/boot/SplashScene.h"
-#include "game/scenes/bathing/BathingScene.h"
 #include "game/minigames/colorchange/ColorChangeScene.h"
 #include "game/minigames/stopthelock/StopTheLockScene.h"
+#include "game/scenes/bathing/BathingScene.h"
 #include "game/scenes/birthday/BirthdayScene.h"
 #include "game/scenes/brushing/BrushingScene.h"
+#include "game/scenes/eating/EatingScene.h"
 #include "game/scenes/home/StartScene.h"
 
 namespace game {
@@ -24,6 +25,10 @@ constexpr std::array SCENES{
     SceneEntry{BathingScene::NAME, &BathingScene::Register},
     SceneEntry{StopTheLockScene::NAME, &StopTheLockScene::Register},
     SceneEntry{ColorChangeScene::NAME, &ColorChangeScene::Register},
+    SceneEntry{EatingScene::BREAKFAST, &EatingScene::RegisterBreakfast},
+    SceneEntry{EatingScene::LUNCH, &EatingScene::RegisterLunch},
+    SceneEntry{EatingScene::SNACKS, &EatingScene::RegisterSnacks},
+    SceneEntry{EatingScene::DINNER, &EatingScene::RegisterDinner},
 };
 }  // namespace
 

@@ -55,14 +55,19 @@ public:
     /// paused; never adds more than what remains.
     virtual void UpdateFillValue(float val, bool percBased) {
         FillProgress* progress = baseProgress.Get();
-        if (!progress) return;
-        if (const ISceneAudio* sound = this->GetRuntime().template Get<ISceneAudio>(); sound && sound->IsPaused()) return;
+        if (!progress || ReportsPaused()) return;
         activityFinishedThisSession += val;
         const float amount = std::min(val, GetRemainingValue());
         if (percBased)
             progress->UpdateValPercBased(amount);
         else
             progress->UpdateVal(amount);
+    }
+
+    /// A panel has the scene's sound paused: reports are dropped until it closes.
+    bool ReportsPaused() const {
+        const ISceneAudio* sound = this->GetRuntime().template Get<ISceneAudio>();
+        return sound && sound->IsPaused();
     }
 
     /// Animation event at the end of an activity animation.

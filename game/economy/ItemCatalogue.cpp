@@ -90,6 +90,10 @@ void ItemCatalogue::Add(const nlohmann::json& entry, std::size_t index, std::str
         if (!isVirtual->is_boolean()) return Reject(file, index, item.id, "isVirtual is not true or false");
         item.isVirtual = isVirtual->get<bool>();
     }
+    if (const auto scene = entry.find("scene"); scene != entry.end()) {
+        if (!scene->is_string()) return Reject(file, index, item.id, "scene is not a name");
+        item.scene = scene->get<std::string>();
+    }
     byId_.emplace(item.id, items_.size());
     items_.push_back(std::move(item));
 }

@@ -21,4 +21,6 @@ struct ItemDefinition {
     /// Bought with coins: a reset of the game takes it away again. Unless the entry says, every
     /// item with a price is; a free one (a collection's default) is not.
     bool isVirtual = true;
+    /// The scene the item is used in; empty for an item no scene needs.
+    std::string scene;
 };

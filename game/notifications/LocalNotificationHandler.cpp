@@ -9,6 +9,7 @@
 #include "game/foundation/AppStateManager.h"
 #include "game/foundation/providers/IActivitiesPanel.h"
 #include "game/notifications/ActivityNotificationMessages.h"
+#include "game/ui/flow/ComingSoon.h"
 
 void LocalNotificationHandler::OnCreate() {
     pause_ = AppStateManager::OnAppPause().Listen(this, &LocalNotificationHandler::OnAppPause);
@@ -32,13 +33,16 @@ void LocalNotificationHandler::SetLocalNotifications() {
     service.CancelAll();
     const IActivitiesPanel* activities = runtime.Get<IActivitiesPanel>();
     if (!activities) return;
-    const std::vector<std::string> names = activities->ActivitiesLeastCompleteFirst();
+    // A reminder never invites the child to a place that is not open yet; while few are open,
+    // the open ones are named again, least complete first, so that the seven still go out.
+    std::vector<std::string> names;
+    for (const std::string& name : activities->ActivitiesLeastCompleteFirst())
+        if (ComingSoon::IsPlayable(runtime, name)) names.push_back(name);
     int scheduled = 0;
-    for (const std::string& name : names) {
-        if (scheduled == TotalNotificationCount) break;
+    for (; !names.empty() && scheduled < TotalNotificationCount; ++scheduled) {
+        const std::string& name = names[static_cast<std::size_t>(scheduled) % names.size()];
         const std::string key = ActivityNotificationMessages::GetMessageById(name, runtime.GetRandom());
         service.Schedule({.title = TITLE, .message = engine::Translate(key), .delaySeconds = DELAYS[static_cast<std::size_t>(scheduled)]});
-        ++scheduled;
     }
     runtime.GetTrace().Write("reminders_scheduled", {{"count", scheduled}});
 }

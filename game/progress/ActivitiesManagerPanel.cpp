@@ -10,6 +10,7 @@
 #include "game/foundation/providers/ILevels.h"
 #include "game/foundation/providers/IMusic.h"
 #include "game/progress/CategoryProgress.h"
+#include "game/ui/flow/ComingSoon.h"
 #include "game/ui/flow/MySceneManager.h"
 #include "game/ui/panels/ButtonSound.h"
 #include "game/ui/panels/ScalePanelControl.h"
@@ -103,7 +104,7 @@ void ActivitiesManagerPanel::ShowGroup(const std::string& group) {
 
 void ActivitiesManagerPanel::OpenActivity(ActivityProgress* progress) {
     PlayButtonSound();
-    if (!progress) return;
+    if (!progress || ComingSoon::StopsAt(GetRuntime(), progress->Name())) return;
     MySceneManager* scenes = MySceneManager::Instance();
     if (!scenes || progress->Name() == scenes->GetActiveScene()) {
         ClosePanel();

@@ -19,6 +19,7 @@
 #include "game/progress/CategoryProgress.h"
 #include "game/progress/SliderFillType.h"
 #include "game/ui/UiBuild.h"
+#include "game/ui/flow/ComingSoonBadge.h"
 
 namespace ActivitiesPanelView {
 
@@ -114,6 +115,8 @@ void Tile(engine::GameObject& page, engine::GameObject& values, const ActivityEn
     made.emplace(entry.name, &progress);
     const engine::Ref<ActivityProgress> ref(&progress);
     OnClick(tile.Host().AddComponent<engine::Button>(), panel, [ref](ActivitiesManagerPanel& p) { p.OpenActivity(ref.Get()); });
+    // Over the picture, where the child looks first.
+    ComingSoonBadge::Add(tile.Host(), entry.name, {side, side}, {0, TILE_HEIGHT / 2 - 14 - side / 2});
 }
 
 /// The group's activities side by side under its title, each as wide as the page allows

@@ -8,6 +8,7 @@
 
 #include "TempDir.h"
 #include "e2e/ProgramRun.h"
+#include "e2e/VisitTrace.h"
 #include "engine/audio/SoundFile.h"
 #include "engine/storage/Database.h"
 #include "engine/storage/WalletStore.h"
@@ -15,6 +16,14 @@
 using e2e::ProgramRun;
 
 namespace {
+
+using e2e::CoinSteps;
+using e2e::First;
+using e2e::FrameOf;
+using e2e::Progress;
+using e2e::Rms;
+using e2e::Tap;
+using e2e::Touch;
 
 // Screen fractions (y up) at 1280x720. The main button of the dialog in front (the first-run
 // gift's, the early purchase's "Buy"). At home: the "Care" group button and the activities
@@ -42,13 +51,6 @@ constexpr int FRAMES = 2600;
 // The second paste of the shelf: 20 coins from level 2, so a level-1 child pays twice that.
 constexpr const char* BOUGHT_PASTE = "StrawberryPaste";
 constexpr int GIFT = 500, BRUSHING_PAY = 25, PASTE_EARLY = 2 * 20, MOUTHWASH = 15;
-
-nlohmann::json Touch(double t, const char* kind, const double (&at)[2]) { return {{"t", t}, {"touch", kind}, {"x", at[0]}, {"y", at[1]}}; }
-
-void Tap(nlohmann::json& s, double t, const double (&at)[2]) {
-    s.push_back(Touch(t, "down", at));
-    s.push_back(Touch(t + 0.1, "up", at));
-}
 
 /// The gift taken; from home through the activities panel to the sink; the second paste bought
 /// before its level and chosen, the shop closed; the brush under the tube, its paste, 13 s of
@@ -86,54 +88,6 @@ nlohmann::json Visit() {
     s.push_back({{"t", 39.5}, {"key", "back"}});
     s.push_back({{"t", 41.0}, {"key", "back"}});
     return s;
-}
-
-double Rms(const engine::DecodedSound& sound, double from, double to) {
-    double sum = 0.0;
-    std::size_t n = 0;
-    for (auto i = static_cast<std::size_t>(from * sound.frequency); i < static_cast<std::size_t>(to * sound.frequency); ++i) {
-        const std::size_t at = i * sound.channels;
-        if (at >= sound.samples.size()) break;
-        sum += sound.samples[at] * sound.samples[at];
-        ++n;
-    }
-    return n ? std::sqrt(sum / n) : 0.0;
-}
-
-/// The first line of `event` that has all the fields of `match`; an empty object when there is none.
-nlohmann::json First(const std::vector<nlohmann::json>& lines, const std::string& event, const nlohmann::json& match) {
-    for (const auto& e : ProgramRun::Events(lines, event)) {
-        bool all = true;
-        for (const auto& [field, value] : match.items()) all = all && e.contains(field) && e[field] == value;
-        if (all) return e;
-    }
-    return nlohmann::json::object();
-}
-
-int FrameOf(const nlohmann::json& line) { return line.value("frame", -1); }
-
-/// The values of the progress line `name`, each with its frame.
-std::vector<std::pair<int, float>> Progress(const std::vector<nlohmann::json>& lines, const std::string& name) {
-    std::vector<std::pair<int, float>> found;
-    for (const auto& e : ProgramRun::Events(lines, "progress"))
-        if (e["name"] == name) found.emplace_back(FrameOf(e), e["value"].get<float>());
-    return found;
-}
-
-struct CoinStep {
-    int frame, coins;
-};
-
-/// What each change of the balance added, from an empty wallet (lines that repeat it are not changes).
-std::vector<CoinStep> CoinSteps(const std::vector<nlohmann::json>& lines) {
-    std::vector<CoinStep> steps;
-    int balance = 0;
-    for (const auto& e : ProgramRun::Events(lines, "coins")) {
-        const int now = e["balance"];
-        if (now != balance) steps.push_back({FrameOf(e), now - balance});
-        balance = now;
-    }
-    return steps;
 }
 
 // A fresh save: the gift is taken, a paste above his level is bought at twice its price and

@@ -11,7 +11,7 @@ minigames/pop.wav       a tile of Color Change turned: a round bubble pop
 minigames/question.wav  a new colour to match: a two-note "ding-dong" going up
 minigames/game_over.wav the end of a game: a friendly little "ta-da" (the child won coins)
 music/minigames.flac    the games' music: a bouncy 8-bar loop on marimba, bass and soft drums
-boy/coming_soon.wav     the boy: "That game is coming soon!"
+boy/game_coming_soon.wav the boy: "That game is coming soon!"
 """
 import math
 
@@ -123,7 +123,7 @@ def make_music():
 
 
 def make_coming_soon():
-    save_clip("boy/coming_soon.wav", kid("That game is coming soon!", cents=350, pitch=82, speed=220), 0.004, 0.04)
+    save_clip("boy/game_coming_soon.wav", kid("That game is coming soon!", cents=350, pitch=82, speed=220), 0.004, 0.04)
 
 
 if __name__ == "__main__":

@@ -13,6 +13,7 @@
 #include "game/economy/showcase/ButtonWobble.h"
 #include "game/economy/showcase/VirtualItemShowcase.h"
 #include "game/economy/showcase/VirtualItemSlot.h"
+#include "game/economy/unlocks/PurchaseWatchVideo.h"
 #include "game/economy/showcase/VirutalIAPPanel.h"
 #include "game/ui/UiBuild.h"
 
@@ -155,6 +156,15 @@ VirtualItemShowcase& BuildShowcase(engine::GameObject& canvas) {
         LabelledButton(card.Host(), "ActionButton", {0.0f, 0.0f}, {width, 100}, {right, 30}, "action.svg", "art/ui/coin.svg");
     ButtonWobble& wobble = buy.Host().AddComponent<ButtonWobble>();
     wobble.Enabled(false);
+    // The food for a video: a film badge on the picture's corner, hidden until it applies.
+    engine::Button& video = UiBuild::RoundButton(frame.Host(), "WatchVideo", {1.0f, 0.0f}, 84, {34, -6}, "art/ui/video.svg");
+    // On the frame, which stays on: the offer listens to the ads while its button is hidden.
+    PurchaseWatchVideo& offer = frame.Host().AddComponent<PurchaseWatchVideo>([&](PurchaseWatchVideo& o) { o.button = &video.Host(); });
+    offer.Hide();
+    const engine::Ref<PurchaseWatchVideo> offerRef(&offer);
+    video.onClick.Subscribe(&offer, [offerRef] {
+        if (PurchaseWatchVideo* o = offerRef.Get()) o->OnClick();
+    });
 
     VirtualItemShowcase& showcase = root.Host().AddComponent<VirtualItemShowcase>([&](VirtualItemShowcase& s) {
         s.Panel = &card;
@@ -169,6 +179,7 @@ VirtualItemShowcase& BuildShowcase(engine::GameObject& canvas) {
         s.foodVal = &share;
         s.buyBtn = &buy;
         s.playWobbleEffect = &wobble;
+        s.watchVideo = &offer;
         s.moveForward = false;
         s.affectsSceneAudio = false;
     });

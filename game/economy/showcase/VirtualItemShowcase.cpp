@@ -93,6 +93,7 @@ void VirtualItemShowcase::ShowcaseItem(WorldObject* worldObject, bool justPurcha
     isPurchasing = false;
     BaseItemCollection* collection = currentObjects.Get();
     if (!worldObject || !collection) return;
+    if (PurchaseWatchVideo* offer = watchVideo.Get()) offer->SetFreeItem(dynamic_cast<PurchaseableObject*>(worldObject));
     if (worldObject != currentObject.Get()) {
         currentObject = worldObject;
         const auto at = std::find_if(collection->objects.begin(), collection->objects.end(),

@@ -14,6 +14,7 @@
 #include "game/economy/showcase/BaseItemCollection.h"
 #include "game/economy/showcase/ButtonWobble.h"
 #include "game/economy/showcase/ShowcaseEnums.h"
+#include "game/economy/unlocks/PurchaseWatchVideo.h"
 #include "game/foundation/providers/IItemShowcase.h"
 #include "game/ui/panels/BasePanel.h"
 
@@ -47,6 +48,8 @@ public:
     engine::Ref<engine::RectTransform> Panel;
     /// Wobbles the action button while enabled.
     engine::Ref<ButtonWobble> playWobbleEffect;
+    /// The offer of the food shown for a video.
+    engine::Ref<PurchaseWatchVideo> watchVideo;
 
     /// A coin purchase was started and is not finished yet.
     bool isPurchasing = false;

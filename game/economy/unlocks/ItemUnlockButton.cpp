@@ -11,6 +11,7 @@
 #include "game/foundation/providers/IMenuAudio.h"
 #include "game/progress/LevelProgress.h"
 #include "game/ui/dialogs/DialogBoxCreator.h"
+#include "game/ui/flow/ComingSoon.h"
 #include "game/ui/panels/ButtonSound.h"
 
 namespace {
@@ -38,11 +39,12 @@ void ItemUnlockButton::SetItem(const ItemDefinition& definition) {
     item = definition;
     if (engine::Image* picture = image.Get()) picture->sprite = definition.icon;
     if (engine::LocalizedText* name = text.Get()) name->SetParams(definition.id);
+    if (ComingSoonBadge* soon = comingSoon.Get()) soon->SetScene(definition.scene);
 }
 
 void ItemUnlockButton::OnClickHandle() {
     PlayButtonSound();
-    if (!item) return;
+    if (!item || ComingSoon::StopsAt(GetRuntime(), item->scene)) return;
     const ItemDefinition definition = *item;
     if (engine::WalletStore::For(GetRuntime()).IsOwned(definition.id)) {
         Ask(PhraseBuilder("Dialog_YouAlreadyOwnItem"), definition.icon, "OK", false, {});

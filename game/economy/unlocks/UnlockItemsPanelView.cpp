@@ -11,6 +11,7 @@
 #include "game/economy/unlocks/ItemUnlockButton.h"
 #include "game/economy/unlocks/UnlockItemsPanel.h"
 #include "game/ui/UiBuild.h"
+#include "game/ui/flow/ComingSoonBadge.h"
 
 namespace UnlockItemsPanelView {
 
@@ -99,9 +100,11 @@ Items ItemArea(engine::GameObject& card) {
     picture.preserveAspect = true;
     engine::LocalizedText& name = Phrase(frame.Host(), "Name", "", {0.5f, 0.0f}, {ITEM + 120, 56}, {0, 0}, 34.0f);
     engine::Button& tap = frame.Host().AddComponent<engine::Button>();
+    ComingSoonBadge& soon = ComingSoonBadge::Add(back.Host(), "", {ITEM * 0.6f, ITEM * 0.6f});
     ItemUnlockButton& item = frame.Host().AddComponent<ItemUnlockButton>([&](ItemUnlockButton& b) {
         b.image = &picture;
         b.text = &name;
+        b.comingSoon = &soon;
     });
     OnClick(tap, item, &ItemUnlockButton::OnClickHandle);
     engine::Button& prev = UiBuild::RoundButton(area.Host(), "PrevButton", {0.5f, 0.5f}, 96, {-ITEM / 2 - 110, -20}, "art/ui/back.svg");

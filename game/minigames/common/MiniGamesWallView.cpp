@@ -36,7 +36,7 @@ constexpr glm::vec2 CARD_SIZE{320.0f, 236.0f};
 constexpr float WALL_BUTTON = 130.0f;
 constexpr float WALL_MARGIN = 40.0f;
 constexpr const char* COMING_SOON_SIGN = "art/minigames/coming_soon.svg";
-constexpr const char* COMING_SOON_VOICE = "sounds/boy/coming_soon.wav";
+constexpr const char* COMING_SOON_VOICE = "sounds/boy/game_coming_soon.wav";
 
 template <class C, class M>
 void OnTap(engine::Button& button, C& target, M action) {

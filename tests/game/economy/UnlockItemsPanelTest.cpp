@@ -21,6 +21,9 @@ struct CoinsPanelSpy : engine::Object, ICoinsPanel {
 /// coins), a sandwich (10, three to eat) and a ball (30); level 5 a guitar (90).
 struct Details {
     explicit Details(int level) : w(level, false, Unlocks()) {
+        // The scenes these items are used in, so that they are offered, not coming soon.
+        for (const char* scene : {"Brushing", "Lunch", "Playroom", "MusicSchool"})
+            if (!w.t.runtime.GetScenes().Has(scene)) w.t.runtime.GetScenes().Register(scene, {[](engine::Scene&) {}, {}});
         engine::GameObject& canvas = w.ladder->Host().transform.Parent()->Owner();
         panel = &UnlockItemsPanelView::Build(canvas);
         w.t.Step(3);

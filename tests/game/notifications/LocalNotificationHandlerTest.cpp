@@ -19,16 +19,38 @@ engine::RecordingLocalNotifications& Recorded(test::TestRuntime& t) {
     return dynamic_cast<engine::RecordingLocalNotifications&>(engine::LocalNotifications::For(t.runtime));
 }
 
-/// The game booted to the room, its reminders kept by the recording service.
+/// The game booted to the room, its reminders kept by the recording service; every activity
+/// has a scene (stand-ins for those still to come), so any may be named.
 class Reminders : public ::testing::Test {
 protected:
     void SetUp() override {
         game::InstallGame(t.runtime, {});
+        for (const char* scene : ACTIVITIES)
+            if (!t.runtime.GetScenes().Has(scene)) t.runtime.GetScenes().Register(scene, {[](engine::Scene&) {}, {}});
         t.StepSeconds(1.0);
         ASSERT_NE(ActivitiesManagerPanel::Instance(), nullptr);
     }
+    static constexpr const char* ACTIVITIES[] = {"Brushing", "Bathroom",    "Sleep",       "Yoga",         "Gym",
+                                                 "Dance",    "MusicSchool", "RhymeSchool", "ActingSchool", "Playroom"};
     test::TestRuntime t;
 };
+
+// Only the scenes of the table: a reminder names none of the activities still to come, and the
+// seven go out all the same, the open activities named again.
+TEST(RemindersWhileScenesAreMissing, NameOnlyActivitiesWhoseSceneIsThere) {
+    test::TestRuntime t;
+    game::InstallGame(t.runtime, {});
+    t.StepSeconds(1.0);
+    ASSERT_FALSE(t.runtime.GetScenes().Has("Gym"));
+    dynamic_cast<ActivityProgress*>(ActivitiesManagerPanel::Instance()->GetActivityProgress("Gym"))->SetVal(0.0f);
+    dynamic_cast<ActivityProgress*>(ActivitiesManagerPanel::Instance()->GetActivityProgress("Brushing"))->SetVal(0.5f);
+    AppStateManager::InitAppPause(true);
+    const auto& pending = Recorded(t).pending;
+    ASSERT_EQ(pending.size(), 7u);
+    std::set<std::string> brushing;
+    for (int i = 1; i <= 5; ++i) brushing.insert(engine::Translate("Reminder_Brushing_" + std::to_string(i)));
+    for (const auto& reminder : pending) EXPECT_TRUE(brushing.contains(reminder.message)) << reminder.message;
+}
 
 TEST_F(Reminders, APauseSchedulesSevenFromTheLeastCompleteActivity) {
     dynamic_cast<ActivityProgress*>(ActivitiesManagerPanel::Instance()->GetActivityProgress("Gym"))->SetVal(0.0f);

@@ -1,0 +1,73 @@
+#pragma once
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "e2e/ProgramRun.h"
+#include "engine/audio/SoundFile.h"
+
+/// Writing a visit's script and reading its trace and sound, for the end-to-end visits.
+namespace e2e {
+
+/// One touch of a script at `t` seconds, at screen fractions (y up).
+inline nlohmann::json Touch(double t, const char* kind, const double (&at)[2]) {
+    return {{"t", t}, {"touch", kind}, {"x", at[0]}, {"y", at[1]}};
+}
+
+inline void Tap(nlohmann::json& s, double t, const double (&at)[2]) {
+    s.push_back(Touch(t, "down", at));
+    s.push_back(Touch(t + 0.1, "up", at));
+}
+
+inline int FrameOf(const nlohmann::json& line) { return line.value("frame", -1); }
+
+/// The first line of `event` that has all the fields of `match`; an empty object when there is none.
+inline nlohmann::json First(const std::vector<nlohmann::json>& lines, const std::string& event, const nlohmann::json& match) {
+    for (const auto& e : ProgramRun::Events(lines, event)) {
+        bool all = true;
+        for (const auto& [field, value] : match.items()) all = all && e.contains(field) && e[field] == value;
+        if (all) return e;
+    }
+    return nlohmann::json::object();
+}
+
+/// The values of the progress line `name`, each with its frame.
+inline std::vector<std::pair<int, float>> Progress(const std::vector<nlohmann::json>& lines, const std::string& name) {
+    std::vector<std::pair<int, float>> found;
+    for (const auto& e : ProgramRun::Events(lines, "progress"))
+        if (e["name"] == name) found.emplace_back(FrameOf(e), e["value"].get<float>());
+    return found;
+}
+
+struct CoinStep {
+    int frame, coins;
+};
+
+/// What each change of the balance added, from an empty wallet (lines that repeat it are not changes).
+inline std::vector<CoinStep> CoinSteps(const std::vector<nlohmann::json>& lines) {
+    std::vector<CoinStep> steps;
+    int balance = 0;
+    for (const auto& e : ProgramRun::Events(lines, "coins")) {
+        const int now = e["balance"];
+        if (now != balance) steps.push_back({FrameOf(e), now - balance});
+        balance = now;
+    }
+    return steps;
+}
+
+/// The loudness of the first channel between two times (seconds).
+inline double Rms(const engine::DecodedSound& sound, double from, double to) {
+    double sum = 0.0;
+    std::size_t n = 0;
+    for (auto i = static_cast<std::size_t>(from * sound.frequency); i < static_cast<std::size_t>(to * sound.frequency); ++i) {
+        const std::size_t at = i * sound.channels;
+        if (at >= sound.samples.size()) break;
+        sum += sound.samples[at] * sound.samples[at];
+        ++n;
+    }
+    return n ? std::sqrt(sum / n) : 0.0;
+}
+
+}  // namespace e2e
