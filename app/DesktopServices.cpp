@@ -9,13 +9,31 @@
 #include "app/DesktopReachability.h"
 #include "app/ShiftedClock.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Log.h"
+#include "engine/render/PictureFile.h"
 #include "engine/services/AddressOpener.h"
 #include "engine/services/DesktopPushService.h"
 #include "engine/services/LocalNotifications.h"
 #include "engine/services/RemoteConfig.h"
+#include "engine/services/ScriptedDeviceCamera.h"
 #include "engine/services/SettableReachability.h"
 
 namespace app {
+
+namespace {
+// A file that is not a picture is a camera that cannot be opened: the photo corner says so and
+// offers its own picture.
+std::unique_ptr<engine::DeviceCamera> PictureCamera(const std::filesystem::path& file) {
+    auto camera = std::make_unique<engine::ScriptedDeviceCamera>();
+    std::string why;
+    camera->picture = engine::ReadPngFile(file, why);
+    if (!camera->picture) {
+        camera->missing = "--camera " + file.string() + ": " + why;
+        engine::Log::Warning("camera", camera->missing);
+    }
+    return camera;
+}
+}  // namespace
 
 void InstallDesktopServices(engine::Runtime& runtime, const Options& options, const std::filesystem::path& dataDir) {
     engine::AnalyticsSink::Install(runtime, std::make_unique<AnalyticsFileSink>(dataDir / AnalyticsFileSink::FILE_NAME));
@@ -28,6 +46,7 @@ void InstallDesktopServices(engine::Runtime& runtime, const Options& options, co
         engine::Reachability::Install(runtime, std::make_unique<engine::SettableReachability>(engine::NetworkReachability::NotReachable));
     else if (!options.headless)
         engine::Reachability::Install(runtime, std::make_unique<DesktopReachability>());
+    if (!options.camera.empty()) engine::DeviceCamera::Install(runtime, PictureCamera(options.camera));
     if (options.clockOffsetHours != 0.0) runtime.Own<ShiftedClock, IClock>(std::make_unique<ShiftedClock>(options.clockOffsetHours));
     if (options.headless) return;
     engine::AddressOpener::Install(runtime, std::make_unique<DesktopAddressOpener>());
