@@ -9,6 +9,7 @@ void CanvasDontDestroy::OnCreate() {
         return;
     }
     GetRuntime().Provide<CanvasDontDestroy>(*this);
+    GetRuntime().Provide<ISharedCanvas>(*this);
     GetRuntime().GetScenes().DontDestroyOnLoad(Host());
 }
 

@@ -4,10 +4,11 @@
 #include "engine/core/Ref.h"
 #include "engine/core/ScopedSubscription.h"
 #include "game/foundation/Provided.h"
+#include "game/foundation/providers/ISharedCanvas.h"
 
 /// Keeps the two interface layers shared by every scene (the interface canvas and the panel
 /// canvas). Scenes may hide them; both come back whenever the home scene loads.
-class CanvasDontDestroy : public engine::Component {
+class CanvasDontDestroy : public engine::Component, public ISharedCanvas {
 public:
     engine::Ref<engine::GameObject> UICanvas;
     engine::Ref<engine::GameObject> PanelCanvas;
@@ -15,7 +16,7 @@ public:
     static CanvasDontDestroy* Instance() { return _instance(); }
 
     void ShowUICanvas();
-    void HideUICanvas();
+    void HideUICanvas() override;
     void ShowPanelCanvas();
     void HidePanelCanvas();
 
