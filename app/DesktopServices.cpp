@@ -6,8 +6,10 @@
 #include "app/AnalyticsFileSink.h"
 #include "app/DesktopAddressOpener.h"
 #include "app/DesktopNotifications.h"
+#include "app/DesktopPermissions.h"
 #include "app/DesktopReachability.h"
 #include "app/ShiftedClock.h"
+#include "app/V4l2Camera.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Log.h"
 #include "engine/render/PictureFile.h"
@@ -46,7 +48,11 @@ void InstallDesktopServices(engine::Runtime& runtime, const Options& options, co
         engine::Reachability::Install(runtime, std::make_unique<engine::SettableReachability>(engine::NetworkReachability::NotReachable));
     else if (!options.headless)
         engine::Reachability::Install(runtime, std::make_unique<DesktopReachability>());
+    // The webcam only in a window without --camera; a headless run without it has no camera.
+    const bool webcam = options.camera.empty() && !options.headless;
     if (!options.camera.empty()) engine::DeviceCamera::Install(runtime, PictureCamera(options.camera));
+    else if (webcam) engine::DeviceCamera::Install(runtime, std::make_unique<V4l2Camera>());
+    engine::DevicePermissions::Install(runtime, std::make_unique<DesktopPermissions>(webcam ? "/dev" : ""));
     if (options.clockOffsetHours != 0.0) runtime.Own<ShiftedClock, IClock>(std::make_unique<ShiftedClock>(options.clockOffsetHours));
     if (options.headless) return;
     engine::AddressOpener::Install(runtime, std::make_unique<DesktopAddressOpener>());
