@@ -49,6 +49,20 @@ TEST(PhotoCorner, OpensFromTheRoomWithTheLiveCameraAndGoesHomeByBackAndHouse) {
     EXPECT_EQ(p.g.Scene(), "Start");
 }
 
+// The camera button belongs to the room: hidden in every activity.
+TEST(PhotoCorner, TheCameraButtonShowsInTheRoomOnly) {
+    test::WholeGame g;
+    engine::GameObject* button = g.Shared("SettingButtons/PolaroidButton");
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->ActiveInHierarchy());
+    g.t.runtime.GetScenes().LoadScene("Brushing");
+    g.Settle();
+    EXPECT_FALSE(button->ActiveSelf());
+    MySceneManager::Instance()->LoadScene("Start", ActivityType::OTHERS, true);
+    g.Settle();
+    EXPECT_TRUE(button->ActiveInHierarchy());
+}
+
 // A 4000 x 3000 landscape photo is shown at 800 x 600, a portrait one at 600 x 800, a square one at 600 x 600.
 TEST(PhotoCorner, ShowsAPhotoSixHundredOnItsShortSide) {
     test::PhotoCorner p;
