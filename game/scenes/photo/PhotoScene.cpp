@@ -35,6 +35,7 @@ constexpr glm::vec2 WINDOW_AT{0.0f, 50.0f};
 constexpr glm::vec2 STRIP_AT{0.0f, -225.0f};
 constexpr float SIDE_BUTTON = 150.0f;
 constexpr float FRAMES_SCALE = 0.88f;
+constexpr glm::vec2 FRAMES_AT{0.0f, -8.0f};
 constexpr const char* SHUTTER = "sounds/photo/shutter.wav";
 const glm::vec4 INK{0.24f, 0.18f, 0.3f, 1.0f};
 const char* const FRAMES[] = {"frame_stars", "frame_hearts", "frame_rainbow", "frame_balloons"};
@@ -93,8 +94,10 @@ Controls BuildControls(engine::GameObject& canvas) {
     engine::Button& save = UiBuild::RoundButton(ui, "SaveButton", {1.0f, 0.5f}, SIDE_BUTTON, {-125, -115}, Art("save"));
     engine::Button& previous = UiBuild::RoundButton(ui, "PreviousFrame", {0.5f, 0.5f}, 110, {-CARD.x * FRAMES_SCALE / 2 - 90, 0}, Art("arrow_left"));
     engine::Button& next = UiBuild::RoundButton(ui, "NextFrame", {0.5f, 0.5f}, 110, {CARD.x * FRAMES_SCALE / 2 + 90, 0}, Art("arrow_right"));
-    engine::Image* sign = UiBuild::ArtElement(ui, "CameraOn", Art("camera_on"), {0.5f, 1.0f}, {120, 51}, {0, -32});
-    engine::GameObject& cameraOn = sign ? sign->Host() : UiBuild::Element(ui, "CameraOn", {0.5f, 1.0f}, {120, 51}, {0, -32}).Host();
+    // Just above the frame, on any screen.
+    const glm::vec2 signAt{0.0f, FRAMES_AT.y + CARD.y * FRAMES_SCALE / 2 + 36};
+    engine::Image* sign = UiBuild::ArtElement(ui, "CameraOn", Art("camera_on"), {0.5f, 0.5f}, {120, 51}, signAt);
+    engine::GameObject& cameraOn = sign ? sign->Host() : UiBuild::Element(ui, "CameraOn", {0.5f, 0.5f}, {120, 51}, signAt).Host();
     return {group, shutter, save, previous, next, home, cameraOn};
 }
 
@@ -104,7 +107,7 @@ void Build(engine::Scene& scene) {
     scene.CreateObject("Input").AddComponent<PlayerInput>();
 
     engine::GameObject& canvas = UiBuild::Canvas(scene, "PhotoCanvas", 5);
-    engine::GameObject& frames = UiBuild::Element(canvas, "PolaroidBrowser", {0.5f, 0.5f}, CARD, {0, -8}).Host();
+    engine::GameObject& frames = UiBuild::Element(canvas, "PolaroidBrowser", {0.5f, 0.5f}, CARD, FRAMES_AT).Host();
     // Drawn a little smaller than its own units, so the camera sign fits above it.
     frames.transform.LocalScale(glm::vec3(FRAMES_SCALE));
     std::vector<Polaroid*> polaroids;
