@@ -128,6 +128,27 @@ TEST(PhotoCorner, TheMouseWheelPinchesAndTheMouseDragsThePhoto) {
     EXPECT_EQ(photo.Position(), after) << "a drag begun outside the photo leaves it";
 }
 
+// On a touch screen two fingers spreading pinch the photo bigger, and moving together drag it.
+TEST(PhotoCorner, TwoFingersPinchAndDragThePhoto) {
+    test::PhotoCorner p;
+    CapturedImage& photo = *p.Photo();
+    const glm::vec2 centre = ScreenRectOf(&photo.HostTransform().Parent()->Owner()).Center();
+    const glm::vec2 size = photo.Size();
+    using Kind = engine::PlatformEvent::Kind;
+    const auto fingers = [&](Kind kind, glm::vec2 a, glm::vec2 b) {
+        p.g.t.platform.Push({.kind = kind, .position = a, .finger = 1});
+        p.g.t.platform.Push({.kind = kind, .position = b, .finger = 2});
+        p.g.t.Step();
+    };
+    fingers(Kind::FingerDown, centre - glm::vec2(50, 0), centre + glm::vec2(50, 0));
+    fingers(Kind::FingerMove, centre - glm::vec2(75, 0), centre + glm::vec2(75, 0));
+    EXPECT_NEAR(photo.Size().x, size.x * 1.5f, 1.0f) << "spread by half again";
+    const glm::vec2 at = photo.Position();
+    fingers(Kind::FingerMove, centre + glm::vec2(-75, 20), centre + glm::vec2(75, 20));
+    EXPECT_GT(photo.Position().y, at.y + 5.0f) << "both fingers up: the photo goes up";
+    fingers(Kind::FingerUp, centre + glm::vec2(-75, 20), centre + glm::vec2(75, 20));
+}
+
 TEST(PhotoCorner, TheArrowsGoRoundTheFramesAndTakeThePhotoAlong) {
     test::PhotoCorner p;
     PolaroidBrowser& browser = *p.Browser();
