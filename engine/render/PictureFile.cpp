@@ -38,10 +38,24 @@ bool SizeAllowed(std::span<const std::uint8_t> bytes, std::string& why) {
     }
     return true;
 }
+
+// Every chunk must end inside the bytes, up to the closing IEND: the decoder reads a chunk that
+// runs past the end as endless zeros, so a cut or altered length would hold it for minutes.
+bool ChunksWhole(std::span<const std::uint8_t> bytes, std::string& why) {
+    std::size_t at = PNG_SIGNATURE.size();
+    while (bytes.size() - at >= 12) {
+        const std::uint32_t length = BigEndian(bytes.data() + at);
+        if (length > bytes.size() - at - 12) break;
+        if (std::memcmp(bytes.data() + at + 4, "IEND", 4) == 0) return true;
+        at += 12 + std::size_t{length};
+    }
+    why = "a PNG cut short or with a broken chunk";
+    return false;
+}
 }  // namespace
 
 std::optional<PixelImage> DecodePng(std::span<const std::uint8_t> bytes, std::string& why) {
-    if (!SizeAllowed(bytes, why)) return std::nullopt;
+    if (!SizeAllowed(bytes, why) || !ChunksWhole(bytes, why)) return std::nullopt;
     if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
         why = "a PNG file over 2 GB";
         return std::nullopt;

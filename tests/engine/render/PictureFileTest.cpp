@@ -58,13 +58,16 @@ TEST(PictureFile, RefusesWhatIsNotAShowablePng) {
     huge[16] = 0x7f;  // width of 2 billion pixels in the header
     std::vector<std::uint8_t> cut = PngOf(Quarters(32, 32), dir);
     cut.resize(cut.size() / 2);
+    std::vector<std::uint8_t> longChunk = PngOf(Quarters(32, 32), dir);
+    longChunk[33] = 0x7f;  // the chunk after the header claims two gigabytes
     const std::string text = "GIF89a not a png at all, just words that fill a header";
     struct Case {
         const char* name;
         std::vector<std::uint8_t> bytes;
     };
     const Case cases[] = {
-        {"empty", {}}, {"text", {text.begin(), text.end()}}, {"header promises a huge picture", huge}, {"cut in half", cut}};
+        {"empty", {}}, {"text", {text.begin(), text.end()}}, {"header promises a huge picture", huge}, {"cut in half", cut},
+        {"a chunk longer than the file", longChunk}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::string why;
