@@ -1,5 +1,6 @@
 #include "app/DesktopServices.h"
 
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -48,6 +49,8 @@ void InstallDesktopServices(engine::Runtime& runtime, const Options& options, co
         engine::Reachability::Install(runtime, std::make_unique<engine::SettableReachability>(engine::NetworkReachability::NotReachable));
     else if (!options.headless)
         engine::Reachability::Install(runtime, std::make_unique<DesktopReachability>());
+    // Random play keeps the photos it saves in its data folder, out of the user's own pictures.
+    if (options.monkey) ::setenv("XDG_PICTURES_DIR", (dataDir / "Pictures").c_str(), 1);
     // The webcam only in a window without --camera; a headless run without it has no camera.
     const bool webcam = options.camera.empty() && !options.headless;
     if (!options.camera.empty()) engine::DeviceCamera::Install(runtime, PictureCamera(options.camera));

@@ -112,3 +112,20 @@ TEST(PhotoE2E, ACameraFileThatIsNoPictureGivesTheBoyPosing) {
     EXPECT_TRUE(dialog);
     EXPECT_TRUE(posed);
 }
+
+// Random play saves its photos in its own data folder, never among the user's pictures.
+TEST(PhotoE2E, RandomPlayKeepsItsPhotosInItsDataFolder) {
+    int saving = 0;
+    for (const int seed : {7, 8, 9}) {
+        SCOPED_TRACE(seed);
+        const test::TempDir dir("e2e-photo-monkey");
+        ASSERT_EQ(ProgramRun::Run("--headless --no-render --monkey " + std::to_string(seed) + " --frames 2000 --data-dir '" +
+                                      (dir / "data").string() + "'",
+                                  dir),
+                  0);
+        std::error_code ec;
+        EXPECT_FALSE(std::filesystem::exists(dir / "Pictures", ec)) << "the user's Pictures folder";
+        saving += std::filesystem::exists(dir / "data" / "Pictures" / "Bimbly Boy", ec);
+    }
+    EXPECT_GT(saving, 0) << "no seed saved a photo: the check above saw nothing";
+}
