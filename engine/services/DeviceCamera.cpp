@@ -1,5 +1,7 @@
 #include "engine/services/DeviceCamera.h"
 
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/services/ScriptedDeviceCamera.h"

@@ -9,9 +9,10 @@ void PolaroidBrowser::OnStart() {
     polaroids.clear();
     for (Polaroid* polaroid : Host().GetComponentsInChildren<Polaroid>(true)) polaroids.emplace_back(polaroid);
     if (polaroids.empty()) return;
+    // The photo starts in the first frame; only that one shows.
     for (const engine::Ref<Polaroid>& polaroid : polaroids) polaroid->Deactivate();
     selected = 0;
-    Apply(0);
+    polaroids.front()->Activate();
 }
 
 void PolaroidBrowser::Next() {
