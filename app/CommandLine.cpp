@@ -70,6 +70,7 @@ std::string Usage() {
            "  --screenshot FRAME:FILE write a PNG of that frame (repeatable)\n"
            "  --mic FILE.wav[@S]      headless: feed the microphone from a WAV file from S seconds\n"
            "  --audio-out FILE.wav    headless: write the mixed sound output\n"
+           "  --camera FILE.png       the photo corner's camera shows this picture instead of the webcam\n"
            "  --script FILE           timed input as a JSON list, played on the game's clock\n"
            "                          (in a window too, alongside the mouse and keys)\n"
            "  --monkey SEED           headless: seeded random play (taps, drags, back, pauses,\n"
@@ -124,6 +125,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         else if (a == "--assets") ok = value(v) && !v.empty(), o.assetDir = v;
         else if (a == "--trace") ok = value(v) && !v.empty(), o.trace = v;
         else if (a == "--audio-out") ok = value(v) && !v.empty(), o.audioOut = v;
+        else if (a == "--camera") ok = value(v) && !v.empty(), o.camera = v;
         else if (a == "--script") ok = value(v) && !v.empty(), o.script = v;
         else if (a == "--lang") ok = value(v) && engine::Localization::IsLanguageCode(v), o.lang = v;
         else if (a == "--scene") {

@@ -29,6 +29,8 @@ struct Options {
     std::filesystem::path mic;
     double micStart = 0.0;
     std::filesystem::path audioOut;
+    /// --camera FILE.png: the camera shows this picture (headless runs and tests).
+    std::filesystem::path camera;
     std::filesystem::path script;
     /// Seed of random play (headless).
     std::optional<std::uint64_t> monkey;

@@ -8,7 +8,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-sil-andika
   librsvg2-dev
   libsoundtouch-dev libkissfft-dev libsndfile1-dev
-  libsqlite3-dev nlohmann-json3-dev libglm-dev libnotify-dev libbox2d-dev
+  libsqlite3-dev nlohmann-json3-dev libglm-dev libnotify-dev libbox2d-dev libv4l-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   sox espeak-ng xvfb xauth xdg-utils
   clang libclang-rt-14-dev

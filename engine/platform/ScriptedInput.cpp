@@ -16,6 +16,8 @@ using Kind = PlatformEvent::Kind;
 constexpr double MAX_POSITION = 1000.0;
 // About eleven days of game time; a later entry would never be reached.
 constexpr double MAX_SECONDS = 1e6;
+// A turn of the mouse wheel far beyond any hand's.
+constexpr double MAX_WHEEL_NOTCHES = 100.0;
 
 /// The value when it is a finite number within ±limit.
 std::optional<double> Bounded(const nlohmann::json& value, double limit) {
@@ -109,7 +111,16 @@ bool AddEntry(const nlohmann::json& entry, std::vector<ScriptedInput::TimedEvent
         }
         return true;
     }
-    error = "an entry needs \"touch\", \"key\" or \"app\"";
+    if (entry.contains("wheel")) {
+        const std::optional<double> notches = Number(entry, "wheel", MAX_WHEEL_NOTCHES);
+        if (!notches) {
+            error = "\"wheel\" must be a number of notches within 100 (up is positive)";
+            return false;
+        }
+        out.push_back({t, PlatformEvent{.kind = Kind::Wheel, .value = static_cast<float>(*notches)}});
+        return true;
+    }
+    error = "an entry needs \"touch\", \"key\", \"wheel\" or \"app\"";
     return false;
 }
 }  // namespace

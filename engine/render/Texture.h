@@ -4,18 +4,12 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/PixelImage.h"
+
 struct SDL_Renderer;
 struct SDL_Texture;
 
 namespace engine {
-
-/// Pixels as RGBA bytes, rows from the top.
-struct PixelImage {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> rgba;
-    bool Empty() const { return width <= 0 || height <= 0; }
-};
 
 /// A picture the renderer can draw. Made from pixels (kept, so photos can be saved) or from a
 /// renderer texture it owns; pixels are uploaded on first use.

@@ -12,6 +12,7 @@
 #include "game/scenes/brushing/BrushingScene.h"
 #include "game/scenes/eating/EatingScene.h"
 #include "game/scenes/home/StartScene.h"
+#include "game/scenes/photo/PhotoScene.h"
 
 namespace game {
 
@@ -29,6 +30,7 @@ constexpr std::array SCENES{
     SceneEntry{EatingScene::LUNCH, &EatingScene::RegisterLunch},
     SceneEntry{EatingScene::SNACKS, &EatingScene::RegisterSnacks},
     SceneEntry{EatingScene::DINNER, &EatingScene::RegisterDinner},
+    SceneEntry{PhotoScene::NAME, &PhotoScene::Register},
 };
 }  // namespace
 

@@ -14,6 +14,7 @@
 #include "game/ui/controls/MuteButton.h"
 #include "game/ui/controls/SettingButtons.h"
 #include "game/ui/controls/StatusButton.h"
+#include "game/scenes/photo/PolaroidButton.h"
 
 namespace SharedControlsView {
 
@@ -64,6 +65,12 @@ void BuildSettings(engine::GameObject& canvas) {
     engine::Button& moreApps =
         UiBuild::RoundButton(home, "MoreAppsButton", TOP_LEFT, BUTTON, first - glm::vec2(0, BUTTON + MARGIN), "art/ads/more_fun.svg");
     OnClick(moreApps, buttons, &SettingButtons::OnMoreAppsBtnClick);
+    // Under the more-apps button, in the room only: the photo corner. Beside it would cover the
+    // drawing on the wall.
+    engine::Button& camera = UiBuild::RoundButton(settings, "PolaroidButton", TOP_LEFT, BUTTON,
+                                                  first - glm::vec2(0, 2 * (BUTTON + MARGIN)), "art/photo/camera.svg");
+    PolaroidButton& polaroid = settings.AddComponent<PolaroidButton>([&](PolaroidButton& p) { p.button = &camera.Host(); });
+    OnClick(camera, polaroid, &PolaroidButton::OpenPolaroidScene);
     engine::Button& back = UiBuild::RoundButton(activity, "HomeButton", TOP_LEFT, BUTTON, first, "art/ui/home.svg");
     OnClick(back, buttons, &SettingButtons::OnCloseButtonClick);
     activity.SetActive(false);

@@ -27,6 +27,7 @@
 #include "game/economy/showcase/ShowcaseView.h"
 #include "game/economy/unlocks/UnlockItemsPanelView.h"
 #include "game/notifications/LocalNotificationHandler.h"
+#include "game/notifications/PermissionHandler.h"
 #include "game/notifications/MyFCM.h"
 #include "game/progress/ActivitiesPanelView.h"
 #include "game/progress/ActivityTree.h"
@@ -68,6 +69,7 @@ void Build(engine::Scene& scene) {
     services.AddComponent<PanelManager>();
     services.AddComponent<MyFCM>([&](MyFCM& push) { push.gate = &gate; });
     services.AddComponent<LocalNotificationHandler>();
+    services.AddComponent<PermissionHandler>();
     Keep(services);
 
     engine::GameObject& sounds = scene.CreateObject("Sounds");

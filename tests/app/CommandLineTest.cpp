@@ -5,7 +5,7 @@
 TEST(CommandLine, ReadsTheHeadlessRunFlags) {
     const app::ParseResult r = app::ParseCommandLine({"--headless", "--frames", "300", "--fps", "30", "--screenshot", "12:/tmp/a.png",
                                                       "--screenshot", "40:b.png", "--mic", "speech.wav@2.5", "--size", "1920x1080",
-                                                      "--realtime", "--monkey", "42"});
+                                                      "--realtime", "--monkey", "42", "--camera", "me.png"});
     ASSERT_EQ(r.error, "");
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.frames, 300u);
@@ -18,13 +18,14 @@ TEST(CommandLine, ReadsTheHeadlessRunFlags) {
     EXPECT_EQ(r.options.size, glm::ivec2(1920, 1080));
     EXPECT_TRUE(r.options.realTime);
     EXPECT_EQ(r.options.monkey, 42u);
+    EXPECT_EQ(r.options.camera, "me.png");
 }
 
 TEST(CommandLine, RefusesWhatItCannotUnderstand) {
     const std::vector<std::vector<std::string>> bad = {
         {"--bogus"}, {"--frames"}, {"--frames", "ten"}, {"--fps", "0"}, {"--screenshot", "12"}, {"--screenshot", "x:a.png"},
         {"--mic", "a.wav@-1"}, {"--size", "10x10"}, {"--data-dir", ""}, {"--monkey"}, {"--monkey", "-3"},
-        {"--lang", "../config/links"}, {"--lang", "/etc/passwd"}, {"--lang", "english"},
+        {"--camera"}, {"--camera", ""}, {"--lang", "../config/links"}, {"--lang", "/etc/passwd"}, {"--lang", "english"},
     };
     for (const auto& args : bad) {
         SCOPED_TRACE(args[0] + (args.size() > 1 ? " " + args[1] : ""));

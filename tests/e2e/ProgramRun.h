@@ -18,15 +18,18 @@ namespace e2e {
 /// Runs the real `bimbly` program and reads back what it left behind.
 struct ProgramRun {
     /// Exit code of `bimbly <args>`; output goes to `log` in `dir`.
+    /// Photos a run saves go to `dir`/Pictures, never to the user's own folder.
+    static std::string PicturesIn(const std::filesystem::path& dir) { return "XDG_PICTURES_DIR='" + (dir / "Pictures").string() + "' "; }
+
     static int Run(const std::string& args, const std::filesystem::path& dir) {
-        const std::string command = std::string("'") + BIMBLY_PROGRAM + "' " + args + " > '" + (dir / "out.log").string() + "' 2>&1";
+        const std::string command = PicturesIn(dir) + "'" + BIMBLY_PROGRAM + "' " + args + " > '" + (dir / "out.log").string() + "' 2>&1";
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
     /// Starts `bimbly <args>` without waiting; output goes to `out.log` in `dir`.
     static pid_t Start(const std::string& args, const std::filesystem::path& dir) {
-        const std::string command = std::string("exec '") + BIMBLY_PROGRAM + "' " + args + " > '" + (dir / "out.log").string() + "' 2>&1";
+        const std::string command = PicturesIn(dir) + "exec '" + BIMBLY_PROGRAM + "' " + args + " > '" + (dir / "out.log").string() + "' 2>&1";
         const pid_t pid = ::fork();
         if (pid == 0) {
             ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));

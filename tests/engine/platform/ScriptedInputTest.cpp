@@ -27,6 +27,8 @@ TEST(ScriptedInput, AnyBadEntryIsAnErrorThatNamesIt) {
         R"([{"t": 1, "touch": 3, "x": 0.5, "y": 0.5}])",
         R"([{"t": 1, "key": null}])",
         R"([{"t": 1, "app": ["pause"]}])",
+        R"([{"t": 1, "wheel": "up"}])",
+        R"([{"t": 1, "wheel": 1e9}])",
         R"([{"t": 1}])",
         R"([7])",
         R"({"t": 1})",
@@ -60,6 +62,17 @@ TEST(ScriptedInput, GoodEntriesBecomeTimedEventsInPixels) {
     ASSERT_EQ(out.size(), 32u);  // down, thirty moves, up
     EXPECT_EQ(out.front().position, glm::vec2(-400, 900)) << "positions off the screen are still touches";
     EXPECT_EQ(out.back().kind, engine::PlatformEvent::Kind::PointerUp);
+}
+
+TEST(ScriptedInput, AWheelEntryTurnsTheWheelByItsNotches) {
+    std::string error;
+    engine::ScriptedInput script = engine::ScriptedInput::Parse(R"([{"t": 1, "wheel": -2.5}])", error);
+    ASSERT_TRUE(error.empty()) << error;
+    std::vector<engine::PlatformEvent> out;
+    script.Deliver(1.0, {800, 600}, out);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].kind, engine::PlatformEvent::Kind::Wheel);
+    EXPECT_EQ(out[0].value, -2.5f);
 }
 
 }  // namespace
