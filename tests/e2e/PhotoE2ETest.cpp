@@ -119,7 +119,7 @@ TEST(PhotoE2E, RandomPlayKeepsItsPhotosInItsDataFolder) {
     for (const int seed : {7, 8, 9}) {
         SCOPED_TRACE(seed);
         const test::TempDir dir("e2e-photo-monkey");
-        ASSERT_EQ(ProgramRun::Run("--headless --no-render --monkey " + std::to_string(seed) + " --frames 2000 --data-dir '" +
+        ASSERT_EQ(ProgramRun::Run("--headless --no-render --scene Polaroid --monkey " + std::to_string(seed) + " --frames 2000 --data-dir '" +
                                       (dir / "data").string() + "'",
                                   dir),
                   0);

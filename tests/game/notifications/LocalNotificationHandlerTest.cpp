@@ -47,9 +47,21 @@ TEST(RemindersWhileScenesAreMissing, NameOnlyActivitiesWhoseSceneIsThere) {
     AppStateManager::InitAppPause(true);
     const auto& pending = Recorded(t).pending;
     ASSERT_EQ(pending.size(), 7u);
-    std::set<std::string> brushing;
-    for (int i = 1; i <= 5; ++i) brushing.insert(engine::Translate("Reminder_Brushing_" + std::to_string(i)));
-    for (const auto& reminder : pending) EXPECT_TRUE(brushing.contains(reminder.message)) << reminder.message;
+    // Every phrase each activity's reminders may use, for the activities whose scene is there.
+    const auto phrases = [](const std::string& activity) {
+        std::set<std::string> all;
+        for (int i = 1; engine::Localization::Find()->HasKey("Reminder_" + activity + "_" + std::to_string(i)); ++i)
+            all.insert(engine::Translate("Reminder_" + activity + "_" + std::to_string(i)));
+        return all;
+    };
+    std::set<std::string> open;
+    for (const char* activity : {"Brushing", "Bathroom", "Sleep", "Yoga", "Dance", "MusicSchool", "RhymeSchool", "ActingSchool", "Playroom"})
+        if (t.runtime.GetScenes().Has(activity)) open.merge(phrases(activity));
+    const std::set<std::string> gym = phrases("Gym");
+    for (const auto& reminder : pending) {
+        EXPECT_FALSE(gym.contains(reminder.message)) << "the least complete activity has no scene yet: " << reminder.message;
+        EXPECT_TRUE(open.contains(reminder.message)) << reminder.message;
+    }
 }
 
 TEST_F(Reminders, APauseSchedulesSevenFromTheLeastCompleteActivity) {

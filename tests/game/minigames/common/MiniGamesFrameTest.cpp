@@ -101,7 +101,7 @@ TEST_F(MiniGamesWall, ACardWhoseGameIsNotInTheGameYetSaysComingSoonAndDoesNothin
     }
     EXPECT_EQ(breaks.asked, 0);
     EXPECT_FALSE(t.Events("sound_played").empty());
-    EXPECT_EQ(t.Events("sound_played").back()["clip"], "coming_soon");
+    EXPECT_EQ(t.Events("sound_played").back()["clip"], "game_coming_soon");
     EXPECT_FALSE(Card("StopTheLock").comingSoonSign->ActiveSelf());
     EXPECT_TRUE(Card("StopTheLock").helpButton->ActiveSelf());
 }
