@@ -69,8 +69,50 @@ void AudioSource::PlayDelayed(double seconds) {
     if (playing_) delayFrames_ = std::max<std::int64_t>(0, std::llround(seconds * AudioMixer::OUTPUT_FREQUENCY));
 }
 
+void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale) {
+    // Only decoded clips: a one-shot is a short sound, and reading a file here would block the mixer.
+    if (!clip || clip->Streamed() || clip->Samples() == 0) return;
+    if (oneShots_.size() >= MAX_ONE_SHOTS) oneShots_.erase(oneShots_.begin());
+    oneShots_.push_back({std::move(clip), 0.0, std::clamp(volumeScale, 0.0f, 1.0f)});
+}
+
+void AudioSource::RenderOneShots(float* mix, int frames, float gain) {
+    shotsLeft_ = shotsRight_ = 0.0f;
+    for (OneShot& shot : oneShots_) {
+        const AudioClip& clip = *shot.clip;
+        const std::vector<float>& data = clip.Data();
+        const int channels = clip.Channels();
+        const int right = channels > 1 ? 1 : 0;
+        const std::int64_t last = clip.Samples() - 1;
+        const double step = static_cast<double>(clip.Frequency()) / AudioMixer::OUTPUT_FREQUENCY;
+        const float g = gain * shot.volume;
+        for (int i = 0; i < frames && shot.cursor < static_cast<double>(last); ++i, shot.cursor += step) {
+            const auto a = static_cast<std::int64_t>(shot.cursor);
+            const float frac = static_cast<float>(shot.cursor - static_cast<double>(a));
+            const std::size_t at = static_cast<std::size_t>(a * channels);
+            const float l = data[at] + (data[at + channels] - data[at]) * frac;
+            const float r = data[at + right] + (data[at + channels + right] - data[at + right]) * frac;
+            mix[2 * i] += l * g;
+            mix[2 * i + 1] += r * g;
+            if (i == frames - 1) {
+                shotsLeft_ += l * g;
+                shotsRight_ += r * g;
+            }
+        }
+    }
+    std::erase_if(oneShots_, [](const OneShot& shot) { return shot.cursor >= static_cast<double>(shot.clip->Samples() - 1); });
+}
+
 void AudioSource::Stop() {
     StartTail();
+    if (!oneShots_.empty() && !paused_) {
+        // The one-shots ramp down with the clip instead of cutting off.
+        tailLeft_ += shotsLeft_;
+        tailRight_ += shotsRight_;
+        tailFrames_ = TAIL_FRAMES;
+    }
+    oneShots_.clear();
+    shotsLeft_ = shotsRight_ = 0.0f;
     playing_ = false;
     paused_ = false;
     delayFrames_ = 0;
@@ -78,7 +120,7 @@ void AudioSource::Stop() {
 }
 
 void AudioSource::Pause() {
-    if (playing_) paused_ = true;
+    if (playing_ || !oneShots_.empty()) paused_ = true;
 }
 
 void AudioSource::UnPause() { paused_ = false; }
@@ -151,6 +193,7 @@ void AudioSource::RenderTail(float* mix, int frames) {
 
 void AudioSource::Render(float* mix, int frames, const MixerGroup* group) {
     RenderTail(mix, frames);
+    if (!paused_ && !oneShots_.empty()) RenderOneShots(mix, frames, mute_ ? 0.0f : volume_ * (group ? group->volume : 1.0f));
     if (!playing_ || paused_ || !clip_) return;
     if (!ReadyToRead()) {
         Stop();

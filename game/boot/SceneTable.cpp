@@ -8,6 +8,7 @@
 #include "game/scenes/birthday/BirthdayScene.h"
 #include "game/scenes/brushing/BrushingScene.h"
 #include "game/scenes/home/StartScene.h"
+#include "game/scenes/music/MusicScene.h"
 
 namespace game {
 
@@ -18,6 +19,7 @@ constexpr std::array SCENES{
     SceneEntry{StartScene::NAME, &StartScene::Register},
     SceneEntry{BirthdayScene::NAME, &BirthdayScene::Register},
     SceneEntry{BrushingScene::NAME, &BrushingScene::Register},
+    SceneEntry{MusicScene::NAME, &MusicScene::Register},
 };
 }  // namespace
 
