@@ -48,7 +48,7 @@ struct Held {
 };
 Held HeldPlace(const std::string& panel) {
     if (panel == "bars") return {{0.0f, 0.62f}, {2.2f, 1.0f}, 0.0f, false};
-    if (panel == "strings") return {{-0.35f, 1.5f}, {2.4f, 0.9f}, -18.0f, false};
+    if (panel == "strings") return {{-0.4f, 1.5f}, {2.8f, 1.05f}, -18.0f, false};
     if (panel == "valves") return {{0.85f, 2.95f}, {1.7f, 0.7f}, 14.0f, true};
     if (panel == "keys") return {{0.0f, 0.62f}, {2.4f, 1.2f}, 0.0f, false};
     return {{0.0f, 0.6f}, {1.5f, 1.1f}, 0.0f, false};
