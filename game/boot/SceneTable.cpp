@@ -8,6 +8,7 @@
 #include "game/scenes/birthday/BirthdayScene.h"
 #include "game/scenes/brushing/BrushingScene.h"
 #include "game/scenes/home/StartScene.h"
+#include "game/scenes/music/DanceScene.h"
 #include "game/scenes/music/MusicScene.h"
 
 namespace game {
@@ -20,6 +21,7 @@ constexpr std::array SCENES{
     SceneEntry{BirthdayScene::NAME, &BirthdayScene::Register},
     SceneEntry{BrushingScene::NAME, &BrushingScene::Register},
     SceneEntry{MusicScene::NAME, &MusicScene::Register},
+    SceneEntry{DanceScene::NAME, &DanceScene::Register},
 };
 }  // namespace
 

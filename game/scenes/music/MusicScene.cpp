@@ -14,9 +14,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/economy/showcase/BaseItemCollection.h"
-#include "game/economy/showcase/SceneItems.h"
 #include "game/scenes/common/ActivitySceneKit.h"
+#include "game/scenes/common/PlayShelf.h"
 #include "game/scenes/music/InstrumentKey.h"
 #include "game/scenes/music/MusicBook.h"
 #include "game/scenes/music/MusicInstrumet.h"
@@ -171,40 +170,6 @@ NoteToggler& BuildSwitch(engine::Scene& scene) {
     return toggler;
 }
 
-/// The shop's one shelf: the instruments, the drum owned from the start; showing one tells
-/// him, playing one starts it.
-void BuildShelf(engine::Scene& scene, const MusicBook::Book& book, MusicalScenePlayer& player) {
-    engine::GameObject& items = scene.CreateObject("SceneItems");
-    engine::GameObject& shelf = items.CreateChild("Instruments");
-    const engine::Ref<MusicalScenePlayer> boy(&player);
-    MusicInstrumet* first = nullptr;
-    for (const MusicBook::Instrument& data : book.instruments) {
-        MusicInstrumet& instrument = shelf.CreateChild(data.id).AddComponent<MusicInstrumet>([&](MusicInstrumet& m) {
-            m.Name = data.id;
-            m.FullItemSound = {.delay = data.songDelay, .clip = engine::AudioClip::Load(data.song)};
-            for (const MusicBook::Note& note : data.notes) m.NoteItemSounds.push_back({.delay = 0.0f, .clip = engine::AudioClip::Load(note.clip)});
-        });
-        const engine::Ref<MusicInstrumet> self(&instrument);
-        instrument.ActionOnShowcase.Subscribe(&instrument, [boy, self] {
-            if (MusicalScenePlayer* p = boy.Get()) p->SetActivity(self.Get());
-        });
-        instrument.ActionOnSelected.Subscribe(&instrument, [boy, self] {
-            if (MusicalScenePlayer* p = boy.Get()) {
-                p->SetActivity(self.Get());
-                p->PlaySelectedActivity();
-            }
-        });
-        if (!first) first = &instrument;
-    }
-    BaseItemCollection& collection = shelf.AddComponent<BaseItemCollection>([&](BaseItemCollection& c) {
-        c.icon = "art/items/instrument_drum.svg";
-        c.IAPGroupName = "Instruments";
-        c.defaultItem = first;
-        c.interactionType = InteractionType::Play;
-    });
-    items.AddComponent<SceneItems>([&](SceneItems& s) { s.defaultItemCollection = &collection; });
-}
-
 void Build(engine::Scene& scene) {
     const MusicBook::Book book = MusicBook::Read(scene.GetRuntime().GetAssets());
     const ActivitySceneKit::Stage stage = ActivitySceneKit::Build(scene, {.backdrop = "art/music/music_room.svg",
@@ -221,7 +186,16 @@ void Build(engine::Scene& scene) {
         p.PlayerSounds = stage.voice;
         p.ModeTogglerObj = &toggler;
     });
-    BuildShelf(scene, book, player);
+    std::vector<std::string> ids;
+    for (const MusicBook::Instrument& instrument : book.instruments) ids.push_back(instrument.id);
+    // The drum, the first, is the child's from the start.
+    PlayShelf::Build<MusicInstrumet>(scene, {.shelf = "Instruments", .icon = "art/items/instrument_drum.svg", .group = "Instruments"}, ids,
+                                     player, [&](MusicInstrumet& m, std::size_t i) {
+                                         const MusicBook::Instrument& data = book.instruments[i];
+                                         m.FullItemSound = {.delay = data.songDelay, .clip = engine::AudioClip::Load(data.song)};
+                                         for (const MusicBook::Note& note : data.notes)
+                                             m.NoteItemSounds.push_back({.delay = 0.0f, .clip = engine::AudioClip::Load(note.clip)});
+                                     });
 }
 
 // The instruments' clips are decoded when the room is built (they come from its data); the
