@@ -10,6 +10,7 @@
 #include "game/scenes/home/StartScene.h"
 #include "game/scenes/music/DanceScene.h"
 #include "game/scenes/music/MusicScene.h"
+#include "game/scenes/school/SchoolScene.h"
 
 namespace game {
 
@@ -22,6 +23,8 @@ constexpr std::array SCENES{
     SceneEntry{BrushingScene::NAME, &BrushingScene::Register},
     SceneEntry{MusicScene::NAME, &MusicScene::Register},
     SceneEntry{DanceScene::NAME, &DanceScene::Register},
+    SceneEntry{SchoolScene::RHYME, &SchoolScene::RegisterRhyme},
+    SceneEntry{SchoolScene::ACTING, &SchoolScene::RegisterActing},
 };
 }  // namespace
 

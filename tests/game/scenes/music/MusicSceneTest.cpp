@@ -5,6 +5,7 @@
 #include "engine/audio/AudioTestTools.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "game/scenes/common/PerformedItem.h"
 #include "game/scenes/music/InstrumentKey.h"
 #include "game/scenes/music/MusicBook.h"
 #include "game/scenes/music/MusicRoomFixture.h"
@@ -137,7 +138,10 @@ TEST(MusicRoom, APadSoundsWhenTheFingerComesDown) {
 // of another kind given to the room counts as no instrument.
 TEST(MusicRoom, WithoutAnInstrumentTheSwitchIsOffAndNothingPlays) {
     test::MusicRoom m;
-    m.boy->SetActivity(nullptr);
+    engine::WalletStore::For(m.t.runtime).AddItem("HappyDance");
+    PerformedItem& dance = m.t.Create("Dance").AddComponent<PerformedItem>([](PerformedItem& p) { p.Name = "HappyDance"; });
+    ASSERT_TRUE(dance.IsPurchased());
+    m.boy->SetActivity(&dance);
     NoteToggler* toggler = m.boy->ModeTogglerObj.Get();
     EXPECT_FALSE(toggler->Interactable());
     toggler->Toggle();
