@@ -80,24 +80,29 @@ void AudioSource::RenderOneShots(float* mix, int frames, float gain) {
     shotsLeft_ = shotsRight_ = 0.0f;
     for (OneShot& shot : oneShots_) {
         const AudioClip& clip = *shot.clip;
-        const std::vector<float>& data = clip.Data();
+        const float* data = clip.Data().data();
         const int channels = clip.Channels();
         const int right = channels > 1 ? 1 : 0;
-        const std::int64_t last = clip.Samples() - 1;
+        const double last = static_cast<double>(clip.Samples() - 1);
         const double step = static_cast<double>(clip.Frequency()) / AudioMixer::OUTPUT_FREQUENCY;
         const float g = gain * shot.volume;
-        for (int i = 0; i < frames && shot.cursor < static_cast<double>(last); ++i, shot.cursor += step) {
-            const auto a = static_cast<std::int64_t>(shot.cursor);
-            const float frac = static_cast<float>(shot.cursor - static_cast<double>(a));
-            const std::size_t at = static_cast<std::size_t>(a * channels);
-            const float l = data[at] + (data[at + channels] - data[at]) * frac;
-            const float r = data[at + right] + (data[at + channels + right] - data[at + right]) * frac;
-            mix[2 * i] += l * g;
-            mix[2 * i + 1] += r * g;
-            if (i == frames - 1) {
-                shotsLeft_ += l * g;
-                shotsRight_ += r * g;
-            }
+        // As many frames as the clip has left, so the loop itself needs no end test.
+        const int count = std::min(frames, static_cast<int>(std::ceil((last - shot.cursor) / step)));
+        float l = 0.0f, r = 0.0f;
+        double cursor = shot.cursor;
+        for (int i = 0; i < count; ++i, cursor += step) {
+            const auto a = static_cast<std::int64_t>(cursor);
+            const float frac = static_cast<float>(cursor - static_cast<double>(a));
+            const float* at = data + a * channels;
+            l = (at[0] + (at[channels] - at[0]) * frac) * g;
+            r = (at[right] + (at[channels + right] - at[right]) * frac) * g;
+            mix[2 * i] += l;
+            mix[2 * i + 1] += r;
+        }
+        shot.cursor = count < frames ? last : cursor;
+        if (count == frames) {
+            shotsLeft_ += l;
+            shotsRight_ += r;
         }
     }
     std::erase_if(oneShots_, [](const OneShot& shot) { return shot.cursor >= static_cast<double>(shot.clip->Samples() - 1); });
