@@ -174,7 +174,7 @@ def music_anim():
 
 def dance_happy(n, b):
     return {("Body", "position.y"): beats(n, b, 0, 0.14),
-            (AL, "rotation.z"): beats(n, 2 * b, 150, 120), (AR, "rotation.z"): beats(n, 2 * b, -120, -150, b / 2),
+            (AL, "rotation.z"): beats(n, 2 * b, 128, 100), (AR, "rotation.z"): beats(n, 2 * b, -100, -128, b / 2),
             ("Body/Head", "rotation.z"): beats(n, 2 * b, -6, 6), ("Body/Head/Mouth", "rotation.z"): beats(n, 4 * b, 6, 12),
             ("Body/LegLeft", "rotation.z"): beats(n, 2 * b, 0, 10), ("Body/LegRight", "rotation.z"): beats(n, 2 * b, 0, -10, b)}
 
@@ -247,7 +247,7 @@ def wav_seconds(path):
 def lesson_moves(style, n):
     mouth = talk(n)
     if style == "twinkle":
-        return {("Body/Head/Mouth", "rotation.z"): mouth, (AL, "rotation.z"): beats(n, 1.2, 150, 160), (AR, "rotation.z"): beats(n, 1.2, -160, -150),
+        return {("Body/Head/Mouth", "rotation.z"): mouth, (AL, "rotation.z"): beats(n, 0.6, 100, 125), (AR, "rotation.z"): beats(n, 0.6, -125, -100),
                 ("Body/Head", "rotation.z"): beats(n, 2.4, -5, 5)}
     if style == "humpty":
         fall = n * 0.4
@@ -256,16 +256,16 @@ def lesson_moves(style, n):
                 (AL, "rotation.z"): [(0, 30), (fall, 30), (fall + 0.3, 120), (fall + 2.2, 30), (n, 3)],
                 (AR, "rotation.z"): [(0, -30), (fall, -30), (fall + 0.3, -120), (fall + 2.2, -30), (n, -3)]}
     if style == "clock":
-        return {("Body/Head/Mouth", "rotation.z"): mouth, (AL, "rotation.z"): beats(n, 1.0, 20, 150), (AR, "rotation.z"): beats(n, 1.0, -20, -40),
+        return {("Body/Head/Mouth", "rotation.z"): mouth, (AL, "rotation.z"): beats(n, 1.0, 20, 115), (AR, "rotation.z"): beats(n, 1.0, -20, -40),
                 ("Body/Head", "rotation.z"): beats(n, 1.0, 8, -8), ("Body", "position.y"): beats(n, 1.0, 0, 0.05)}
     if style == "lion":
-        return {("Body/Head/Mouth", "rotation.z"): beats(n - 0.2, 0.8, 4, 20) + [(n, 0)], (AL, "rotation.z"): beats(n, 0.8, 110, 140),
-                (AR, "rotation.z"): beats(n, 0.8, -110, -140), (AL, "scale.y"): 0.7, (AR, "scale.y"): 0.7,
+        return {("Body/Head/Mouth", "rotation.z"): beats(n - 0.2, 0.8, 4, 20) + [(n, 0)], (AL, "rotation.z"): beats(n, 0.8, 55, 78),
+                (AR, "rotation.z"): beats(n, 0.8, -55, -78), (AL, "scale.y"): 0.75, (AR, "scale.y"): 0.75,
                 ("Body/Head/Brows", "position.y"): 1.0, ("Body", "position.y"): beats(n, 0.8, 0, -0.06)}
     if style == "robot":
         return {("Body/Head/Mouth", "rotation.z"): mouth, **{k: v for k, v in dance_robot(n, 0.5).items()}}
     # hero: a fist to the sky, rising up, then landing
-    return {("Body/Head/Mouth", "rotation.z"): mouth, (AL, "rotation.z"): [(0, 3), (0.4, 170), (n - 0.5, 170), (n, 3)],
+    return {("Body/Head/Mouth", "rotation.z"): mouth, (AL, "rotation.z"): [(0, 3), (0.4, 122), (n - 0.5, 122), (n, 3)],
             (AR, "rotation.z"): [(0, -3), (0.4, -30), (n - 0.5, -30), (n, -3)],
             ("Body", "position.y"): [(0, 0), (0.3, -0.1), (0.8, 0.35), (n - 0.6, 0.35), (n - 0.2, 0), (n, 0)],
             ("Body/Head/Brows", "position.y"): 1.12}
