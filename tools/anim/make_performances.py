@@ -17,7 +17,6 @@ import json
 import os
 import subprocess
 import sys
-import wave
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.normpath(os.path.join(HERE, "..", ".."))
@@ -239,9 +238,8 @@ def dance_anim():
 
 # ---------------------------------------------------------------- classrooms
 
-def wav_seconds(path):
-    with wave.open(path, "rb") as w:
-        return w.getnframes() / w.getframerate()
+def seconds(path):
+    return float(subprocess.run(["soxi", "-D", path], capture_output=True, text=True, check=True).stdout)
 
 
 def lesson_moves(style, n):
@@ -275,7 +273,7 @@ def school_anim():
     performances = {}
     for school in LESSONS.values():
         for lesson in school:
-            longest = max(wav_seconds(os.path.join(ASSETS, "sounds", "school", f"{lesson['id']}_{lang}.wav")) for lang in LANGUAGES)
+            longest = max(seconds(os.path.join(ASSETS, "sounds", "school", f"{lesson['id']}_{lang}.flac")) for lang in LANGUAGES)
             n = round(longest + 0.8, 2)
             performances[lesson["id"]] = (n, lesson_moves(lesson["moves"], n))
     return performance_anim("anim/boy_school.json", "Bimbly in the classrooms", performances)

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Makes the classrooms' lessons in the boy's voice, one clip per lesson and language
-(assets/sounds/school/<id>_<language>.wav): the rhyme school says old public-domain nursery
+(assets/sounds/school/<id>_<language>.flac): the rhyme school says old public-domain nursery
 rhymes (Twinkle Twinkle Little Star, Humpty Dumpty, Hickory Dickory Dock; the Spanish words
 are our own translations), the acting school plays little scenes of our own.
 
@@ -10,10 +10,11 @@ espeak-ng speaks, sox raises the pitch; the robot gets a metal ring and the lion
 """
 import math
 import os
+import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_sounds import RATE, TAU, bandpass, env_adsr, kid, lowpass, mix, noise, save_clip, silence, times  # noqa: E402
+from make_sounds import RATE, SOUNDS, TAU, bandpass, env_adsr, kid, lowpass, mix, noise, save_clip, silence, times  # noqa: E402
 
 LANGUAGES = {"en": "en+f4", "es": "es+f4"}
 
@@ -78,7 +79,11 @@ def main():
     for school in LESSONS.values():
         for entry in school:
             for language in LANGUAGES:
-                save_clip(f"school/{entry['id']}_{language}.wav", lesson(entry, language), 0.004, 0.05)
+                wav = os.path.join(SOUNDS, "school", f"{entry['id']}_{language}.wav")
+                save_clip(os.path.relpath(wav, SOUNDS), lesson(entry, language), 0.004, 0.05)
+                # FLAC: the words take half the room, and are decoded whole at load all the same.
+                subprocess.run(["sox", wav, "-C", "8", wav[:-4] + ".flac"], check=True)
+                os.remove(wav)
 
 
 if __name__ == "__main__":

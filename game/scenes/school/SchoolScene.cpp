@@ -40,7 +40,7 @@ struct Classroom {
     const char* backdrop;
     glm::vec4 background, top, bottom;
     /// The lessons' ids, in shelf order: their animations and their voiced clips
-    /// ("sounds/school/<id>_<language>.wav").
+    /// ("sounds/school/<id>_<language>.flac").
     std::vector<std::string> lessons;
     const char* icon;
 };
@@ -70,8 +70,8 @@ const Classroom& Acting() {
 /// The lesson in the language of the texts, else in English.
 std::string LessonSound(const engine::Assets& assets, const std::string& id) {
     const engine::Localization* texts = engine::Localization::Find();
-    const std::string spoken = "sounds/school/" + id + "_" + (texts ? texts->Language() : "en") + ".wav";
-    return assets.Exists(spoken) ? spoken : "sounds/school/" + id + "_en.wav";
+    const std::string spoken = "sounds/school/" + id + "_" + (texts ? texts->Language() : "en") + ".flac";
+    return assets.Exists(spoken) ? spoken : "sounds/school/" + id + "_en.flac";
 }
 
 engine::SpriteRenderer& Picture(engine::GameObject& object, const std::string& sprite, glm::vec2 size, int order) {
