@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
+#include "TempDir.h"
 #include "engine/audio/AudioTestTools.h"
+#include "engine/core/Assets.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "game/scenes/common/PerformedItem.h"
@@ -227,6 +231,48 @@ TEST(MusicAssets, NoteNamesReadAsTheirFrequencies) {
         SCOPED_TRACE(row.name);
         EXPECT_NEAR(MusicBook::NoteHz(row.name), row.hz, 0.01);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The room's data: an entry without an id, an instrument without a song and anything that is
+// no entry are dropped, the rest kept as written; a missing or broken file is an empty book.
+TEST(MusicAssets, TheBookKeepsWhatIsWholeAndDropsTheRest) {
+    const test::TempDir dir("music-book");
+    std::filesystem::create_directories(dir / "music");
+    const engine::Assets assets(dir.Path());
+    struct Row {
+        const char* name;
+        const char* text;
+        std::size_t instruments, dances;
+    };
+    const Row rows[] = {
+        {"mixed",
+         R"({"instruments": [{"id": "Bell", "panel": "pads", "song": {"clip": "s.wav", "delay": 0.5}, "notes": [{"note": "C4", "clip": "c.wav"}, 7]},
+                              {"panel": "keys", "song": {"clip": "s.wav"}}, {"id": "Mute"}, "drum"],
+             "dances": [{"id": "Hop", "tune": "t.flac"}, {"tune": "x.flac"}, 3]})",
+         1, 1},
+        {"not json", "{\"instruments\": [", 0, 0},
+        {"not an object", "[1, 2]", 0, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::ofstream(dir / MusicBook::PATH) << row.text;
+        const MusicBook::Book book = MusicBook::Read(assets);
+        ASSERT_EQ(book.instruments.size(), row.instruments);
+        EXPECT_EQ(book.dances.size(), row.dances);
+        if (row.instruments == 0) continue;
+        const MusicBook::Instrument& bell = book.instruments.front();
+        EXPECT_EQ(bell.id, "Bell");
+        EXPECT_EQ(bell.songDelay, 0.5f);
+        ASSERT_EQ(bell.notes.size(), 1u) << "the note that is no entry is dropped";
+        EXPECT_EQ(bell.notes.front().note, "C4");
+        EXPECT_EQ(book.dances.front().tune, "t.flac");
+    }
+    std::filesystem::remove(dir / MusicBook::PATH);
+    EXPECT_TRUE(MusicBook::Read(assets).instruments.empty());
 }
 
 }  // namespace
