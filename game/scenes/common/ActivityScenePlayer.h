@@ -59,6 +59,13 @@ protected:
         touchUp_ = {};
     }
 
+    /// For rooms that play music of their own (songs, dance tunes): the general music goes
+    /// silent instead of mixing under it, and the next scene's start gives it its volume back.
+    /// (Not paused: a pause is the child's mute button, which must stay as the child left it.)
+    void HoldBGM() {
+        if (IMusic* music = this->GetRuntime().template Get<IMusic>()) music->PlayBGM(0.0f);
+    }
+
     /// Aims his eyes at the touch point.
     void LookAt(glm::vec3 screenPosition) {
         if (engine::Animator* animator = this->PlayerAnimator.Get())

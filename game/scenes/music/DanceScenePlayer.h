@@ -6,4 +6,8 @@
 class DanceScenePlayer : public PerformingScenePlayer<DanceScenePlayer> {
 public:
     DanceScenePlayer() { Initialize(this); }
+
+protected:
+    /// The dances bring their own tunes.
+    void PlayBGM() override { HoldBGM(); }
 };

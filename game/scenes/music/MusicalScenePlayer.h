@@ -51,6 +51,8 @@ protected:
     void OnStart() override;
     void OnUpdate() override;
     void OnDestroy() override;
+    /// His songs are the room's music.
+    void PlayBGM() override { HoldBGM(); }
 
 private:
     /// On the showcase's opening: the switch on exactly when the instrument is owned, at 0.

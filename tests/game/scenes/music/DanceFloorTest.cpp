@@ -11,6 +11,10 @@
 #include "game/scenes/home/StartScene.h"
 #include "game/scenes/music/DanceScene.h"
 #include "game/scenes/music/DanceScenePlayer.h"
+#include "game/scenes/music/MusicScene.h"
+#include "game/scenes/school/SchoolScene.h"
+#include "game/character/BGMAudioPlayer.h"
+#include "engine/audio/AudioSource.h"
 
 namespace {
 
@@ -116,6 +120,38 @@ TEST(DanceFloor, LeavingAfterTwoDancesCostsEnergy) {
     d.t.runtime.GetScenes().LoadScene(StartScene::NAME);
     d.Step(3);
     EXPECT_NEAR(EnergyProgress::Instance()->GetVal(), before - 0.2f, 1e-4f);
+}
+
+}  // namespace
+
+namespace {
+
+engine::AudioSource* GeneralMusic(test::TestRuntime& t) {
+    for (const auto& o : t.runtime.GetScenes().PersistentScene().Objects())
+        if (auto* bgm = o->GetComponentInChildren<BGMAudioPlayer>(true)) return bgm->Host().GetComponent<engine::AudioSource>();
+    return nullptr;
+}
+
+// The general music is silent in the rooms that play their own (the music room, the dance floor)
+// and comes back in the next room; the classrooms keep it under their words.
+TEST(RoomsWithTheirOwnMusic, SilenceTheGeneralMusicUntilTheNextRoom) {
+    DanceFloor d;
+    auto& scenes = d.t.runtime.GetScenes();
+    MusicScene::Register(scenes);
+    SchoolScene::RegisterRhyme(scenes);
+    struct Row {
+        const char* scene;
+        bool music;
+    };
+    for (const Row row : {Row{SchoolScene::RHYME, true}, Row{MusicScene::NAME, false}, Row{SchoolScene::RHYME, true},
+                          Row{DanceScene::NAME, false}, Row{SchoolScene::RHYME, true}}) {
+        SCOPED_TRACE(row.scene);
+        scenes.LoadScene(row.scene);
+        d.Step(3);
+        engine::AudioSource* music = GeneralMusic(d.t);
+        ASSERT_NE(music, nullptr);
+        EXPECT_EQ(music->IsPlaying() && music->Volume() > 0.0f && !music->Mute(), row.music);
+    }
 }
 
 }  // namespace
