@@ -63,7 +63,7 @@ struct KeyStyle {
 KeyStyle StyleOf(const std::string& panel) {
     if (panel == "pads") return {{150.0f, 150.0f}, 75.0f, 0.0f};
     if (panel == "bars") return {{96.0f, 170.0f}, 14.0f, 0.05f};
-    if (panel == "strings") return {{110.0f, 170.0f}, 12.0f, 0.0f};
+    if (panel == "strings") return {{150.0f, 170.0f}, 12.0f, 0.0f};
     if (panel == "valves") return {{136.0f, 136.0f}, 68.0f, 0.0f};
     return {{108.0f, 170.0f}, 10.0f, 0.0f};
 }
@@ -113,7 +113,9 @@ void BuildHeldInstruments(const BimblyFigure::Parts& boy, const MusicBook::Book&
 void BuildKeys(engine::GameObject& panel, const MusicBook::Instrument& instrument) {
     const KeyStyle style = StyleOf(instrument.panel);
     const std::size_t count = instrument.notes.size();
-    const float gap = instrument.panel == "pads" || instrument.panel == "valves" ? 40.0f : 10.0f;
+    // Round keys stand apart; a string's touch area meets the next one's, so no tap between
+    // two strings is lost.
+    const float gap = instrument.panel == "pads" || instrument.panel == "valves" ? 40.0f : instrument.panel == "strings" ? 0.0f : 10.0f;
     const float step = style.size.x + gap;
     const float first = -0.5f * step * static_cast<float>(count > 0 ? count - 1 : 0);
     for (std::size_t i = 0; i < count; ++i) {

@@ -138,6 +138,23 @@ TEST(MusicRoom, APadSoundsWhenTheFingerComesDown) {
     EXPECT_EQ(m.Anim().CurrentStateName(), "Drum");
 }
 
+// The guitar's strings are thin, but their touch areas meet: a finger between two strings
+// still plucks one.
+TEST(MusicRoom, NoTapBetweenTwoStringsIsLost) {
+    test::MusicRoom m;
+    engine::RectTransform* panel = PlayInstrument::Instance()->GetInstrument("Guitar");
+    ASSERT_NE(panel, nullptr);
+    panel->Host().SetActive(true);
+    m.Step();
+    const std::vector<InstrumentKey*> strings = panel->Host().GetComponentsInChildren<InstrumentKey>(true);
+    ASSERT_EQ(strings.size(), 6u);
+    for (std::size_t i = 1; i < strings.size(); ++i) {
+        const engine::Rect left = strings[i - 1]->Host().GetComponent<engine::RectTransform>()->ScreenRect();
+        const engine::Rect right = strings[i]->Host().GetComponent<engine::RectTransform>()->ScreenRect();
+        EXPECT_GE(left.max.x + 0.5f, right.min.x) << "a gap after string " << i - 1;
+    }
+}
+
 // With no instrument shown the switch is off and nothing plays, whatever is pressed; an item
 // of another kind given to the room counts as no instrument.
 TEST(MusicRoom, WithoutAnInstrumentTheSwitchIsOffAndNothingPlays) {
