@@ -59,11 +59,11 @@ protected:
         touchUp_ = {};
     }
 
-    /// For rooms that play music of their own (songs, dance tunes): the general music goes
-    /// silent instead of mixing under it, and the next scene's start gives it its volume back.
-    /// (Not paused: a pause is the child's mute button, which must stay as the child left it.)
+    /// For rooms that play music of their own (songs, dance tunes): the general music is held
+    /// instead of mixing under them (and costs the mixer nothing), and the next scene's start
+    /// plays it again. Not muted: the mute is the child's button, left as the child set it.
     void HoldBGM() {
-        if (IMusic* music = this->GetRuntime().template Get<IMusic>()) music->PlayBGM(0.0f);
+        if (IMusic* music = this->GetRuntime().template Get<IMusic>()) music->SetPause(true);
     }
 
     /// Aims his eyes at the touch point.
