@@ -69,8 +69,55 @@ void AudioSource::PlayDelayed(double seconds) {
     if (playing_) delayFrames_ = std::max<std::int64_t>(0, std::llround(seconds * AudioMixer::OUTPUT_FREQUENCY));
 }
 
+void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale) {
+    // Only decoded clips: a one-shot is a short sound, and reading a file here would block the mixer.
+    if (!clip || clip->Streamed() || clip->Samples() == 0) return;
+    if (oneShots_.size() >= MAX_ONE_SHOTS) oneShots_.erase(oneShots_.begin());
+    oneShots_.push_back({std::move(clip), 0.0, std::clamp(volumeScale, 0.0f, 1.0f)});
+}
+
+void AudioSource::RenderOneShots(float* mix, int frames, float gain) {
+    shotsLeft_ = shotsRight_ = 0.0f;
+    for (OneShot& shot : oneShots_) {
+        const AudioClip& clip = *shot.clip;
+        const float* data = clip.Data().data();
+        const int channels = clip.Channels();
+        const int right = channels > 1 ? 1 : 0;
+        const double last = static_cast<double>(clip.Samples() - 1);
+        const double step = static_cast<double>(clip.Frequency()) / AudioMixer::OUTPUT_FREQUENCY;
+        const float g = gain * shot.volume;
+        // As many frames as the clip has left, so the loop itself needs no end test.
+        const int count = std::min(frames, static_cast<int>(std::ceil((last - shot.cursor) / step)));
+        float l = 0.0f, r = 0.0f;
+        double cursor = shot.cursor;
+        for (int i = 0; i < count; ++i, cursor += step) {
+            const auto a = static_cast<std::int64_t>(cursor);
+            const float frac = static_cast<float>(cursor - static_cast<double>(a));
+            const float* at = data + a * channels;
+            l = (at[0] + (at[channels] - at[0]) * frac) * g;
+            r = (at[right] + (at[channels + right] - at[right]) * frac) * g;
+            mix[2 * i] += l;
+            mix[2 * i + 1] += r;
+        }
+        shot.cursor = count < frames ? last : cursor;
+        if (count == frames) {
+            shotsLeft_ += l;
+            shotsRight_ += r;
+        }
+    }
+    std::erase_if(oneShots_, [](const OneShot& shot) { return shot.cursor >= static_cast<double>(shot.clip->Samples() - 1); });
+}
+
 void AudioSource::Stop() {
     StartTail();
+    if (!oneShots_.empty() && !paused_) {
+        // The one-shots ramp down with the clip instead of cutting off.
+        tailLeft_ += shotsLeft_;
+        tailRight_ += shotsRight_;
+        tailFrames_ = TAIL_FRAMES;
+    }
+    oneShots_.clear();
+    shotsLeft_ = shotsRight_ = 0.0f;
     playing_ = false;
     paused_ = false;
     delayFrames_ = 0;
@@ -78,7 +125,7 @@ void AudioSource::Stop() {
 }
 
 void AudioSource::Pause() {
-    if (playing_) paused_ = true;
+    if (playing_ || !oneShots_.empty()) paused_ = true;
 }
 
 void AudioSource::UnPause() { paused_ = false; }
@@ -151,6 +198,7 @@ void AudioSource::RenderTail(float* mix, int frames) {
 
 void AudioSource::Render(float* mix, int frames, const MixerGroup* group) {
     RenderTail(mix, frames);
+    if (!paused_ && !oneShots_.empty()) RenderOneShots(mix, frames, mute_ ? 0.0f : volume_ * (group ? group->volume : 1.0f));
     if (!playing_ || paused_ || !clip_) return;
     if (!ReadyToRead()) {
         Stop();

@@ -4,6 +4,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/Spectrum.h"
@@ -31,7 +32,13 @@ public:
     void Play();
     /// Like Play after this many seconds of output; 0 plays at once.
     void PlayDelayed(double seconds);
-    /// Stops and rewinds to the start.
+    /// Plays `clip` once from its start at `volumeScale` of the source's volume, over whatever
+    /// the source plays, leaving its own clip alone (a key of an instrument over its song).
+    /// Stop ends it too. Played at the clip's rate, without the group's pitch effect.
+    void PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale = 1.0f);
+    /// One-shots still sounding.
+    int OneShotsPlaying() const { return static_cast<int>(oneShots_.size()); }
+    /// Stops (one-shots too) and rewinds to the start.
     void Stop();
     /// Holds the play position; IsPlaying reads false until UnPause.
     void Pause();
@@ -88,7 +95,20 @@ private:
     void StartTail();
     void RenderTail(float* mix, int frames);
 
+    /// Adds the one-shots into `mix`; a finished one is dropped.
+    void RenderOneShots(float* mix, int frames, float gain);
+
     static constexpr int TAIL_FRAMES = 240;  // 5 ms at the mixer's 48 kHz
+    /// More at once than small fingers make; the oldest gives way to a new one.
+    static constexpr std::size_t MAX_ONE_SHOTS = 16;
+
+    struct OneShot {
+        std::shared_ptr<AudioClip> clip;
+        double cursor = 0.0;  // clip frames
+        float volume = 1.0f;
+    };
+    std::vector<OneShot> oneShots_;
+    float shotsLeft_ = 0.0f, shotsRight_ = 0.0f;  // what the one-shots added to the last rendered frame
 
     static constexpr std::size_t HISTORY = 16384;  // a power of two
 

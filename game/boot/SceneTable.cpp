@@ -12,7 +12,10 @@
 #include "game/scenes/brushing/BrushingScene.h"
 #include "game/scenes/eating/EatingScene.h"
 #include "game/scenes/home/StartScene.h"
+#include "game/scenes/music/DanceScene.h"
+#include "game/scenes/music/MusicScene.h"
 #include "game/scenes/photo/PhotoScene.h"
+#include "game/scenes/school/SchoolScene.h"
 
 namespace game {
 
@@ -31,6 +34,10 @@ constexpr std::array SCENES{
     SceneEntry{EatingScene::SNACKS, &EatingScene::RegisterSnacks},
     SceneEntry{EatingScene::DINNER, &EatingScene::RegisterDinner},
     SceneEntry{PhotoScene::NAME, &PhotoScene::Register},
+    SceneEntry{MusicScene::NAME, &MusicScene::Register},
+    SceneEntry{DanceScene::NAME, &DanceScene::Register},
+    SceneEntry{SchoolScene::RHYME, &SchoolScene::RegisterRhyme},
+    SceneEntry{SchoolScene::ACTING, &SchoolScene::RegisterActing},
 };
 }  // namespace
 

@@ -20,7 +20,7 @@ public:
     void PlayBGM(float volume) override { PlayBGM(BGM, volume); }
     using BaseAudioPlayer::IsPaused;
     void IsPaused(bool paused) override { BaseAudioPlayer::IsPaused(paused); }
-    void SetPause(bool paused);
+    void SetPause(bool paused) override;
     /// The music emitter (made on first use).
     engine::AudioSource& Emitter();
 

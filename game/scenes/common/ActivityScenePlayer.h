@@ -59,6 +59,13 @@ protected:
         touchUp_ = {};
     }
 
+    /// For rooms that play music of their own (songs, dance tunes): the general music is held
+    /// instead of mixing under them (and costs the mixer nothing), and the next scene's start
+    /// plays it again. Not muted: the mute is the child's button, left as the child set it.
+    void HoldBGM() {
+        if (IMusic* music = this->GetRuntime().template Get<IMusic>()) music->SetPause(true);
+    }
+
     /// Aims his eyes at the touch point.
     void LookAt(glm::vec3 screenPosition) {
         if (engine::Animator* animator = this->PlayerAnimator.Get())

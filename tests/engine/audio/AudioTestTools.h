@@ -29,10 +29,11 @@ inline std::vector<float> Voice(float f0, float amplitude, int frequency, int fr
 }
 
 /// Fundamental frequency by autocorrelation: the median over voiced 40 ms windows of the lag
-/// with the strongest normalised correlation between 70 and 700 Hz. 0 when nothing is voiced.
-inline double EstimateF0(const std::vector<float>& x, int frequency) {
+/// with the strongest normalised correlation between `lowHz` and `highHz` (70 and 700 by
+/// default). 0 when nothing is voiced.
+inline double EstimateF0(const std::vector<float>& x, int frequency, int lowHz = 70, int highHz = 700) {
     const int window = frequency * 40 / 1000;
-    const int minLag = frequency / 700, maxLag = frequency / 70;
+    const int minLag = frequency / highHz, maxLag = frequency / lowHz;
     std::vector<double> found;
     for (std::size_t start = 0; start + static_cast<std::size_t>(window + maxLag) < x.size();
          start += static_cast<std::size_t>(window / 2)) {
