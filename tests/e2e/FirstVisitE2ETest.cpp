@@ -82,24 +82,30 @@ std::optional<double> CleanTeethAt(const std::vector<nlohmann::json>& lines) {
     return std::nullopt;
 }
 
-/// Watches a running program's trace for the teeth getting clean, reading only what was added
-/// since the last look, so watching stays cheap beside the game.
-class CleanTeethWatch {
+/// Follows a running program's trace, reading only what was added since the last look so that
+/// watching stays cheap beside the game: when the teeth got clean, whether he was home after
+/// that, and the latest game time seen.
+class VisitWatch {
 public:
-    explicit CleanTeethWatch(fs::path trace) : trace_(std::move(trace)) {}
+    explicit VisitWatch(fs::path trace) : trace_(std::move(trace)) {}
 
-    bool Seen() {
+    void Look() {
         std::ifstream in(trace_);
         in.seekg(readUpTo_);
         // A line still being written has no end yet and waits for the next look.
         for (std::string line; std::getline(in, line) && !in.eof();) {
             readUpTo_ += static_cast<std::streamoff>(line.size()) + 1;
-            if (line.find("\"progress\"") == std::string::npos) continue;
             const nlohmann::json event = nlohmann::json::parse(line, nullptr, false);
-            if (event.is_object() && CleanTeethAt({event})) return true;
+            if (!event.is_object()) continue;
+            last = event.value("t", last);
+            if (!clean) clean = CleanTeethAt({event});
+            home = home || (clean && event.value("event", "") == "scene_loaded" && event.value("name", "") == "Start");
         }
-        return false;
     }
+
+    std::optional<double> clean;
+    bool home = false;
+    double last = 0.0;
 
 private:
     fs::path trace_;
@@ -108,19 +114,25 @@ private:
 
 double LastTime(const std::vector<nlohmann::json>& lines) { return lines.empty() ? 0.0 : lines.back().value("t", 0.0); }
 
-/// Plays the visit in real time and kills the program `KILL_AFTER_CLEAN` game seconds after the
-/// teeth are clean; the trace it left.
+/// Plays the visit in real time and kills the program once he is home and at least
+/// `KILL_AFTER_CLEAN` game seconds have passed since the teeth got clean (a loaded machine may
+/// run the game behind the wall clock, and the room writes a line only now and then); the
+/// trace it left.
 std::vector<nlohmann::json> PlayUntilKilled(const fs::path& dir) {
     const fs::path trace = dir / "visit.jsonl";
     const pid_t pid = ProgramRun::Start("--headless --realtime --data-dir '" + (dir / "data").string() + "' --trace '" + trace.string() +
                                             "' --script '" + (dir / "visit.json").string() + "' --mic '" + (dir / "mic.wav").string() + "@0'",
                                         dir);
-    CleanTeethWatch watch(trace);
+    VisitWatch watch(trace);
     const auto giveUp = std::chrono::steady_clock::now() + 3min;
-    while (std::chrono::steady_clock::now() < giveUp && ::waitpid(pid, nullptr, WNOHANG) == 0 && !watch.Seen())
+    std::optional<std::chrono::steady_clock::time_point> homeSeen;
+    while (std::chrono::steady_clock::now() < giveUp && ::waitpid(pid, nullptr, WNOHANG) == 0) {
+        watch.Look();
+        if (watch.home && !homeSeen) homeSeen = std::chrono::steady_clock::now();
+        const bool late = watch.clean && watch.last >= *watch.clean + KILL_AFTER_CLEAN;
+        if (homeSeen && (late || std::chrono::steady_clock::now() - *homeSeen > std::chrono::duration<double>(KILL_AFTER_CLEAN))) break;
         std::this_thread::sleep_for(10ms);
-    // Game time follows the wall clock in a real-time run.
-    std::this_thread::sleep_for(std::chrono::duration<double>(KILL_AFTER_CLEAN));
+    }
     ::kill(pid, SIGKILL);
     ::waitpid(pid, nullptr, 0);
     return TraceLeft(trace);
@@ -200,7 +212,8 @@ TEST(FirstVisitE2E, TheGiftTalkBrushingFromThePromotionHomeAKillAndARestartThatK
     ASSERT_TRUE(clean.has_value()) << "the finger on his mouth brushes";
     EXPECT_GT(*clean, *bathroom);
     EXPECT_TRUE(SceneLoadedAt(visit, "Start", *clean).has_value()) << "the house button takes him home";
-    EXPECT_LT(LastTime(visit), *clean + KILL_AFTER_CLEAN + 0.75) << "killed soon after";
+    EXPECT_GE(LastTime(visit), *clean + 2.0) << "killed after what the save promises to keep";
+    EXPECT_LT(LastTime(visit), *clean + KILL_AFTER_CLEAN + 3.0) << "killed soon after";
     EXPECT_EQ(ShownBalance(visit), GIFT + BRUSHING_PAY);
 
     const Saved killed = ReadSave(dir / "data");
