@@ -169,7 +169,7 @@ TEST(BathVisitE2E, TheGiftSoapAllOverEachTemperatureCleanAndHome) {
 TEST(BathVisitE2E, TheSameBathInAWindowReachesTheSameEnd) {
     if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run: install xvfb and xauth to run the window";
     const test::TempDir dir("e2e-bath-window");
-    const auto lines = PlayTheBath("SDL_AUDIODRIVER=dummy xvfb-run -a", "--offline", dir);
+    const auto lines = PlayTheBath(ProgramRun::IN_A_WINDOW, std::string("--offline ") + ProgramRun::WINDOW_SIZE, dir);
     EXPECT_EQ(BathScenes(lines), (std::vector<std::string>{"Boot", "Splash", "Start", "Bathroom", "Start"}));
     const auto bath = BathValues(lines, "Bathroom");
     ASSERT_FALSE(bath.empty());

@@ -163,7 +163,7 @@ TEST(MealVisitE2E, TheSameVisitInAWindowReachesTheSameEnd) {
     if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run: install xvfb and xauth to run the window";
     const test::TempDir dir("e2e-meal-window");
     const auto headless = PlayVisit("", "--headless", dir / "headless");
-    const auto window = PlayVisit("SDL_AUDIODRIVER=dummy xvfb-run -a", "", dir / "window");
+    const auto window = PlayVisit(ProgramRun::IN_A_WINDOW, ProgramRun::WINDOW_SIZE, dir / "window");
     const auto summary = [](const std::vector<nlohmann::json>& lines) {
         std::vector<std::string> out = Scenes(lines);
         for (const auto& e : ProgramRun::Events(lines, "analytics"))

@@ -170,7 +170,7 @@ TEST(MiniGamesE2E, AVisitInAWindowEndsAsItDoesHeadless) {
     Tap(script, 12.0, HOME);
     const int frames = 14 * 60;
     const GamesRun headless = Play("", "--headless --offline", script, frames, dir / "headless");
-    const GamesRun window = Play("SDL_AUDIODRIVER=dummy xvfb-run -a", "--offline", script, frames, dir / "window");
+    const GamesRun window = Play(ProgramRun::IN_A_WINDOW, std::string("--offline ") + ProgramRun::WINDOW_SIZE, script, frames, dir / "window");
     EXPECT_EQ(Scenes(headless.trace), (std::vector<std::string>{"Start", "StopTheLock", "StopTheLock", "Start"}));
     EXPECT_EQ(Ends(headless.trace), (std::vector<int>{0, 0}));
     EXPECT_EQ(Scenes(window.trace), Scenes(headless.trace));

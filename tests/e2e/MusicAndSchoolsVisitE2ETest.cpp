@@ -175,7 +175,7 @@ TEST(MusicAndSchoolsVisitE2E, InAWindowTheVisitReachesTheSameEnd) {
     if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run: install xvfb and xauth to run the window";
     const test::TempDir dir("e2e-music-window");
     const auto headless = ProgramRun::ReadTrace(music_e2e::RunVisit("", "--headless", dir / "headless"));
-    const auto window = ProgramRun::ReadTrace(music_e2e::RunVisit("SDL_AUDIODRIVER=dummy xvfb-run -a", "", dir / "window"));
+    const auto window = ProgramRun::ReadTrace(music_e2e::RunVisit(ProgramRun::IN_A_WINDOW, ProgramRun::WINDOW_SIZE, dir / "window"));
     EXPECT_EQ(music_e2e::Scenes(window), music_e2e::Scenes(headless));
     for (const char* activity : {"MusicSchool", "Dance", "RhymeSchool", "ActingSchool"})
         EXPECT_EQ(music_e2e::LastProgress(window, activity), music_e2e::LastProgress(headless, activity)) << activity;

@@ -17,6 +17,13 @@ namespace e2e {
 
 /// Runs the real `bimbly` program and reads back what it left behind.
 struct ProgramRun {
+    /// Put before the program, runs it in a real window on a virtual X server, its sound going to
+    /// a device that only keeps time.
+    static constexpr const char* IN_A_WINDOW = "SDL_AUDIODRIVER=dummy xvfb-run -a";
+    /// The window's size for such runs: what they check does not depend on it (taps are fractions
+    /// of the screen), and the window's drawing costs by the pixel.
+    static constexpr const char* WINDOW_SIZE = "--size 640x360";
+
     /// Exit code of `bimbly <args>`; output goes to `log` in `dir`.
     /// Photos a run saves go to `dir`/Pictures, never to the user's own folder.
     static std::string PicturesIn(const std::filesystem::path& dir) { return "XDG_PICTURES_DIR='" + (dir / "Pictures").string() + "' "; }

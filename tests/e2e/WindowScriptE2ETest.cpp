@@ -64,7 +64,7 @@ TEST(WindowScriptE2E, AScriptInAWindowReachesTheSameEndAsHeadless) {
     const test::TempDir dir("e2e-window-script");
     const auto headless = Path(RunScript("", "--headless", dir / "headless"));
     // No sound card is needed: the window plays into a device that only keeps time.
-    const auto window = Path(RunScript("SDL_AUDIODRIVER=dummy xvfb-run -a", "", dir / "window"));
+    const auto window = Path(RunScript(ProgramRun::IN_A_WINDOW, ProgramRun::WINDOW_SIZE, dir / "window"));
 
     std::vector<std::string> scenes;
     for (const std::string& step : headless)
