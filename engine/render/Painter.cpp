@@ -212,6 +212,26 @@ void Painter::DrawQuad(Texture& texture, const Vertex2D (&c)[4]) {
     SDL_RenderCopyExF(renderer_, sdl, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
+bool Painter::DrawSolidQuad(std::uint32_t argb, const Vertex2D (&c)[4]) {
+    if (!renderer_) return false;
+    const glm::vec2 eu = c[3].position - c[0].position, ev = c[1].position - c[0].position;
+    const float w = glm::length(eu), h = glm::length(ev);
+    const SDL_Color tint = ToSdl(c[0].color);
+    constexpr float slant = 1e-4f;
+    if (w < 1e-3f || h < 1e-3f || tint.a != 255 || std::abs(eu.y) > slant * w || std::abs(ev.x) > slant * h || eu.x < 0.0f || ev.y < 0.0f)
+        return false;
+    for (const Vertex2D& v : c)
+        if (v.color != c[0].color) return false;
+    // Placed as DrawQuad places an upright copy (its centre and size, cut towards zero), coloured
+    // as the renderer's colour modulation colours an opaque picture.
+    const glm::vec2 centre = (c[0].position + c[2].position) * 0.5f;
+    const SDL_Rect to{static_cast<int>(centre.x - w * 0.5f), static_cast<int>(static_cast<float>(screen_.y) - centre.y - h * 0.5f),
+                      static_cast<int>(w), static_cast<int>(h)};
+    const auto channel = [](std::uint32_t picture, Uint8 mod) { return static_cast<float>(picture * mod / 255u) / 255.0f; };
+    FillRect(to, {channel((argb >> 16) & 0xFF, tint.r), channel((argb >> 8) & 0xFF, tint.g), channel(argb & 0xFF, tint.b), 1.0f});
+    return true;
+}
+
 bool Painter::BlendUpright(const Texture& texture, SDL_Texture* sdl, const SDL_Rect& src, const SDL_Rect& to, const SDL_Color& tint) {
     if (!softwareTarget_) return false;
     SDL_BlendMode mode;

@@ -48,6 +48,10 @@ public:
     /// bottom-right (uvs in the vertices). Rectangles (turned or not) go through the renderer's
     /// copy, which is faster and exact for large pictures in the software renderer.
     void DrawQuad(Texture& texture, const Vertex2D (&corners)[4]);
+    /// A quad as DrawQuad takes it, of a picture whose every pixel is the opaque colour `argb`
+    /// (32-bit ARGB): filled where it is upright and its tint opaque, with the pixels DrawQuad's
+    /// copy would give. False, with nothing drawn, otherwise.
+    bool DrawSolidQuad(std::uint32_t argb, const Vertex2D (&corners)[4]);
     /// A textured rectangle; uv (0,0) is the top-left of the picture.
     void DrawImage(Texture& texture, const glm::mat3& transform, const Rect& rect, glm::vec4 color,
                    Rect uv = {{0.0f, 0.0f}, {1.0f, 1.0f}});

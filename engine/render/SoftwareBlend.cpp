@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 namespace engine {
 
@@ -54,6 +55,9 @@ inline Lanes BlendCopyStep(Lanes s, Lanes d, Lanes tintEven, Lanes tintOdd) {
     return outEven | (outOdd << 8);
 }
 
+/// BlendCopyStep for four opaque pixels and an opaque tint: the tinted colour covers the target.
+inline Lanes TintedOpaqueStep(Lanes s, Lanes tintEven, Lanes tintOdd) { return Share(s & 0x00FF, tintEven) | (Share(s >> 8, tintOdd) << 8); }
+
 /// The renderer's untinted copy works otherwise: clear pixels leave the target alone, opaque ones
 /// replace it, and the others weigh both sides by 256ths.
 inline Lanes UntintedCopyStep(Lanes s, Lanes d) {
@@ -96,8 +100,10 @@ bool BlendFillRect(SDL_Surface& surface, const SDL_Rect& rect, const SDL_Color& 
 
 namespace {
 
-template <class Step>
-void BlendCopyRows(SDL_Surface& surface, const SDL_Rect& area, const std::uint32_t* from, int stride, Step step) {
+/// `step` blends four pixels over four; `opaqueStep`, when given, the same for four opaque pixels
+/// that cover the target, without reading it.
+template <class Step, class OpaqueStep = std::nullptr_t>
+void BlendCopyRows(SDL_Surface& surface, const SDL_Rect& area, const std::uint32_t* from, int stride, Step step, OpaqueStep opaqueStep = nullptr) {
     for (int y = 0; y < area.h; ++y) {
         const auto* source = reinterpret_cast<const std::uint8_t*>(from + static_cast<std::ptrdiff_t>(y) * stride);
         std::uint8_t* target = static_cast<std::uint8_t*>(surface.pixels) + static_cast<std::ptrdiff_t>(area.y + y) * surface.pitch +
@@ -110,6 +116,13 @@ void BlendCopyRows(SDL_Surface& surface, const SDL_Rect& area, const std::uint32
             if (((half[0] | half[1]) & 0xFF000000FF000000ull) == 0) continue;
             Lanes s, d;
             std::memcpy(&s, source + x * 4, sizeof s);
+            // Four opaque pixels (the middle of most pictures) cover the target.
+            if constexpr (!std::is_same_v<OpaqueStep, std::nullptr_t>)
+                if ((half[0] & half[1] & 0xFF000000FF000000ull) == 0xFF000000FF000000ull) {
+                    const Lanes out = opaqueStep(s);
+                    std::memcpy(target + x * 4, &out, sizeof out);
+                    continue;
+                }
             std::memcpy(&d, target + x * 4, sizeof d);
             const Lanes out = step(s, d);
             std::memcpy(target + x * 4, &out, sizeof out);
@@ -138,7 +151,12 @@ bool BlendCopy(SDL_Surface& surface, const SDL_Rect& to, const SDL_Rect* clip, c
     const Lanes tintEven{tint.b, tint.r, tint.b, tint.r, tint.b, tint.r, tint.b, tint.r};
     const Lanes tintOdd{tint.g, tint.a, tint.g, tint.a, tint.g, tint.a, tint.g, tint.a};
     if (SDL_MUSTLOCK(&surface) && SDL_LockSurface(&surface) != 0) return false;
-    if ((tint.r & tint.g & tint.b & tint.a) == 255) BlendCopyRows(surface, area, from, stride, [](Lanes s, Lanes d) { return UntintedCopyStep(s, d); });
+    if ((tint.r & tint.g & tint.b & tint.a) == 255)
+        BlendCopyRows(surface, area, from, stride, [](Lanes s, Lanes d) { return UntintedCopyStep(s, d); }, [](Lanes s) { return s; });
+    else if (tint.a == 255)
+        BlendCopyRows(
+            surface, area, from, stride, [&](Lanes s, Lanes d) { return BlendCopyStep(s, d, tintEven, tintOdd); },
+            [&](Lanes s) { return TintedOpaqueStep(s, tintEven, tintOdd); });
     else
         BlendCopyRows(surface, area, from, stride, [&](Lanes s, Lanes d) { return BlendCopyStep(s, d, tintEven, tintOdd); });
     if (SDL_MUSTLOCK(&surface)) SDL_UnlockSurface(&surface);

@@ -68,6 +68,7 @@ TEST(SoftwareBlend, CopyMatchesTheSoftwareRenderersByteForByte) {
     picture[1] = 0x00FFFFFFu;  // clear
     picture[2] = 0xFFFFFFFFu;
     for (int x = 0; x < 9; ++x) picture[static_cast<std::size_t>(w + x)] &= 0x00FFFFFFu;  // a clear run, coloured
+    for (int x = 0; x < 9; ++x) picture[static_cast<std::size_t>(2 * w + x)] |= 0xFF000000u;  // an opaque run
     const SDL_Color tints[] = {{255, 255, 255, 255}, {255, 255, 255, 140}, {20, 200, 90, 255}, {250, 120, 3, 56}, {0, 0, 0, 1}};
     const SDL_Rect targets[] = {{0, 0, w, h}, {5, 4, w, h}, {-4, -3, w, h}, {30, 18, w, h}};
     const SDL_Rect clips[] = {{0, 0, 37, 23}, {6, 5, 9, 4}};

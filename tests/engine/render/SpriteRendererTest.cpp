@@ -313,6 +313,25 @@ namespace {
 
 // A second picture cross-faded over the first by the material float: 0 shows the first alone,
 // 1 the second alone, 0.7 seven tenths of the way; a float never set counts as 0.
+// A flat picture stretched far past the screen (a backdrop's band) is filled, with the pixels a
+// copy of a plain white picture gives, and holds no raster as large as it is drawn.
+TEST(SpriteRenderer, AFlatPictureStretchedPastTheScreenIsFilledAsItsCopyWouldBe) {
+    const auto draw = [](bool asBand) {
+        WorldScene scene;
+        auto& band = scene.Sprite("Band", {0.62f, 0.85f, 0.88f, 1}, {0.123f, 0.457f, 0});
+        band.size = {3.33f, 30.0f};
+        band.pivot = {0.5f, 0.002f};
+        if (asBand) {
+            band.material.mainTexture = nullptr;
+            band.sprite = "art/rooms/band.svg";
+        }
+        scene.Step();
+        EXPECT_LT(scene.Render().Textures().RasterBytes(), 1u << 20);
+        return scene.Render().ReadScreen()->rgba;
+    };
+    EXPECT_EQ(draw(true), draw(false));
+}
+
 TEST(SpriteRenderer, BlendsItsSecondPictureOverTheFirstByTheNamedFloat) {
     const glm::vec3 red{255, 0, 0}, green{127, 200, 169};  // the counter's front is #7FC8A9
     struct Row {
