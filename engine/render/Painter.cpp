@@ -235,16 +235,25 @@ bool Painter::DrawSolidQuad(std::uint32_t argb, const Vertex2D (&c)[4]) {
 bool Painter::BlendUpright(const Texture& texture, SDL_Texture* sdl, const SDL_Rect& src, const SDL_Rect& to, const SDL_Color& tint) {
     if (!softwareTarget_) return false;
     SDL_BlendMode mode;
-    if (to.w != src.w || to.h != src.h || SDL_GetTextureBlendMode(sdl, &mode) != 0 || mode != SDL_BLENDMODE_BLEND) return false;
+    if (SDL_GetTextureBlendMode(sdl, &mode) != 0 || mode != SDL_BLENDMODE_BLEND) return false;
     int stride = 0;
     const std::uint32_t* pixels = texture.RendererPixels(stride);
     if (!pixels || src.x < 0 || src.y < 0 || src.x + src.w > texture.Width() || src.y + src.h > texture.Height()) return false;
     SDL_Rect clip;
     SDL_RenderGetClipRect(renderer_, &clip);
     const bool clipped = SDL_RenderIsClipEnabled(renderer_);
+    const std::uint32_t* from = pixels + static_cast<std::ptrdiff_t>(src.y) * stride + src.x;
+    if (to.w != src.w || to.h != src.h) {
+        // Scaled (a breath, a punch): only where no clip cuts it, as the renderer's clipping of a
+        // scaled copy shifts its source.
+        SDL_Rect inside;
+        if (clipped && !(SDL_IntersectRect(&to, &clip, &inside) && SDL_RectEquals(&inside, &to))) return false;
+        SDL_RenderFlush(renderer_);
+        return BlendScaled(*softwareTarget_, to, from, stride, src.w, src.h, tint);
+    }
     // What the renderer still holds must land first, under this.
     SDL_RenderFlush(renderer_);
-    return BlendCopy(*softwareTarget_, to, clipped ? &clip : nullptr, pixels + static_cast<std::ptrdiff_t>(src.y) * stride + src.x, stride, tint);
+    return BlendCopy(*softwareTarget_, to, clipped ? &clip : nullptr, from, stride, tint);
 }
 
 bool Painter::DrawFlatShape(Texture* frame, const glm::mat3& m, const Rect& rect, glm::vec4 color, int border, bool solidMiddle) {

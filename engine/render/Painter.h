@@ -98,7 +98,7 @@ private:
     void FillRect(const SDL_Rect& rect, glm::vec4 color);
     /// A part of a picture tinted as `tint` (already set on `sdl`), unturned.
     void Copy(const Texture& texture, SDL_Texture* sdl, const SDL_Rect& from, const SDL_Rect& to, const SDL_Color& tint);
-    /// An upright tinted copy, unscaled, blended by the engine into the software target; false
+    /// An upright tinted copy, unscaled or scaled, blended by the engine into the software target; false
     /// (nothing drawn) where the renderer must draw it.
     bool BlendUpright(const Texture& texture, SDL_Texture* sdl, const SDL_Rect& src, const SDL_Rect& to, const SDL_Color& tint);
     /// A straight edge piece of a flat shape (`alongX`: the top or bottom edge), copied as

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
+#include <vector>
 
 namespace engine {
 
@@ -159,6 +160,34 @@ bool BlendCopy(SDL_Surface& surface, const SDL_Rect& to, const SDL_Rect* clip, c
             [&](Lanes s) { return TintedOpaqueStep(s, tintEven, tintOdd); });
     else
         BlendCopyRows(surface, area, from, stride, [&](Lanes s, Lanes d) { return BlendCopyStep(s, d, tintEven, tintOdd); });
+    if (SDL_MUSTLOCK(&surface)) SDL_UnlockSurface(&surface);
+    return true;
+}
+
+bool BlendScaled(SDL_Surface& surface, const SDL_Rect& to, const std::uint32_t* from, int stride, int width, int height, const SDL_Color& tint) {
+    if (surface.format->format != SDL_PIXELFORMAT_ARGB8888 || width <= 0 || height <= 0) return false;
+    if (to.w <= 0 || to.h <= 0) return true;
+    // Wholly on the surface: the renderer's clipping of a scaled copy moves its source.
+    if (to.x < 0 || to.y < 0 || to.x + to.w > surface.w || to.y + to.h > surface.h) return false;
+    // The renderer's nearest sampling: 16.16 steps of source per target pixel, from half a step in.
+    const std::uint64_t stepX = (static_cast<std::uint64_t>(width) << 16) / static_cast<std::uint64_t>(to.w);
+    const std::uint64_t stepY = (static_cast<std::uint64_t>(height) << 16) / static_cast<std::uint64_t>(to.h);
+    thread_local std::vector<std::uint32_t> columns, scaled;
+    columns.resize(static_cast<std::size_t>(to.w));
+    for (int x = 0; x < to.w; ++x) columns[static_cast<std::size_t>(x)] = static_cast<std::uint32_t>((stepX / 2 + static_cast<std::uint64_t>(x) * stepX) >> 16);
+    scaled.resize(static_cast<std::size_t>(to.w) * static_cast<std::size_t>(to.h));
+    for (int y = 0; y < to.h; ++y) {
+        const std::uint32_t* row = from + static_cast<std::ptrdiff_t>((stepY / 2 + static_cast<std::uint64_t>(y) * stepY) >> 16) * stride;
+        std::uint32_t* out = scaled.data() + static_cast<std::ptrdiff_t>(y) * to.w;
+        for (int x = 0; x < to.w; ++x) out[x] = row[columns[static_cast<std::size_t>(x)]];
+    }
+    const Lanes tintEven{tint.b, tint.r, tint.b, tint.r, tint.b, tint.r, tint.b, tint.r};
+    const Lanes tintOdd{tint.g, tint.a, tint.g, tint.a, tint.g, tint.a, tint.g, tint.a};
+    if (SDL_MUSTLOCK(&surface) && SDL_LockSurface(&surface) != 0) return false;
+    // Its scaled copy blends by 255ths, tinted or not.
+    const auto step = [&](Lanes s, Lanes d) { return BlendCopyStep(s, d, tintEven, tintOdd); };
+    if (tint.a == 255) BlendCopyRows(surface, to, scaled.data(), to.w, step, [&](Lanes s) { return TintedOpaqueStep(s, tintEven, tintOdd); });
+    else BlendCopyRows(surface, to, scaled.data(), to.w, step);
     if (SDL_MUSTLOCK(&surface)) SDL_UnlockSurface(&surface);
     return true;
 }

@@ -21,4 +21,10 @@ bool BlendFillRect(SDL_Surface& surface, const SDL_Rect& rect, const SDL_Color& 
 /// and to the surface. False, with nothing drawn, for any other pixel layout.
 bool BlendCopy(SDL_Surface& surface, const SDL_Rect& to, const SDL_Rect* clip, const std::uint32_t* from, int stride, const SDL_Color& tint);
 
+/// The same as BlendCopy for a `width` x `height` picture scaled to `to`, sampled as the software
+/// renderer samples a scaled copy (nearest, in 16.16 steps) and blended as it blends one. False,
+/// with nothing drawn, where `to` reaches past the surface (the renderer then scales through a
+/// picture of its own) and for any other pixel layout; the caller keeps `to` within any clip.
+bool BlendScaled(SDL_Surface& surface, const SDL_Rect& to, const std::uint32_t* from, int stride, int width, int height, const SDL_Color& tint);
+
 }  // namespace engine

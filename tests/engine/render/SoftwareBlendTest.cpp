@@ -93,3 +93,40 @@ TEST(SoftwareBlend, CopyMatchesTheSoftwareRenderersByteForByte) {
                 EXPECT_EQ(std::memcmp(s.ours->pixels, s.sdls->pixels, static_cast<std::size_t>(s.ours->pitch) * s.ours->h), 0);
             }
 }
+
+// The scaled copy stands in for the renderer's scaled copy (a picture drawn a little larger or
+// smaller than its raster): every byte must match, shrunk and grown, tinted or not, from a part
+// of the picture too; reaching past the surface it is left to the renderer.
+TEST(SoftwareBlend, ScaledCopyMatchesTheSoftwareRenderersByteForByte) {
+    constexpr int w = 13, h = 7;
+    std::mt19937 random(5);
+    std::vector<std::uint32_t> picture(static_cast<std::size_t>(w) * h);
+    for (std::uint32_t& p : picture) p = random();
+    for (int x = 0; x < 12; ++x) picture[static_cast<std::size_t>(w + x)] &= 0x00FFFFFFu;      // a clear run
+    for (int x = 0; x < 12; ++x) picture[static_cast<std::size_t>(3 * w + x)] |= 0xFF000000u;  // an opaque one
+    const SDL_Color tints[] = {{255, 255, 255, 255}, {255, 255, 255, 140}, {20, 200, 90, 255}, {250, 120, 3, 56}};
+    const SDL_Rect sources[] = {{0, 0, w, h}, {2, 1, 9, 5}};
+    const SDL_Rect targets[] = {{0, 0, 17, 9}, {3, 2, 11, 6}, {5, 4, 31, 19}, {1, 1, 13, 3}, {-2, 3, 15, 8}, {30, 18, 12, 8}};
+    for (const SDL_Color& tint : tints)
+        for (const SDL_Rect& from : sources)
+            for (const SDL_Rect& to : targets) {
+                SCOPED_TRACE("tint " + std::to_string(tint.r) + "," + std::to_string(tint.a) + " from " + std::to_string(from.w) + "x" +
+                             std::to_string(from.h) + " to " + std::to_string(to.x) + "," + std::to_string(to.y) + " " + std::to_string(to.w) + "x" +
+                             std::to_string(to.h));
+                Surfaces s;
+                const bool inside = to.x >= 0 && to.y >= 0 && to.x + to.w <= s.ours->w && to.y + to.h <= s.ours->h;
+                ASSERT_EQ(engine::BlendScaled(*s.ours, to, picture.data() + from.y * w + from.x, w, from.w, from.h, tint), inside);
+                if (!inside) continue;
+                SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(s.sdls);
+                SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+                SDL_UpdateTexture(texture, nullptr, picture.data(), w * 4);
+                SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+                SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+                SDL_SetTextureAlphaMod(texture, tint.a);
+                SDL_RenderCopy(renderer, texture, &from, &to);
+                SDL_RenderFlush(renderer);
+                SDL_DestroyTexture(texture);
+                SDL_DestroyRenderer(renderer);
+                EXPECT_EQ(std::memcmp(s.ours->pixels, s.sdls->pixels, static_cast<std::size_t>(s.ours->pitch) * s.ours->h), 0);
+            }
+}
