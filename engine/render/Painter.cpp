@@ -335,14 +335,14 @@ void Painter::FillRect(const SDL_Rect& rect, glm::vec4 color) {
     const SDL_Color c = ToSdl(color);
     ++drawCalls_;
     NoteDrawn(rect);
-    if (c.a < 255 && softwareTarget_) {
+    if (softwareTarget_) {
         SDL_Rect area = rect;
         SDL_Rect clip;
         SDL_RenderGetClipRect(renderer_, &clip);
         if (SDL_RenderIsClipEnabled(renderer_) && !SDL_IntersectRect(&rect, &clip, &area)) return;
         // What the renderer still holds must land first, under this.
         SDL_RenderFlush(renderer_);
-        if (BlendFillRect(*softwareTarget_, area, c)) return;
+        if (c.a < 255 ? BlendFillRect(*softwareTarget_, area, c) : FillOpaqueRect(*softwareTarget_, area, c)) return;
     }
     // An opaque colour covers what is under it: a plain fill, without the blending work.
     if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);

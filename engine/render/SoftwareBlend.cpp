@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
@@ -188,6 +189,21 @@ bool BlendScaled(SDL_Surface& surface, const SDL_Rect& to, const std::uint32_t* 
     const auto step = [&](Lanes s, Lanes d) { return BlendCopyStep(s, d, tintEven, tintOdd); };
     if (tint.a == 255) BlendCopyRows(surface, to, scaled.data(), to.w, step, [&](Lanes s) { return TintedOpaqueStep(s, tintEven, tintOdd); });
     else BlendCopyRows(surface, to, scaled.data(), to.w, step);
+    if (SDL_MUSTLOCK(&surface)) SDL_UnlockSurface(&surface);
+    return true;
+}
+
+bool FillOpaqueRect(SDL_Surface& surface, const SDL_Rect& rect, const SDL_Color& color) {
+    if (surface.format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+    const SDL_Rect bounds{0, 0, surface.w, surface.h};
+    SDL_Rect area;
+    if (!SDL_IntersectRect(&rect, &bounds, &area)) return true;
+    const std::uint32_t pixel = 0xFF000000u | static_cast<std::uint32_t>(color.r) << 16 | static_cast<std::uint32_t>(color.g) << 8 | color.b;
+    if (SDL_MUSTLOCK(&surface) && SDL_LockSurface(&surface) != 0) return false;
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * surface.pitch);
+        std::fill_n(row + area.x, area.w, pixel);
+    }
     if (SDL_MUSTLOCK(&surface)) SDL_UnlockSurface(&surface);
     return true;
 }

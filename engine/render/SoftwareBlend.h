@@ -13,6 +13,11 @@ namespace engine {
 /// `rect` is clipped to the surface. False, with nothing drawn, for any other pixel layout.
 bool BlendFillRect(SDL_Surface& surface, const SDL_Rect& rect, const SDL_Color& color);
 
+/// Fills a rectangle of a 32-bit ARGB surface with an opaque colour (its alpha is taken as 255),
+/// clipped to the surface: the pixels the renderer's own fill gives. False, with nothing drawn,
+/// for any other pixel layout.
+bool FillOpaqueRect(SDL_Surface& surface, const SDL_Rect& rect, const SDL_Color& color);
+
 /// Blends straight-alpha 32-bit ARGB pixels (`from`, `stride` pixels a row, as large as `to`)
 /// tinted by `tint` over a rectangle of a 32-bit ARGB surface, unscaled, with the software
 /// renderer's own arithmetic for a tinted copy, or for an untinted one when `tint` is opaque

@@ -30,19 +30,21 @@ struct Surfaces {
 
 }  // namespace
 
-// The in-memory blend stands in for the software renderer's own: every byte must match it, at
-// any alpha, for rows of any length and for rectangles reaching past the edges.
+// The in-memory blend stands in for the software renderer's own (and the fill, for an opaque
+// colour, for its plain fill): every byte must match it, at any alpha, for rows of any length
+// and for rectangles reaching past the edges.
 TEST(SoftwareBlend, MatchesTheSoftwareRenderersBlendByteForByte) {
-    const SDL_Color colors[] = {{20, 10, 40, 140}, {255, 255, 255, 1}, {0, 0, 0, 254}, {250, 120, 3, 56}, {9, 200, 90, 128}};
+    const SDL_Color colors[] = {{20, 10, 40, 140}, {255, 255, 255, 1}, {0, 0, 0, 254}, {250, 120, 3, 56}, {9, 200, 90, 128}, {9, 200, 90, 255}};
     const SDL_Rect rects[] = {{0, 0, 37, 23}, {3, 2, 1, 5}, {5, 4, 6, 3}, {-4, -3, 15, 9}, {30, 18, 20, 20}, {40, 0, 5, 5}};
     for (const SDL_Color& color : colors)
         for (const SDL_Rect& rect : rects) {
             SCOPED_TRACE("alpha " + std::to_string(color.a) + " rect " + std::to_string(rect.x) + "," + std::to_string(rect.y) + " " +
                          std::to_string(rect.w) + "x" + std::to_string(rect.h));
             Surfaces s;
-            ASSERT_TRUE(engine::BlendFillRect(*s.ours, rect, color));
+            const bool opaque = color.a == 255;
+            ASSERT_TRUE(opaque ? engine::FillOpaqueRect(*s.ours, rect, color) : engine::BlendFillRect(*s.ours, rect, color));
             SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(s.sdls);
-            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawBlendMode(renderer, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
             SDL_RenderFillRect(renderer, &rect);
             SDL_RenderFlush(renderer);
