@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
@@ -207,9 +208,35 @@ void Painter::DrawQuad(Texture& texture, const Vertex2D (&c)[4]) {
         }
         return;
     }
+    if (BlendTurnedCopy(texture, sdl, c, src, col)) return;
     SDL_SetTextureColorMod(sdl, col.r, col.g, col.b);
     SDL_SetTextureAlphaMod(sdl, col.a);
     SDL_RenderCopyExF(renderer_, sdl, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+bool Painter::BlendTurnedCopy(const Texture& texture, SDL_Texture* sdl, const Vertex2D (&c)[4], const SDL_Rect& src, const SDL_Color& tint) {
+    if (!softwareTarget_) return false;
+    SDL_BlendMode mode;
+    if (SDL_GetTextureBlendMode(sdl, &mode) != 0 || mode != SDL_BLENDMODE_BLEND) return false;
+    int stride = 0;
+    const std::uint32_t* pixels = texture.RendererPixels(stride);
+    if (!pixels || src.x < 0 || src.y < 0 || src.x + src.w > texture.Width() || src.y + src.h > texture.Height()) return false;
+    // The corners where the picture's top-left, top-right and bottom-left texels land (y down).
+    const float u0 = std::min(c[0].uv.x, c[3].uv.x), v0 = std::min(c[0].uv.y, c[1].uv.y);
+    const float height = static_cast<float>(screen_.y);
+    const auto corner = [&](bool right, bool bottom) -> std::optional<TurnedPlacement::Point> {
+        for (const Vertex2D& v : c)
+            if ((v.uv.x == u0) != right && (v.uv.y == v0) != bottom) return TurnedPlacement::Point{v.position.x, height - v.position.y};
+        return std::nullopt;
+    };
+    const auto topLeft = corner(false, false), topRight = corner(true, false), bottomLeft = corner(false, true);
+    if (!topLeft || !topRight || !bottomLeft) return false;
+    const TurnedPlacement place{*topLeft, {topRight->x - topLeft->x, topRight->y - topLeft->y}, {bottomLeft->x - topLeft->x, bottomLeft->y - topLeft->y}};
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(renderer_, &clip);
+    const bool clipped = SDL_RenderIsClipEnabled(renderer_);
+    SDL_RenderFlush(renderer_);
+    return BlendTurned(*softwareTarget_, clipped ? &clip : nullptr, pixels + static_cast<std::ptrdiff_t>(src.y) * stride + src.x, stride, src.w, src.h, place, tint);
 }
 
 bool Painter::DrawSolidQuad(std::uint32_t argb, const Vertex2D (&c)[4]) {

@@ -101,6 +101,9 @@ private:
     /// An upright tinted copy, unscaled or scaled, blended by the engine into the software target; false
     /// (nothing drawn) where the renderer must draw it.
     bool BlendUpright(const Texture& texture, SDL_Texture* sdl, const SDL_Rect& src, const SDL_Rect& to, const SDL_Color& tint);
+    /// A turned (or mirrored) copy of the `src` part of a picture, blended by the engine into the
+    /// software target; false (nothing drawn) where the renderer must draw it.
+    bool BlendTurnedCopy(const Texture& texture, SDL_Texture* sdl, const Vertex2D (&corners)[4], const SDL_Rect& src, const SDL_Color& tint);
     /// A straight edge piece of a flat shape (`alongX`: the top or bottom edge), copied as
     /// `from` to `to` (stretched along its length only) in fills and thin copies.
     void DrawShapeEdge(const Texture& frame, SDL_Texture* sdl, const SDL_Rect& from, const SDL_Rect& to, glm::vec4 color, bool alongX);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
@@ -204,6 +205,55 @@ bool FillOpaqueRect(SDL_Surface& surface, const SDL_Rect& rect, const SDL_Color&
         auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * surface.pitch);
         std::fill_n(row + area.x, area.w, pixel);
     }
+    if (SDL_MUSTLOCK(&surface)) SDL_UnlockSurface(&surface);
+    return true;
+}
+
+bool BlendTurned(SDL_Surface& surface, const SDL_Rect* clip, const std::uint32_t* from, int stride, int width, int height,
+                 const TurnedPlacement& place, const SDL_Color& tint) {
+    if (surface.format->format != SDL_PIXELFORMAT_ARGB8888 || width <= 0 || height <= 0) return false;
+    const float determinant = place.across.x * place.down.y - place.across.y * place.down.x;
+    if (!(std::abs(determinant) > 1e-6f)) return true;
+    // Picture pixels per target pixel along x and y of the target: the inverse of [across down],
+    // scaled to the picture.
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    const float uPerX = place.down.y / determinant * w, uPerY = -place.down.x / determinant * w;
+    const float vPerX = -place.across.y / determinant * h, vPerY = place.across.x / determinant * h;
+    float lowX = place.corner.x, highX = lowX, lowY = place.corner.y, highY = lowY;
+    for (const float cx : {place.across.x, place.down.x, place.across.x + place.down.x}) {
+        lowX = std::min(lowX, place.corner.x + cx);
+        highX = std::max(highX, place.corner.x + cx);
+    }
+    for (const float cy : {place.across.y, place.down.y, place.across.y + place.down.y}) {
+        lowY = std::min(lowY, place.corner.y + cy);
+        highY = std::max(highY, place.corner.y + cy);
+    }
+    SDL_Rect bounds{0, 0, surface.w, surface.h};
+    if (clip && !SDL_IntersectRect(clip, &bounds, &bounds)) return true;
+    const SDL_Rect box{static_cast<int>(std::floor(lowX)), static_cast<int>(std::floor(lowY)),
+                       static_cast<int>(std::ceil(highX)) - static_cast<int>(std::floor(lowX)),
+                       static_cast<int>(std::ceil(highY)) - static_cast<int>(std::floor(lowY))};
+    SDL_Rect area;
+    if (!SDL_IntersectRect(&box, &bounds, &area)) return true;
+    // The picture pixel under each target pixel's centre (nearest, as the renderer turns one),
+    // clear outside the picture; then blended as an upright copy.
+    thread_local std::vector<std::uint32_t> turned;
+    turned.assign(static_cast<std::size_t>(area.w) * static_cast<std::size_t>(area.h), 0u);
+    for (int y = 0; y < area.h; ++y) {
+        const float py = static_cast<float>(area.y + y) + 0.5f - place.corner.y;
+        const float px = static_cast<float>(area.x) + 0.5f - place.corner.x;
+        float tx = uPerX * px + uPerY * py, ty = vPerX * px + vPerY * py;
+        std::uint32_t* out = turned.data() + static_cast<std::ptrdiff_t>(y) * area.w;
+        for (int x = 0; x < area.w; ++x, tx += uPerX, ty += vPerX) {
+            if (!(tx >= 0.0f && ty >= 0.0f)) continue;
+            const int ix = static_cast<int>(tx), iy = static_cast<int>(ty);
+            if (ix < width && iy < height) out[x] = from[static_cast<std::ptrdiff_t>(iy) * stride + ix];
+        }
+    }
+    const Lanes tintEven{tint.b, tint.r, tint.b, tint.r, tint.b, tint.r, tint.b, tint.r};
+    const Lanes tintOdd{tint.g, tint.a, tint.g, tint.a, tint.g, tint.a, tint.g, tint.a};
+    if (SDL_MUSTLOCK(&surface) && SDL_LockSurface(&surface) != 0) return false;
+    BlendCopyRows(surface, area, turned.data(), area.w, [&](Lanes s, Lanes d) { return BlendCopyStep(s, d, tintEven, tintOdd); });
     if (SDL_MUSTLOCK(&surface)) SDL_UnlockSurface(&surface);
     return true;
 }

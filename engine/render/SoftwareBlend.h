@@ -32,4 +32,22 @@ bool BlendCopy(SDL_Surface& surface, const SDL_Rect& to, const SDL_Rect* clip, c
 /// picture of its own) and for any other pixel layout; the caller keeps `to` within any clip.
 bool BlendScaled(SDL_Surface& surface, const SDL_Rect& to, const std::uint32_t* from, int stride, int width, int height, const SDL_Color& tint);
 
+/// Where a turned copy lands, in target pixels (y down): the picture's first pixel corner (top
+/// left as authored), and the target offsets its top edge and its left edge run along.
+struct TurnedPlacement {
+    struct Point {
+        float x, y;
+    };
+    Point corner;
+    Point across;
+    Point down;
+};
+
+/// A `width` x `height` picture (as BlendCopy takes it) turned, scaled or mirrored as `place`
+/// says, blended over the surface within `clip` (when given): each target pixel takes the picture
+/// pixel under its centre, as the software renderer turns a picture without smoothing, blended
+/// by 255ths as its tinted copy is. False, with nothing drawn, for any other pixel layout.
+bool BlendTurned(SDL_Surface& surface, const SDL_Rect* clip, const std::uint32_t* from, int stride, int width, int height,
+                 const TurnedPlacement& place, const SDL_Color& tint);
+
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstring>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -131,4 +132,36 @@ TEST(SoftwareBlend, ScaledCopyMatchesTheSoftwareRenderersByteForByte) {
                 SDL_DestroyRenderer(renderer);
                 EXPECT_EQ(std::memcmp(s.ours->pixels, s.sdls->pixels, static_cast<std::size_t>(s.ours->pitch) * s.ours->h), 0);
             }
+}
+
+// A turned copy lands each picture pixel where the turn puts it: unturned it is the upright copy
+// byte for byte, a quarter turn or a mirror is that copy of the picture turned or mirrored.
+TEST(SoftwareBlend, TurnedCopyPutsEachPixelWhereTheTurnTakesIt) {
+    constexpr int w = 13, h = 7;
+    std::mt19937 random(3);
+    std::vector<std::uint32_t> picture(static_cast<std::size_t>(w) * h);
+    for (std::uint32_t& p : picture) p = random();
+    const auto at = [&](int x, int y) { return picture[static_cast<std::size_t>(y) * w + static_cast<std::size_t>(x)]; };
+    struct Case {
+        const char* name;
+        engine::TurnedPlacement place;
+        int outW, outH;
+        std::function<std::uint32_t(int, int)> expected;  // the picture as turned, at its pixel (x, y)
+    };
+    const Case cases[] = {
+        {"upright", {{5, 4}, {w, 0}, {0, h}}, w, h, [&](int x, int y) { return at(x, y); }},
+        {"a quarter turn clockwise", {{5 + h, 4}, {0, w}, {-h, 0}}, h, w, [&](int x, int y) { return at(y, h - 1 - x); }},
+        {"mirrored", {{5 + w, 4}, {-w, 0}, {0, h}}, w, h, [&](int x, int y) { return at(w - 1 - x, y); }},
+    };
+    const SDL_Color tint{250, 120, 3, 200};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::uint32_t> turned(static_cast<std::size_t>(c.outW) * c.outH);
+        for (int y = 0; y < c.outH; ++y)
+            for (int x = 0; x < c.outW; ++x) turned[static_cast<std::size_t>(y) * c.outW + x] = c.expected(x, y);
+        Surfaces s;
+        ASSERT_TRUE(engine::BlendTurned(*s.ours, nullptr, picture.data(), w, w, h, c.place, tint));
+        ASSERT_TRUE(engine::BlendCopy(*s.sdls, {5, 4, c.outW, c.outH}, nullptr, turned.data(), c.outW, tint));
+        EXPECT_EQ(std::memcmp(s.ours->pixels, s.sdls->pixels, static_cast<std::size_t>(s.ours->pitch) * s.ours->h), 0);
+    }
 }
