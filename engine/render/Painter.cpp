@@ -330,8 +330,11 @@ void Painter::Copy(const Texture& texture, SDL_Texture* sdl, const SDL_Rect& fro
 }
 
 void Painter::DrawShapeEdge(const Texture& frame, SDL_Texture* sdl, const SDL_Rect& from, const SDL_Rect& to, glm::vec4 color, bool alongX) {
+    // The picture's alpha, from the pixels it was made from or from the renderer's copy.
     const PixelImage& pixels = frame.Pixels();
-    if (pixels.Empty() || (alongX ? from.h != to.h : from.w != to.w)) {
+    int stride = 0;
+    const std::uint32_t* held = pixels.Empty() ? frame.RendererPixels(stride) : nullptr;
+    if ((pixels.Empty() && !held) || (alongX ? from.h != to.h : from.w != to.w)) {
         Copy(frame, sdl, from, to, ToSdl(color));
         return;
     }
@@ -342,6 +345,7 @@ void Painter::DrawShapeEdge(const Texture& frame, SDL_Texture* sdl, const SDL_Re
     const int middle = alongX ? from.x + from.w / 2 : from.y + from.h / 2;
     auto alpha = [&](int i) {
         const int x = alongX ? middle : from.x + i, y = alongX ? from.y + i : middle;
+        if (held) return static_cast<std::uint8_t>(held[static_cast<std::ptrdiff_t>(y) * stride + x] >> 24);
         return pixels.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(pixels.width) + static_cast<std::size_t>(x)) * 4 + 3];
     };
     auto band = [&](const SDL_Rect& r, int start, int length) {
