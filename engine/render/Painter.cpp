@@ -280,6 +280,7 @@ bool Painter::BlendUpright(const Texture& texture, SDL_Texture* sdl, const SDL_R
     }
     // What the renderer still holds must land first, under this.
     SDL_RenderFlush(renderer_);
+    if (texture.BlendsExactly()) return BlendCopyExact(*softwareTarget_, to, clipped ? &clip : nullptr, from, stride, tint);
     return BlendCopy(*softwareTarget_, to, clipped ? &clip : nullptr, from, stride, tint);
 }
 

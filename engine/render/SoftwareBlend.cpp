@@ -258,4 +258,46 @@ bool BlendTurned(SDL_Surface& surface, const SDL_Rect* clip, const std::uint32_t
     return true;
 }
 
+namespace {
+
+/// (x + 127) / 255, rounded to nearest, per lane, for x up to 255 * 255.
+Lanes RoundedShare(Lanes x) {
+    const Lanes up = x + 127;
+    return (up + 1 + (up >> 8)) >> 8;
+}
+
+/// Four pixels of `s` tinted, over four of `d`, each channel rounded to nearest: a colour over
+/// itself stays itself at any alpha.
+inline Lanes ExactCopyStep(Lanes s, Lanes d, Lanes tintEven, Lanes tintOdd) {
+    constexpr Lanes alphaLanes{0, 0xFFFF, 0, 0xFFFF, 0, 0xFFFF, 0, 0xFFFF};
+    const Lanes even = Share(s & 0x00FF, tintEven);
+    const Lanes odd = Share(s >> 8, tintOdd);
+    const Lanes alpha = __builtin_shufflevector(odd, odd, 1, 1, 3, 3, 5, 5, 7, 7);
+    const Lanes keep = 255 - alpha;
+    // The alpha lane weighs 255 by the alpha: a + d * (255 - a) / 255.
+    const Lanes oddColour = (odd & ~alphaLanes) | (alphaLanes & 255);
+    const Lanes outEven = RoundedShare(even * alpha + (d & 0x00FF) * keep);
+    const Lanes outOdd = RoundedShare(oddColour * alpha + (d >> 8) * keep);
+    return outEven | (outOdd << 8);
+}
+
+}  // namespace
+
+bool BlendCopyExact(SDL_Surface& surface, const SDL_Rect& to, const SDL_Rect* clip, const std::uint32_t* from, int stride, const SDL_Color& tint) {
+    if (surface.format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+    SDL_Rect bounds{0, 0, surface.w, surface.h};
+    if (clip && !SDL_IntersectRect(clip, &bounds, &bounds)) return true;
+    SDL_Rect area;
+    if (!SDL_IntersectRect(&to, &bounds, &area)) return true;
+    from += static_cast<std::ptrdiff_t>(area.y - to.y) * stride + (area.x - to.x);
+    const Lanes tintEven{tint.b, tint.r, tint.b, tint.r, tint.b, tint.r, tint.b, tint.r};
+    const Lanes tintOdd{tint.g, tint.a, tint.g, tint.a, tint.g, tint.a, tint.g, tint.a};
+    if (SDL_MUSTLOCK(&surface) && SDL_LockSurface(&surface) != 0) return false;
+    const auto step = [&](Lanes s, Lanes d) { return ExactCopyStep(s, d, tintEven, tintOdd); };
+    if (tint.a == 255) BlendCopyRows(surface, area, from, stride, step, [&](Lanes s) { return TintedOpaqueStep(s, tintEven, tintOdd); });
+    else BlendCopyRows(surface, area, from, stride, step);
+    if (SDL_MUSTLOCK(&surface)) SDL_UnlockSurface(&surface);
+    return true;
+}
+
 }  // namespace engine

@@ -26,6 +26,12 @@ bool FillOpaqueRect(SDL_Surface& surface, const SDL_Rect& rect, const SDL_Color&
 /// and to the surface. False, with nothing drawn, for any other pixel layout.
 bool BlendCopy(SDL_Surface& surface, const SDL_Rect& to, const SDL_Rect* clip, const std::uint32_t* from, int stride, const SDL_Color& tint);
 
+/// The same as BlendCopy but each channel rounded to nearest, so that a colour blended over the
+/// same colour stays exactly that colour at any alpha: for the engine's own turned pictures, whose
+/// soft edges often lie over the same colour (a lid over the face), where the renderer's
+/// arithmetic leaves a faint darker line.
+bool BlendCopyExact(SDL_Surface& surface, const SDL_Rect& to, const SDL_Rect* clip, const std::uint32_t* from, int stride, const SDL_Color& tint);
+
 /// The same as BlendCopy for a `width` x `height` picture scaled to `to`, sampled as the software
 /// renderer samples a scaled copy (nearest, in 16.16 steps) and blended as it blends one. False,
 /// with nothing drawn, where `to` reaches past the surface (the renderer then scales through a

@@ -48,6 +48,10 @@ public:
     const PixelImage& Pixels() const { return pixels_; }
     /// The renderer's copy, made on first use; nullptr without pixels for this renderer.
     SDL_Texture* Upload(SDL_Renderer* renderer);
+    /// Whether its copies blend each channel rounded to nearest (the engine's turned pictures, whose
+    /// soft edges lie over the same colour) rather than with the renderer's own arithmetic.
+    bool BlendsExactly() const { return blendsExactly_; }
+    void BlendExactly() { blendsExactly_ = true; }
     /// The renderer's own pixels of the picture (32-bit ARGB, `stride` pixels a row), where it
     /// keeps them where the engine can read them (the software renderer): the engine then draws
     /// it itself where the renderer's general path is slow. nullptr otherwise.
@@ -57,6 +61,7 @@ private:
     Texture() = default;
     PixelImage pixels_;
     bool dropPixelsOnUpload_ = false;
+    bool blendsExactly_ = false;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     int width_ = 0;

@@ -346,6 +346,8 @@ std::shared_ptr<Texture> TextureCache::GetTurned(SDL_Renderer* renderer, const s
     ++rasterisations_;
     ++turnedThisFrame_;
     if (!raster) return nullptr;
+    // Its soft edges lie over the parts around it, often of the same colour.
+    raster->BlendExactly();
     const std::size_t bytes = static_cast<std::size_t>(size.x) * size.y * 4;
     s->turned.push_back({uvToScreen, raster, bytes, ++useClock_, now});
     turnedBytes_ += bytes;

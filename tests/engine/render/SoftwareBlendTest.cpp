@@ -165,3 +165,48 @@ TEST(SoftwareBlend, TurnedCopyPutsEachPixelWhereTheTurnTakesIt) {
         EXPECT_EQ(std::memcmp(s.ours->pixels, s.sdls->pixels, static_cast<std::size_t>(s.ours->pitch) * s.ours->h), 0);
     }
 }
+
+// The exact copy rounds each channel to nearest: its pixels are the formula's, a colour over the
+// same colour stays that colour at any alpha (no faint line where a soft edge lies over its own
+// colour), and it differs from the renderer's arithmetic by three steps at most.
+TEST(SoftwareBlend, ExactCopyKeepsAColourOverItselfAndRoundsToNearest) {
+    constexpr int w = 13, h = 7;
+    std::mt19937 random(9);
+    std::vector<std::uint32_t> picture(static_cast<std::size_t>(w) * h);
+    for (std::uint32_t& p : picture) p = random();
+    for (int x = 0; x < 12; ++x) picture[static_cast<std::size_t>(3 * w + x)] |= 0xFF000000u;  // an opaque run
+    const SDL_Color tints[] = {{255, 255, 255, 255}, {250, 120, 3, 56}};
+    const auto channel = [](std::uint32_t p, int shift) { return static_cast<int>((p >> shift) & 0xFF); };
+    for (const SDL_Color& tint : tints) {
+        SCOPED_TRACE("tint alpha " + std::to_string(tint.a));
+        Surfaces s;
+        const std::vector<std::uint32_t> before(static_cast<std::uint32_t*>(s.ours->pixels), static_cast<std::uint32_t*>(s.ours->pixels) + 37 * 23);
+        ASSERT_TRUE(engine::BlendCopyExact(*s.ours, {3, 2, w, h}, nullptr, picture.data(), w, tint));
+        ASSERT_TRUE(engine::BlendCopy(*s.sdls, {3, 2, w, h}, nullptr, picture.data(), w, tint));
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const std::uint32_t p = picture[static_cast<std::size_t>(y) * w + x];
+                const std::size_t at = static_cast<std::size_t>(y + 2) * 37 + static_cast<std::size_t>(x + 3);
+                const std::uint32_t d = before[at], out = static_cast<std::uint32_t*>(s.ours->pixels)[at];
+                const std::uint32_t renderers = static_cast<std::uint32_t*>(s.sdls->pixels)[at];
+                const int mods[4] = {tint.b, tint.g, tint.r, tint.a};
+                const int a = channel(p, 24) * tint.a / 255;
+                for (int k = 0; k < 4; ++k) {
+                    const int colour = k == 3 ? 255 : channel(p, 8 * k) * mods[k] / 255;
+                    const int expected = (colour * a + channel(d, 8 * k) * (255 - a) + 127) / 255;
+                    ASSERT_EQ(channel(out, 8 * k), expected) << "pixel " << x << "," << y << " channel " << k;
+                    EXPECT_LE(std::abs(channel(out, 8 * k) - channel(renderers, 8 * k)), 3);
+                }
+            }
+    }
+    // Skin over skin at every alpha.
+    SDL_Surface* face = SDL_CreateRGBSurfaceWithFormat(0, 256, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+    std::vector<std::uint32_t> lid(256);
+    for (int i = 0; i < 256; ++i) {
+        static_cast<std::uint32_t*>(face->pixels)[i] = 0xFFFFD2AEu;
+        lid[static_cast<std::size_t>(i)] = static_cast<std::uint32_t>(i) << 24 | 0xFFD2AEu;
+    }
+    ASSERT_TRUE(engine::BlendCopyExact(*face, {0, 0, 256, 1}, nullptr, lid.data(), 256, {255, 255, 255, 255}));
+    for (int i = 0; i < 256; ++i) EXPECT_EQ(static_cast<std::uint32_t*>(face->pixels)[i], 0xFFFFD2AEu) << "alpha " << i;
+    SDL_FreeSurface(face);
+}
