@@ -77,13 +77,18 @@ inline Lanes UntintedCopyStep(Lanes s, Lanes d) {
     return even | (odd << 8);
 }
 
+/// 32-bit ARGB, or the same with its top byte unused (a window's surface): the colours are blended alike.
+bool EngineLayout(const SDL_Surface& surface) {
+    return surface.format->format == SDL_PIXELFORMAT_ARGB8888 || surface.format->format == SDL_PIXELFORMAT_RGB888;
+}
+
 std::uint16_t Premultiplied(std::uint8_t channel, std::uint8_t alpha) {
     return static_cast<std::uint16_t>(static_cast<unsigned>(channel) * alpha / 255u);
 }
 }  // namespace
 
 bool BlendFillRect(SDL_Surface& surface, const SDL_Rect& rect, const SDL_Color& color) {
-    if (surface.format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+    if (!EngineLayout(surface)) return false;
     const SDL_Rect bounds{0, 0, surface.w, surface.h};
     SDL_Rect area;
     if (!SDL_IntersectRect(&rect, &bounds, &area)) return true;
@@ -144,7 +149,7 @@ void BlendCopyRows(SDL_Surface& surface, const SDL_Rect& area, const std::uint32
 }  // namespace
 
 bool BlendCopy(SDL_Surface& surface, const SDL_Rect& to, const SDL_Rect* clip, const std::uint32_t* from, int stride, const SDL_Color& tint) {
-    if (surface.format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+    if (!EngineLayout(surface)) return false;
     SDL_Rect bounds{0, 0, surface.w, surface.h};
     if (clip && !SDL_IntersectRect(clip, &bounds, &bounds)) return true;
     SDL_Rect area;
@@ -167,7 +172,7 @@ bool BlendCopy(SDL_Surface& surface, const SDL_Rect& to, const SDL_Rect* clip, c
 }
 
 bool BlendScaled(SDL_Surface& surface, const SDL_Rect& to, const std::uint32_t* from, int stride, int width, int height, const SDL_Color& tint) {
-    if (surface.format->format != SDL_PIXELFORMAT_ARGB8888 || width <= 0 || height <= 0) return false;
+    if (!EngineLayout(surface) || width <= 0 || height <= 0) return false;
     if (to.w <= 0 || to.h <= 0) return true;
     // Wholly on the surface: the renderer's clipping of a scaled copy moves its source.
     if (to.x < 0 || to.y < 0 || to.x + to.w > surface.w || to.y + to.h > surface.h) return false;
@@ -195,7 +200,7 @@ bool BlendScaled(SDL_Surface& surface, const SDL_Rect& to, const std::uint32_t* 
 }
 
 bool FillOpaqueRect(SDL_Surface& surface, const SDL_Rect& rect, const SDL_Color& color) {
-    if (surface.format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+    if (!EngineLayout(surface)) return false;
     const SDL_Rect bounds{0, 0, surface.w, surface.h};
     SDL_Rect area;
     if (!SDL_IntersectRect(&rect, &bounds, &area)) return true;
@@ -211,7 +216,7 @@ bool FillOpaqueRect(SDL_Surface& surface, const SDL_Rect& rect, const SDL_Color&
 
 bool BlendTurned(SDL_Surface& surface, const SDL_Rect* clip, const std::uint32_t* from, int stride, int width, int height,
                  const TurnedPlacement& place, const SDL_Color& tint) {
-    if (surface.format->format != SDL_PIXELFORMAT_ARGB8888 || width <= 0 || height <= 0) return false;
+    if (!EngineLayout(surface) || width <= 0 || height <= 0) return false;
     const float determinant = place.across.x * place.down.y - place.across.y * place.down.x;
     if (!(std::abs(determinant) > 1e-6f)) return true;
     // Picture pixels per target pixel along x and y of the target: the inverse of [across down],
@@ -284,7 +289,7 @@ inline Lanes ExactCopyStep(Lanes s, Lanes d, Lanes tintEven, Lanes tintOdd) {
 }  // namespace
 
 bool BlendCopyExact(SDL_Surface& surface, const SDL_Rect& to, const SDL_Rect* clip, const std::uint32_t* from, int stride, const SDL_Color& tint) {
-    if (surface.format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+    if (!EngineLayout(surface)) return false;
     SDL_Rect bounds{0, 0, surface.w, surface.h};
     if (clip && !SDL_IntersectRect(clip, &bounds, &bounds)) return true;
     SDL_Rect area;
