@@ -210,3 +210,40 @@ TEST(SoftwareBlend, ExactCopyKeepsAColourOverItselfAndRoundsToNearest) {
     for (int i = 0; i < 256; ++i) EXPECT_EQ(static_cast<std::uint32_t*>(face->pixels)[i], 0xFFFFD2AEu) << "alpha " << i;
     SDL_FreeSurface(face);
 }
+
+// A window's surface keeps its top byte unused: its colours come out as the renderer's do there.
+TEST(SoftwareBlend, AWindowsSurfaceGetsTheRenderersColours) {
+    constexpr int w = 13, h = 7;
+    std::mt19937 random(13);
+    std::vector<std::uint32_t> picture(static_cast<std::size_t>(w) * h);
+    for (std::uint32_t& p : picture) p = random();
+    for (const SDL_Color tint : {SDL_Color{255, 255, 255, 255}, SDL_Color{250, 120, 3, 56}}) {
+        SCOPED_TRACE("tint alpha " + std::to_string(tint.a));
+        SDL_Surface* ours = SDL_CreateRGBSurfaceWithFormat(0, 37, 23, 32, SDL_PIXELFORMAT_RGB888);
+        SDL_Surface* sdls = SDL_CreateRGBSurfaceWithFormat(0, 37, 23, 32, SDL_PIXELFORMAT_RGB888);
+        for (int i = 0; i < 37 * 23; ++i) static_cast<std::uint32_t*>(ours->pixels)[i] = static_cast<std::uint32_t*>(sdls->pixels)[i] = random() & 0xFFFFFFu;
+        const SDL_Rect to{3, 2, w, h};
+        ASSERT_TRUE(engine::BlendCopy(*ours, to, nullptr, picture.data(), w, tint));
+        ASSERT_TRUE(engine::FillOpaqueRect(*ours, {20, 10, 5, 5}, {9, 200, 90, 255}));
+        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(sdls);
+        SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+        SDL_UpdateTexture(texture, nullptr, picture.data(), w * 4);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(texture, tint.a);
+        SDL_RenderCopy(renderer, texture, nullptr, &to);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, 9, 200, 90, 255);
+        const SDL_Rect fill{20, 10, 5, 5};
+        SDL_RenderFillRect(renderer, &fill);
+        SDL_RenderFlush(renderer);
+        SDL_DestroyTexture(texture);
+        SDL_DestroyRenderer(renderer);
+        int differ = 0;
+        for (int i = 0; i < 37 * 23; ++i)
+            differ += ((static_cast<std::uint32_t*>(ours->pixels)[i] ^ static_cast<std::uint32_t*>(sdls->pixels)[i]) & 0xFFFFFFu) != 0;
+        EXPECT_EQ(differ, 0);
+        SDL_FreeSurface(ours);
+        SDL_FreeSurface(sdls);
+    }
+}
