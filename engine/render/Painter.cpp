@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
@@ -207,24 +208,80 @@ void Painter::DrawQuad(Texture& texture, const Vertex2D (&c)[4]) {
         }
         return;
     }
+    if (BlendTurnedCopy(texture, sdl, c, src, col)) return;
     SDL_SetTextureColorMod(sdl, col.r, col.g, col.b);
     SDL_SetTextureAlphaMod(sdl, col.a);
     SDL_RenderCopyExF(renderer_, sdl, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
+bool Painter::BlendTurnedCopy(const Texture& texture, SDL_Texture* sdl, const Vertex2D (&c)[4], const SDL_Rect& src, const SDL_Color& tint) {
+    if (!softwareTarget_) return false;
+    SDL_BlendMode mode;
+    if (SDL_GetTextureBlendMode(sdl, &mode) != 0 || mode != SDL_BLENDMODE_BLEND) return false;
+    int stride = 0;
+    const std::uint32_t* pixels = texture.RendererPixels(stride);
+    if (!pixels || src.x < 0 || src.y < 0 || src.x + src.w > texture.Width() || src.y + src.h > texture.Height()) return false;
+    // The corners where the picture's top-left, top-right and bottom-left texels land (y down).
+    const float u0 = std::min(c[0].uv.x, c[3].uv.x), v0 = std::min(c[0].uv.y, c[1].uv.y);
+    const float height = static_cast<float>(screen_.y);
+    const auto corner = [&](bool right, bool bottom) -> std::optional<TurnedPlacement::Point> {
+        for (const Vertex2D& v : c)
+            if ((v.uv.x == u0) != right && (v.uv.y == v0) != bottom) return TurnedPlacement::Point{v.position.x, height - v.position.y};
+        return std::nullopt;
+    };
+    const auto topLeft = corner(false, false), topRight = corner(true, false), bottomLeft = corner(false, true);
+    if (!topLeft || !topRight || !bottomLeft) return false;
+    const TurnedPlacement place{*topLeft, {topRight->x - topLeft->x, topRight->y - topLeft->y}, {bottomLeft->x - topLeft->x, bottomLeft->y - topLeft->y}};
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(renderer_, &clip);
+    const bool clipped = SDL_RenderIsClipEnabled(renderer_);
+    SDL_RenderFlush(renderer_);
+    return BlendTurned(*softwareTarget_, clipped ? &clip : nullptr, pixels + static_cast<std::ptrdiff_t>(src.y) * stride + src.x, stride, src.w, src.h, place, tint);
+}
+
+bool Painter::DrawSolidQuad(std::uint32_t argb, const Vertex2D (&c)[4]) {
+    if (!renderer_) return false;
+    const glm::vec2 eu = c[3].position - c[0].position, ev = c[1].position - c[0].position;
+    const float w = glm::length(eu), h = glm::length(ev);
+    const SDL_Color tint = ToSdl(c[0].color);
+    constexpr float slant = 1e-4f;
+    if (w < 1e-3f || h < 1e-3f || tint.a != 255 || std::abs(eu.y) > slant * w || std::abs(ev.x) > slant * h || eu.x < 0.0f || ev.y < 0.0f)
+        return false;
+    for (const Vertex2D& v : c)
+        if (v.color != c[0].color) return false;
+    // Placed as DrawQuad places an upright copy (its centre and size, cut towards zero), coloured
+    // as the renderer's colour modulation colours an opaque picture.
+    const glm::vec2 centre = (c[0].position + c[2].position) * 0.5f;
+    const SDL_Rect to{static_cast<int>(centre.x - w * 0.5f), static_cast<int>(static_cast<float>(screen_.y) - centre.y - h * 0.5f),
+                      static_cast<int>(w), static_cast<int>(h)};
+    const auto channel = [](std::uint32_t picture, Uint8 mod) { return static_cast<float>(picture * mod / 255u) / 255.0f; };
+    FillRect(to, {channel((argb >> 16) & 0xFF, tint.r), channel((argb >> 8) & 0xFF, tint.g), channel(argb & 0xFF, tint.b), 1.0f});
+    return true;
+}
+
 bool Painter::BlendUpright(const Texture& texture, SDL_Texture* sdl, const SDL_Rect& src, const SDL_Rect& to, const SDL_Color& tint) {
     if (!softwareTarget_) return false;
     SDL_BlendMode mode;
-    if (to.w != src.w || to.h != src.h || SDL_GetTextureBlendMode(sdl, &mode) != 0 || mode != SDL_BLENDMODE_BLEND) return false;
+    if (SDL_GetTextureBlendMode(sdl, &mode) != 0 || mode != SDL_BLENDMODE_BLEND) return false;
     int stride = 0;
     const std::uint32_t* pixels = texture.RendererPixels(stride);
     if (!pixels || src.x < 0 || src.y < 0 || src.x + src.w > texture.Width() || src.y + src.h > texture.Height()) return false;
     SDL_Rect clip;
     SDL_RenderGetClipRect(renderer_, &clip);
     const bool clipped = SDL_RenderIsClipEnabled(renderer_);
+    const std::uint32_t* from = pixels + static_cast<std::ptrdiff_t>(src.y) * stride + src.x;
+    if (to.w != src.w || to.h != src.h) {
+        // Scaled (a breath, a punch): only where no clip cuts it, as the renderer's clipping of a
+        // scaled copy shifts its source.
+        SDL_Rect inside;
+        if (clipped && !(SDL_IntersectRect(&to, &clip, &inside) && SDL_RectEquals(&inside, &to))) return false;
+        SDL_RenderFlush(renderer_);
+        return BlendScaled(*softwareTarget_, to, from, stride, src.w, src.h, tint);
+    }
     // What the renderer still holds must land first, under this.
     SDL_RenderFlush(renderer_);
-    return BlendCopy(*softwareTarget_, to, clipped ? &clip : nullptr, pixels + static_cast<std::ptrdiff_t>(src.y) * stride + src.x, stride, tint);
+    if (texture.BlendsExactly()) return BlendCopyExact(*softwareTarget_, to, clipped ? &clip : nullptr, from, stride, tint);
+    return BlendCopy(*softwareTarget_, to, clipped ? &clip : nullptr, from, stride, tint);
 }
 
 bool Painter::DrawFlatShape(Texture* frame, const glm::mat3& m, const Rect& rect, glm::vec4 color, int border, bool solidMiddle) {
@@ -274,8 +331,11 @@ void Painter::Copy(const Texture& texture, SDL_Texture* sdl, const SDL_Rect& fro
 }
 
 void Painter::DrawShapeEdge(const Texture& frame, SDL_Texture* sdl, const SDL_Rect& from, const SDL_Rect& to, glm::vec4 color, bool alongX) {
+    // The picture's alpha, from the pixels it was made from or from the renderer's copy.
     const PixelImage& pixels = frame.Pixels();
-    if (pixels.Empty() || (alongX ? from.h != to.h : from.w != to.w)) {
+    int stride = 0;
+    const std::uint32_t* held = pixels.Empty() ? frame.RendererPixels(stride) : nullptr;
+    if ((pixels.Empty() && !held) || (alongX ? from.h != to.h : from.w != to.w)) {
         Copy(frame, sdl, from, to, ToSdl(color));
         return;
     }
@@ -286,6 +346,7 @@ void Painter::DrawShapeEdge(const Texture& frame, SDL_Texture* sdl, const SDL_Re
     const int middle = alongX ? from.x + from.w / 2 : from.y + from.h / 2;
     auto alpha = [&](int i) {
         const int x = alongX ? middle : from.x + i, y = alongX ? from.y + i : middle;
+        if (held) return static_cast<std::uint8_t>(held[static_cast<std::ptrdiff_t>(y) * stride + x] >> 24);
         return pixels.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(pixels.width) + static_cast<std::size_t>(x)) * 4 + 3];
     };
     auto band = [&](const SDL_Rect& r, int start, int length) {
@@ -306,14 +367,14 @@ void Painter::FillRect(const SDL_Rect& rect, glm::vec4 color) {
     const SDL_Color c = ToSdl(color);
     ++drawCalls_;
     NoteDrawn(rect);
-    if (c.a < 255 && softwareTarget_) {
+    if (softwareTarget_) {
         SDL_Rect area = rect;
         SDL_Rect clip;
         SDL_RenderGetClipRect(renderer_, &clip);
         if (SDL_RenderIsClipEnabled(renderer_) && !SDL_IntersectRect(&rect, &clip, &area)) return;
         // What the renderer still holds must land first, under this.
         SDL_RenderFlush(renderer_);
-        if (BlendFillRect(*softwareTarget_, area, c)) return;
+        if (c.a < 255 ? BlendFillRect(*softwareTarget_, area, c) : FillOpaqueRect(*softwareTarget_, area, c)) return;
     }
     // An opaque colour covers what is under it: a plain fill, without the blending work.
     if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);

@@ -48,6 +48,10 @@ public:
     /// bottom-right (uvs in the vertices). Rectangles (turned or not) go through the renderer's
     /// copy, which is faster and exact for large pictures in the software renderer.
     void DrawQuad(Texture& texture, const Vertex2D (&corners)[4]);
+    /// A quad as DrawQuad takes it, of a picture whose every pixel is the opaque colour `argb`
+    /// (32-bit ARGB): filled where it is upright and its tint opaque, with the pixels DrawQuad's
+    /// copy would give. False, with nothing drawn, otherwise.
+    bool DrawSolidQuad(std::uint32_t argb, const Vertex2D (&corners)[4]);
     /// A textured rectangle; uv (0,0) is the top-left of the picture.
     void DrawImage(Texture& texture, const glm::mat3& transform, const Rect& rect, glm::vec4 color,
                    Rect uv = {{0.0f, 0.0f}, {1.0f, 1.0f}});
@@ -94,9 +98,12 @@ private:
     void FillRect(const SDL_Rect& rect, glm::vec4 color);
     /// A part of a picture tinted as `tint` (already set on `sdl`), unturned.
     void Copy(const Texture& texture, SDL_Texture* sdl, const SDL_Rect& from, const SDL_Rect& to, const SDL_Color& tint);
-    /// An upright tinted copy, unscaled, blended by the engine into the software target; false
+    /// An upright tinted copy, unscaled or scaled, blended by the engine into the software target; false
     /// (nothing drawn) where the renderer must draw it.
     bool BlendUpright(const Texture& texture, SDL_Texture* sdl, const SDL_Rect& src, const SDL_Rect& to, const SDL_Color& tint);
+    /// A turned (or mirrored) copy of the `src` part of a picture, blended by the engine into the
+    /// software target; false (nothing drawn) where the renderer must draw it.
+    bool BlendTurnedCopy(const Texture& texture, SDL_Texture* sdl, const Vertex2D (&corners)[4], const SDL_Rect& src, const SDL_Color& tint);
     /// A straight edge piece of a flat shape (`alongX`: the top or bottom edge), copied as
     /// `from` to `to` (stretched along its length only) in fills and thin copies.
     void DrawShapeEdge(const Texture& frame, SDL_Texture* sdl, const SDL_Rect& from, const SDL_Rect& to, glm::vec4 color, bool alongX);

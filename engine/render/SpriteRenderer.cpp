@@ -154,7 +154,10 @@ void SpriteRenderer::DrawPicture(Painter& painter, const Camera& camera, bool se
     if (!mainTexture && nx == 1 && ny == 1) {
         Vertex2D quad[4];
         corners(xs[0], ys[0], quad);
-        if (!Upright(quad)) {
+        if (Upright(quad)) {
+            if (const std::optional<std::uint32_t> solid = painter.Textures().SolidColour(picture); solid && painter.DrawSolidQuad(*solid, quad))
+                return;
+        } else {
             const glm::mat2 turn = UvToScreen(quad, static_cast<float>(painter.ScreenSize().y));
             // Both pictures turn together: the first one's motion decides for the pair.
             const bool spinning = second ? fastFrames_ > SPINNING_FRAMES : Spinning(turn);

@@ -17,18 +17,39 @@ void StillWorld::RestoreTo(SDL_Renderer& renderer, SDL_Surface& target) {
     SDL_RenderFlush(&renderer);
     if (SDL_MUSTLOCK(&target) && SDL_LockSurface(&target) != 0) return;
     auto* pixels = static_cast<std::uint8_t*>(target.pixels);
-    if (!builtOn_) {
-        std::memcpy(pixels, pixels_.data(), pixels_.size());
-    } else {
-        for (const ScreenArea& r : drawnOver_)
-            for (int y = r.y; y < r.y + r.h; ++y) {
-                const std::size_t at = static_cast<std::size_t>(y) * static_cast<std::size_t>(pitch_) + static_cast<std::size_t>(r.x) * 4;
-                std::memcpy(pixels + at, pixels_.data() + at, static_cast<std::size_t>(r.w) * 4);
-            }
-    }
+    if (!builtOn_) std::memcpy(pixels, pixels_.data(), pixels_.size());
+    else RestoreDrawnOver(pixels);
     if (SDL_MUSTLOCK(&target)) SDL_UnlockSurface(&target);
     drawnOver_.clear();
     builtOn_ = true;
+}
+
+void StillWorld::RestoreDrawnOver(std::uint8_t* pixels) {
+    const int across = (width_ + TILE_WIDTH - 1) / TILE_WIDTH, down = (height_ + TILE_ROWS - 1) / TILE_ROWS;
+    tiles_.assign(static_cast<std::size_t>(across) * static_cast<std::size_t>(down), 0);
+    for (const ScreenArea& r : drawnOver_) {
+        if (r.w <= 0 || r.h <= 0) continue;
+        const int x0 = r.x / TILE_WIDTH, x1 = (r.x + r.w - 1) / TILE_WIDTH, y0 = r.y / TILE_ROWS, y1 = (r.y + r.h - 1) / TILE_ROWS;
+        for (int ty = y0; ty <= y1; ++ty)
+            std::memset(tiles_.data() + static_cast<std::size_t>(ty) * static_cast<std::size_t>(across) + x0, 1, static_cast<std::size_t>(x1 - x0 + 1));
+    }
+    // Each run of drawn tiles in a band of rows is copied back in one piece per row.
+    for (int ty = 0; ty < down; ++ty) {
+        const std::uint8_t* band = tiles_.data() + static_cast<std::size_t>(ty) * static_cast<std::size_t>(across);
+        for (int tx = 0; tx < across;) {
+            if (!band[tx]) {
+                ++tx;
+                continue;
+            }
+            const int from = tx;
+            while (tx < across && band[tx]) ++tx;
+            const int x = from * TILE_WIDTH, w = std::min(tx * TILE_WIDTH, width_) - x;
+            for (int y = ty * TILE_ROWS; y < std::min((ty + 1) * TILE_ROWS, height_); ++y) {
+                const std::size_t at = static_cast<std::size_t>(y) * static_cast<std::size_t>(pitch_) + static_cast<std::size_t>(x) * 4;
+                std::memcpy(pixels + at, pixels_.data() + at, static_cast<std::size_t>(w) * 4);
+            }
+        }
+    }
 }
 
 void StillWorld::Take(SDL_Renderer& renderer, SDL_Surface& target, const std::vector<std::uint64_t>& keys, std::size_t drawables) {

@@ -32,9 +32,17 @@ public:
     std::size_t Bytes() const { return pixels_.size(); }
 
 private:
+    /// Copies the kept pixels back over every tile that drawnOver_ touches.
+    void RestoreDrawnOver(std::uint8_t* pixels);
+
     std::vector<std::uint64_t> keys_;
     std::vector<std::uint8_t> pixels_;
     std::vector<ScreenArea> drawnOver_;
+    // Tiles of the screen drawn over, so that overlapping areas (a figure's parts) are put
+    // back once: TILE_WIDTH by TILE_ROWS pixels each, row after row.
+    static constexpr int TILE_WIDTH = 16;
+    static constexpr int TILE_ROWS = 4;
+    std::vector<std::uint8_t> tiles_;
     // Whether the target holds the kept pixels with only drawnOver_ drawn on them.
     bool builtOn_ = false;
     int width_ = 0;

@@ -14,6 +14,12 @@ std::shared_ptr<Texture> Texture::FromPixels(PixelImage image) {
     return t;
 }
 
+std::shared_ptr<Texture> Texture::FromPixelsDroppedOnUpload(PixelImage image) {
+    std::shared_ptr<Texture> t = FromPixels(std::move(image));
+    t->dropPixelsOnUpload_ = true;
+    return t;
+}
+
 std::shared_ptr<Texture> Texture::Adopt(SDL_Renderer* renderer, SDL_Texture* texture, int width, int height) {
     std::shared_ptr<Texture> t(new Texture());
     t->renderer_ = renderer;
@@ -96,6 +102,7 @@ SDL_Texture* Texture::Upload(SDL_Renderer* renderer) {
     renderer_ = renderer;
     if (!texture_) return nullptr;
     SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+    if (dropPixelsOnUpload_) pixels_ = PixelImage{};
     return texture_;
 }
 

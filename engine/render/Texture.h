@@ -17,6 +17,9 @@ class Texture {
 public:
     /// Keeps the pixels; the renderer copy is made when it is first drawn.
     static std::shared_ptr<Texture> FromPixels(PixelImage image);
+    /// The same, but the pixels are let go once a renderer holds its copy, so a picture that is
+    /// made again at will (a shape) is not kept twice. Another renderer then draws nothing of it.
+    static std::shared_ptr<Texture> FromPixelsDroppedOnUpload(PixelImage image);
     /// An SDL texture holding `image`, in the renderer's own pixel layout where it has one for
     /// pictures with alpha: the software renderer then copies it without converting every
     /// pixel. nullptr (with a log line) when the renderer cannot make it.
@@ -35,10 +38,14 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
     glm::vec2 Size() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
-    /// The pixels it was made from; empty for rasterised art.
+    /// The pixels it was made from; empty for rasterised art and once dropped on upload.
     const PixelImage& Pixels() const { return pixels_; }
     /// The renderer's copy, made on first use; nullptr without pixels for this renderer.
     SDL_Texture* Upload(SDL_Renderer* renderer);
+    /// Whether its copies blend each channel rounded to nearest (the engine's turned pictures, whose
+    /// soft edges lie over the same colour) rather than with the renderer's own arithmetic.
+    bool BlendsExactly() const { return blendsExactly_; }
+    void BlendExactly() { blendsExactly_ = true; }
     /// The renderer's own pixels of the picture (32-bit ARGB, `stride` pixels a row), where it
     /// keeps them where the engine can read them (the software renderer): the engine then draws
     /// it itself where the renderer's general path is slow. nullptr otherwise.
@@ -47,6 +54,8 @@ public:
 private:
     Texture() = default;
     PixelImage pixels_;
+    bool dropPixelsOnUpload_ = false;
+    bool blendsExactly_ = false;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     int width_ = 0;

@@ -199,6 +199,29 @@ std::shared_ptr<Texture> Upload(SDL_Renderer* renderer, cairo_surface_t* surface
 
 }  // namespace
 
+std::optional<std::uint32_t> TextureCache::SolidColour(const std::string& assetPath) {
+    if (auto it = solidColours_.find(assetPath); it != solidColours_.end()) return it->second;
+    // Only small documents are looked at: a flat picture needs no more pixels than that to say so.
+    constexpr float largestLookedAt = 64.0f;
+    std::optional<std::uint32_t> colour;
+    const Source* s = Find(assetPath);
+    if (s && s->svg && std::max(s->natural.x, s->natural.y) <= largestLookedAt) {
+        cairo_surface_t* surface = RenderSvg(s->handle, glm::max(glm::ivec2(1), glm::ivec2(glm::round(s->natural))));
+        const auto* data = cairo_image_surface_get_data(surface);
+        const int stride = cairo_image_surface_get_stride(surface);
+        const std::uint32_t first = *reinterpret_cast<const std::uint32_t*>(data);
+        bool flat = first >> 24 == 255;
+        for (int y = 0; flat && y < cairo_image_surface_get_height(surface); ++y) {
+            const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+            flat = std::all_of(row, row + cairo_image_surface_get_width(surface), [first](std::uint32_t p) { return p == first; });
+        }
+        cairo_surface_destroy(surface);
+        if (flat) colour = first;
+    }
+    if (s) solidColours_[assetPath] = colour;
+    return colour;
+}
+
 std::shared_ptr<Texture> TextureCache::Get(SDL_Renderer* renderer, const std::string& assetPath, glm::vec2 drawnPixels) {
     Raster* raster = RasterFor(renderer, assetPath, drawnPixels);
     return raster ? raster->texture : nullptr;
@@ -323,6 +346,8 @@ std::shared_ptr<Texture> TextureCache::GetTurned(SDL_Renderer* renderer, const s
     ++rasterisations_;
     ++turnedThisFrame_;
     if (!raster) return nullptr;
+    // Its soft edges lie over the parts around it, often of the same colour.
+    raster->BlendExactly();
     const std::size_t bytes = static_cast<std::size_t>(size.x) * size.y * 4;
     s->turned.push_back({uvToScreen, raster, bytes, ++useClock_, now});
     turnedBytes_ += bytes;

@@ -40,6 +40,10 @@ public:
     /// a pixel of the asked ones is reused. nullptr for PNGs, missing art, and once this frame's
     /// share of new rasters is used up with nothing close enough cached.
     std::shared_ptr<Texture> GetTurned(SDL_Renderer* renderer, const std::string& assetPath, const glm::mat2& uvToScreen);
+    /// The colour (32-bit ARGB) of a small SVG picture whose every pixel is that one opaque colour
+    /// (a flat band stretched past the stage): drawn as a fill, it needs no raster at its drawn
+    /// size, which for a band is larger than the screen. Nothing for any other picture.
+    std::optional<std::uint32_t> SolidColour(const std::string& assetPath);
     /// Starts a frame: renews the share of turned rasters that may be made in it.
     void BeginFrame();
     /// Ends a drawn frame; the first one after SceneChanged drops what it did not draw.
@@ -89,6 +93,8 @@ private:
     // Sizes outlive dropped sources: layout asks for them without drawing.
     std::map<std::string, glm::vec2> naturalSizes_;
     std::set<std::string> missing_;
+    // Looked at once per picture, and kept like the sizes.
+    std::map<std::string, std::optional<std::uint32_t>> solidColours_;
     std::uint64_t rasterisations_ = 0;
     std::uint64_t useClock_ = 0;
     std::size_t turnedBytes_ = 0;

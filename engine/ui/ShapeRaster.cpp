@@ -44,7 +44,8 @@ std::shared_ptr<Texture> ShapeRaster::RoundedRect(glm::ivec2 size, float radius,
         for (int x = 0; x < size.x; ++x)
             image.rgba[(static_cast<std::size_t>(y) * size.x + x) * 4 + 3] = data[static_cast<std::ptrdiff_t>(y) * stride + x];
     cairo_surface_destroy(surface);
-    return Texture::FromPixels(std::move(image));
+    // Made again whenever it is wanted: the renderer's copy is the only one kept.
+    return Texture::FromPixelsDroppedOnUpload(std::move(image));
 }
 
 }  // namespace engine

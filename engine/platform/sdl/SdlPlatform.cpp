@@ -50,8 +50,13 @@ SdlPlatform::SdlPlatform(const Desc& desc) {
         Log::Error("window", std::string("cannot open the window: ") + SDL_GetError());
         return;
     }
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    // The engine draws its pictures itself into the software renderer's pixels, which then go
+    // straight to the window (not through a GL texture): on a machine without a graphics card
+    // (Mesa's llvmpipe, Xvfb) the idle room costs a seventh of the accelerated renderer's time.
+    // SDL_RENDER_DRIVER and SDL_FRAMEBUFFER_ACCELERATION in the environment still choose.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) Log::Error("window", std::string("no renderer: ") + SDL_GetError());
 }
 
@@ -154,6 +159,13 @@ double SdlPlatform::NextFrameDelta() {
 }
 
 void SdlPlatform::SetTargetFrameRate(int fps) { pacer_.SetTargetFrameRate(fps); }
+
+SDL_Surface* SdlPlatform::SoftwareTarget() {
+    SDL_RendererInfo info;
+    if (!renderer_ || SDL_GetRendererInfo(renderer_, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE)) return nullptr;
+    // The software renderer draws into the window's own surface.
+    return SDL_GetWindowSurface(window_);
+}
 
 void SdlPlatform::Present() {
     if (renderer_) SDL_RenderPresent(renderer_);

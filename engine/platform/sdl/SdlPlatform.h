@@ -34,6 +34,8 @@ public:
     double NextFrameDelta() override;
     glm::ivec2 ScreenSize() const override;
     SDL_Renderer* Renderer() override { return renderer_; }
+    /// The window's own pixels, where the software renderer draws.
+    SDL_Surface* SoftwareTarget() override;
     void Present() override;
     bool SaveScreenshot(const std::filesystem::path& file) override;
     bool Minimise() override;

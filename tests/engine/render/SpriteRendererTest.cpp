@@ -2,6 +2,7 @@
 
 #include <glm/trigonometric.hpp>
 #include <glm/vector_relational.hpp>
+#include <cmath>
 #include <functional>
 #include <optional>
 
@@ -313,6 +314,58 @@ namespace {
 
 // A second picture cross-faded over the first by the material float: 0 shows the first alone,
 // 1 the second alone, 0.7 seven tenths of the way; a float never set counts as 0.
+// A flat picture stretched far past the screen (a backdrop's band) is filled, with the pixels a
+// copy of a plain white picture gives, and holds no raster as large as it is drawn.
+TEST(SpriteRenderer, AFlatPictureStretchedPastTheScreenIsFilledAsItsCopyWouldBe) {
+    const auto draw = [](bool asBand) {
+        WorldScene scene;
+        auto& band = scene.Sprite("Band", {0.62f, 0.85f, 0.88f, 1}, {0.123f, 0.457f, 0});
+        band.size = {3.33f, 30.0f};
+        band.pivot = {0.5f, 0.002f};
+        if (asBand) {
+            band.material.mainTexture = nullptr;
+            band.sprite = "art/rooms/band.svg";
+        }
+        scene.Step();
+        EXPECT_LT(scene.Render().Textures().RasterBytes(), 1u << 20);
+        return scene.Render().ReadScreen()->rgba;
+    };
+    EXPECT_EQ(draw(true), draw(false));
+}
+
+// His lid lies over his face, both turned with his head: the lid's soft edges over the skin of
+// the same colour leave no faint line around it (the renderer's arithmetic darkened them by two).
+TEST(SpriteRenderer, ATurnedPictureOverItsOwnColourLeavesNoOutline) {
+    WorldScene scene;
+    constexpr float tilt = 8.0f;
+    const auto part = [&](const char* name, const char* sprite, glm::vec2 size, glm::vec2 pivot, int order) {
+        engine::GameObject& o = scene.runtime.GetScenes().ActiveScene().CreateObject(name);
+        o.transform.LocalEulerAngles({0, 0, tilt});
+        o.AddComponent<engine::SpriteRenderer>([&](engine::SpriteRenderer& r) {
+            r.sprite = sprite;
+            r.size = size;
+            r.pivot = pivot;
+            r.sortingOrder = order;
+        });
+    };
+    part("Head", "art/boy/head.svg", {3.89f, 3.35f}, {0.5f, 0.5f}, 0);
+    part("Lid", "art/boy/eyelid.svg", {0.54f, 0.64f}, {0.5f, 1.0f}, 1);
+    for (int i = 0; i < 3; ++i) scene.Step();
+    const glm::u8vec4 skin{255, 210, 174, 255};
+    const float c = std::cos(glm::radians(tilt)), s = std::sin(glm::radians(tilt));
+    int lines = 0;
+    // Across the lid's flat top, from a little outside its edges to well inside (its lashes are
+    // lower down), in steps of a pixel.
+    for (float ly = 0.03f; ly >= -0.2f; ly -= 0.01f)
+        for (float lx = -0.3f; lx <= 0.3f; lx += 0.01f) {
+            const glm::vec2 world{c * lx - s * ly, s * lx + c * ly};
+            const glm::u8vec4 p = scene.Pixel(static_cast<int>(std::lround(640.0f + 100.0f * world.x)), static_cast<int>(std::lround(360.0f + 100.0f * world.y)));
+            // A step of rounding in the turned picture's own colours is not seen; a line is.
+            if (glm::any(glm::greaterThan(glm::abs(glm::ivec4(p) - glm::ivec4(skin)), glm::ivec4(1)))) ++lines;
+        }
+    EXPECT_EQ(lines, 0) << "pixels around the lid that are not the skin";
+}
+
 TEST(SpriteRenderer, BlendsItsSecondPictureOverTheFirstByTheNamedFloat) {
     const glm::vec3 red{255, 0, 0}, green{127, 200, 169};  // the counter's front is #7FC8A9
     struct Row {
