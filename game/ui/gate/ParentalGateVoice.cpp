@@ -15,7 +15,8 @@ std::string ParentalGateVoice::ClipFor(const engine::Assets& assets, const std::
     return std::string(CLIP_PREFIX) + "en.wav";
 }
 
-void ParentalGateVoice::OnUpdate() {
+// Late: a question put by anything this frame (an update, a routine, a tap) is said this frame.
+void ParentalGateVoice::OnLateUpdate() {
     const ParentalGate* asking = gate.Get();
     const bool isAsking = asking && asking->IsAsking();
     if (isAsking && !wasAsking_) Speak();

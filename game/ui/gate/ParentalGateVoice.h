@@ -21,7 +21,7 @@ public:
     static std::string ClipFor(const engine::Assets& assets, const std::string& language);
 
 protected:
-    void OnUpdate() override;
+    void OnLateUpdate() override;
 
 private:
     void Speak();
