@@ -91,6 +91,14 @@ void ParentSettings::ApplyAll(engine::Runtime& runtime, bool keepLanguage) {
     const std::string language = Language();
     if (!keepLanguage && !language.empty())
         if (engine::Localization* phrases = engine::Localization::Find()) phrases->SetLanguage(language);
+    const engine::Localization* phrases = engine::Localization::Find();
+    runtime.GetTrace().Write("parent_settings", {{"volume", Volume()},
+                                                 {"music", Music()},
+                                                 {"videosForCoinsPerDay", VideosForCoinsPerDay()},
+                                                 {"breaks", Breaks()},
+                                                 {"reminders", Reminders()},
+                                                 {"language", phrases ? phrases->Language() : language},
+                                                 {"kidLock", KidLock()}});
 }
 
 void ParentSettings::ApplySound(engine::Runtime& runtime) {

@@ -43,8 +43,8 @@ public:
     static bool KidLock();
     static void KidLock(engine::Runtime& runtime, bool on);
 
-    /// The saved settings in force; the saved language only when `keepLanguage` is false (a
-    /// language given on the command line wins).
+    /// The saved settings in force (and in the trace, "parent_settings"); the saved language
+    /// only when `keepLanguage` is false (a language given on the command line wins).
     static void ApplyAll(engine::Runtime& runtime, bool keepLanguage);
 
 private:

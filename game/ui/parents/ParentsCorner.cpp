@@ -112,11 +112,13 @@ void ParentsCorner::AskStartAgain() {
     // The dialogs sit under this panel: it steps aside while the question is asked.
     ClosePanel();
     engine::Ref<ParentsCorner> self(this);
-    dialogs->CreateNewDialogBox(PhraseBuilder("Parents_StartAgainAsk"), "art/ui/back.svg", PhraseBuilder("Parents_StartAgainYes"),
-                                PhraseBuilder("Parents_Keep"), true, [self](ButtonClickType result) {
+    // No picture and no close button: the words naming what is lost take the whole card. Keeping
+    // is the first answer, the one the back key gives, so no stray key press wipes a game.
+    dialogs->CreateNewDialogBox(PhraseBuilder("Parents_StartAgainAsk"), PhraseBuilder("Parents_Keep"), PhraseBuilder("Parents_StartAgainYes"),
+                                false, [self](ButtonClickType result) {
                                     ParentsCorner* corner = self.Get();
                                     if (!corner) return;
-                                    if (result == ButtonClickType::ACCEPT) StartAgain::Run(corner->GetRuntime());
+                                    if (result == ButtonClickType::ACCEPT2) StartAgain::Run(corner->GetRuntime());
                                     else corner->OpenPanel();
                                 });
 }

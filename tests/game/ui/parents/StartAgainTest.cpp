@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -41,23 +42,38 @@ DialogBox& AskedDialog(test::CornerGame& game) {
     return *dialog;
 }
 
-TEST(StartAgain, AsksNamingWhatIsLostAndKeepingPlayingLosesNothing) {
-    test::CornerGame game;
-    const int coins = PlayAWhile(game);
-    game.OpenCorner();
-    DialogBox& dialog = AskedDialog(game);
-    EXPECT_FALSE(game.Corner().IsOpen()) << "the question stands alone";
-    const auto asked = game.t.Events("dialog_opened").back();
-    EXPECT_EQ(asked["headline"], "Parents_StartAgainAsk");
-    EXPECT_EQ(asked["buttons"], (nlohmann::json{"Parents_StartAgainYes", "Parents_Keep"}));
+TEST(StartAgain, AsksNamingWhatIsLostAndKeepingPlayingOrTheBackKeyLosesNothing) {
+    struct Case {
+        const char* name;
+        std::function<void(test::CornerGame&, DialogBox&)> answer;
+    };
+    const Case cases[] = {
+        {"keep playing", [](test::CornerGame&, DialogBox& dialog) { dialog.Button1.Get()->Click(); }},
+        {"the back key", [](test::CornerGame& game, DialogBox&) {
+             game.t.platform.Push({.kind = engine::PlatformEvent::Kind::KeyDown, .key = engine::Key::Back});
+             game.t.Step();
+             game.t.platform.Push({.kind = engine::PlatformEvent::Kind::KeyUp, .key = engine::Key::Back});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::CornerGame game;
+        const int coins = PlayAWhile(game);
+        game.OpenCorner();
+        DialogBox& dialog = AskedDialog(game);
+        EXPECT_FALSE(game.Corner().IsOpen()) << "the question stands alone";
+        const auto asked = game.t.Events("dialog_opened").back();
+        EXPECT_EQ(asked["headline"], "Parents_StartAgainAsk");
+        EXPECT_EQ(asked["buttons"], (nlohmann::json{"Parents_Keep", "Parents_StartAgainYes"}));
 
-    dialog.Button2.Get()->Click();
-    game.t.StepSeconds(1.0);
-    EXPECT_TRUE(game.Corner().IsOpen()) << "back in the corner";
-    EXPECT_EQ(engine::WalletStore::For(game.t.runtime).Balance(), coins);
-    EXPECT_EQ(engine::WalletStore::For(game.t.runtime).ItemCount("GreenBrush"), 1);
-    EXPECT_EQ(LevelProgress::PlayerLevel(), 4);
-    EXPECT_TRUE(game.t.Events("start_again").empty());
+        c.answer(game, dialog);
+        game.t.StepSeconds(1.0);
+        EXPECT_TRUE(game.Corner().IsOpen()) << "back in the corner";
+        EXPECT_EQ(engine::WalletStore::For(game.t.runtime).Balance(), coins);
+        EXPECT_EQ(engine::WalletStore::For(game.t.runtime).ItemCount("GreenBrush"), 1);
+        EXPECT_EQ(LevelProgress::PlayerLevel(), 4);
+        EXPECT_TRUE(game.t.Events("start_again").empty());
+    }
 }
 
 TEST(StartAgain, ClearsCoinsBoughtItemsProgressAndLevelAndKeepsTheSettingsInTheNextRunToo) {
@@ -67,7 +83,7 @@ TEST(StartAgain, ClearsCoinsBoughtItemsProgressAndLevelAndKeepsTheSettingsInTheN
         PlayAWhile(game);
         ASSERT_GT(engine::WalletStore::For(game.t.runtime).Balance(), 0);
         game.OpenCorner();
-        AskedDialog(game).Button1.Get()->Click();
+        AskedDialog(game).Button2.Get()->Click();
         game.t.StepSeconds(3.0);
         EXPECT_EQ(game.t.Events("start_again").size(), 1u);
         EXPECT_EQ(game.t.runtime.GetScenes().ActiveSceneName(), "Start") << "the room loads afresh";
