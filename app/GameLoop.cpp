@@ -110,7 +110,7 @@ int RunGame(const Options& o, const std::filesystem::path& programDir) {
                                                               .audioOut = o.audioOut,
                                                               .lang = o.lang});
     InstallDesktopServices(runtime, o, dataDir);
-    game::InstallGame(runtime, game::GameConfig{.startScene = o.scene});
+    game::InstallGame(runtime, game::GameConfig{.startScene = o.scene, .keepLanguage = !o.lang.empty()});
 
     bool writesFailed = false;
     std::size_t nextShot = 0;

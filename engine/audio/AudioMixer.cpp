@@ -51,7 +51,7 @@ void AudioMixer::Mix(float* stereo, int frames) {
         const MixerGroup* group = s->OutputGroup().empty() ? nullptr : Group(s->OutputGroup());
         s->Render(stereo, frames, group);
     }
-    for (int i = 0; i < 2 * frames; ++i) stereo[i] = std::clamp(stereo[i], -1.0f, 1.0f);
+    for (int i = 0; i < 2 * frames; ++i) stereo[i] = std::clamp(stereo[i] * masterVolume_, -1.0f, 1.0f);
 }
 
 void AudioMixer::DrainMicrophone() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,6 +33,10 @@ public:
     MixerGroup* Group(std::string_view name);
     /// Adds (or replaces the settings of) a group.
     MixerGroup& AddGroup(MixerGroup group);
+
+    /// Gain of the whole mix, 0..1 (one volume for everything).
+    float MasterVolume() const { return masterVolume_; }
+    void MasterVolume(float volume) { masterVolume_ = std::clamp(volume, 0.0f, 1.0f); }
 
     AudioDevice& Device() { return *device_; }
     /// Renders `frames` frames of every playing source into `stereo` (2 × frames values).
@@ -67,6 +72,7 @@ private:
     std::vector<float> captured_;
     Recording recording_;
     bool micRefusalLogged_ = false;
+    float masterVolume_ = 1.0f;
 };
 
 }  // namespace engine

@@ -44,6 +44,12 @@ public:
     /// Nobody can see the game (a minimised window, not merely an unfocused one): frames go on
     /// for the routines and the save, but nothing is drawn or presented.
     virtual bool Hidden() const { return false; }
+    /// The window covers the whole screen (true) or is a window again; headless keeps the flag.
+    virtual void SetFullscreen(bool on) { fullscreen_ = on; }
+    bool Fullscreen() const { return fullscreen_; }
+
+protected:
+    bool fullscreen_ = false;
 };
 
 }  // namespace engine

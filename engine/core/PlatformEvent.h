@@ -21,7 +21,8 @@ struct PlatformEvent {
         KeyUp,
         Paused,
         Resumed,
-        Quit,
+        Quit,            // a quit signal: the run ends
+        CloseRequested,  // the window's close button or Alt+F4: the run ends unless the game holds it
     };
     Kind kind;
     glm::vec2 position{0.0f};

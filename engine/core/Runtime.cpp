@@ -83,6 +83,7 @@ void Runtime::Frame(double dt) {
         if (e.kind == PlatformEvent::Kind::Paused) NotifyPause(true);
         if (e.kind == PlatformEvent::Kind::Resumed) NotifyPause(false);
         if (e.kind == PlatformEvent::Kind::Quit) RequestQuit();
+        if (e.kind == PlatformEvent::Kind::CloseRequested && !holdsCloseRequests_) RequestQuit();
     }
     StepSystems(FramePhase::Input);
 

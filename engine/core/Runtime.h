@@ -107,6 +107,10 @@ public:
     Event<> Quitting;
     bool QuitRequested() const { return quitRequested_; }
     void RequestQuit() { quitRequested_ = true; }
+    /// While held, the window's close request does not end the run: the game finds it among
+    /// FrameEvents() and decides. A quit signal ends the run all the same.
+    void HoldCloseRequests(bool hold) { holdsCloseRequests_ = hold; }
+    bool HoldsCloseRequests() const { return holdsCloseRequests_; }
     bool Paused() const { return paused_; }
 
     /// Calls a component step, logging and disabling the component if it throws.
@@ -146,6 +150,7 @@ private:
     std::vector<Ref<Component>> pendingComponents_;
     double fixedAccumulator_ = 0.0;
     bool quitRequested_ = false;
+    bool holdsCloseRequests_ = false;
     bool paused_ = false;
 };
 

@@ -104,7 +104,7 @@ bool AddEntry(const nlohmann::json& entry, std::vector<ScriptedInput::TimedEvent
         const std::string app = entry["app"].is_string() ? entry["app"].get<std::string>() : "";
         if (app == "pause") out.push_back({t, PlatformEvent{.kind = Kind::Paused}});
         else if (app == "resume") out.push_back({t, PlatformEvent{.kind = Kind::Resumed}});
-        else if (app == "quit") out.push_back({t, PlatformEvent{.kind = Kind::Quit}});
+        else if (app == "quit") out.push_back({t, PlatformEvent{.kind = Kind::CloseRequested}});
         else {
             error = "\"app\" must be \"pause\", \"resume\" or \"quit\"";
             return false;

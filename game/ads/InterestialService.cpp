@@ -13,6 +13,7 @@
 #include "game/foundation/RoutineHost.h"
 #include "game/foundation/providers/IAdBreaks.h"
 #include "game/ui/flow/MySceneManager.h"
+#include "game/ui/parents/ParentSettings.h"
 
 namespace zep::ads {
 
@@ -40,7 +41,8 @@ public:
     InterestialState& operator=(const InterestialState&) = delete;
 
     void ShowAdIfApplicable(std::function<void()> onComplete) override {
-        if (LocalStorage::GetSessionCount() > 1 && IsAdApplicable())
+        // Breaks switched off in the parents' corner: none, and the count waits.
+        if (ParentSettings::Breaks() && LocalStorage::GetSessionCount() > 1 && IsAdApplicable())
             ShowInterestial(std::move(onComplete));
         else if (onComplete)
             onComplete();

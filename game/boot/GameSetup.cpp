@@ -5,12 +5,14 @@
 #include "game/boot/SceneTable.h"
 #include "game/boot/SharedLayer.h"
 #include "game/economy/ItemCatalogue.h"
+#include "game/ui/parents/ParentSettings.h"
 
 namespace game {
 
 void InstallGame(engine::Runtime& runtime, const GameConfig& config) {
     // Read once at start, so a reset of the game can take the bought items back at any time.
     ItemCatalogue::For(runtime);
+    ParentSettings::ApplyAll(runtime, config.keepLanguage);
     engine::SceneManager& scenes = runtime.GetScenes();
     for (const SceneEntry& entry : SceneTable()) entry.Register(scenes);
     if (config.startScene.empty() || config.startScene == BootScene::NAME) {

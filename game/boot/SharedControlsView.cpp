@@ -128,7 +128,7 @@ void BuildStatusButton(engine::GameObject& canvas) {
 void BuildInfoPanel(engine::GameObject& panelCanvas) {
     engine::RectTransform& root = UiBuild::Fill(panelCanvas, "InfoPanel");
     engine::Image& backdrop = UiBuild::Picture(root.Host(), {0.1f, 0.08f, 0.2f, 0.45f});
-    engine::RectTransform& card = UiBuild::Element(root.Host(), "Card", {0.5f, 0.5f}, {720, 560});
+    engine::RectTransform& card = UiBuild::Element(root.Host(), "Card", {0.5f, 0.5f}, {720, 600});
     UiBuild::Picture(card.Host(), {1.0f, 0.97f, 0.9f, 1.0f}, 48.0f).outlineWidth = 6.0f;
     // Closed before the panel sees it, so it does not count as opened.
     card.Host().SetActive(false);
@@ -145,25 +145,27 @@ void BuildInfoPanel(engine::GameObject& panelCanvas) {
     const Link links[] = {{"Info_HowToPlay", "art/ui/video.svg", &InfoPanel::OnHowToPlay},
                           {"Info_FAQ", "art/ui/info.svg", &InfoPanel::OnFAQ},
                           {"Info_Privacy", "art/ui/ok.svg", &InfoPanel::OnPrivacy},
-                          {"Info_LikeMe", "art/ui/heart.svg", &InfoPanel::OnLikeMe}};
+                          {"Info_LikeMe", "art/ui/heart.svg", &InfoPanel::OnLikeMe},
+                          {"Info_Parents", "art/ui/settings.svg", &InfoPanel::OnParentsCorner}};
     // Short enough to stay clear of the coin counter above it; room at the bottom for the microphone line.
-    float y = 204.0f;
+    float y = 232.0f;
     for (const Link& link : links) {
         // Left of the close button's column, with room for its touch margin.
-        engine::RectTransform& row = UiBuild::Element(card.Host(), link.key, {0.5f, 0.5f}, {520, 105}, {-50, y});
+        engine::RectTransform& row = UiBuild::Element(card.Host(), link.key, {0.5f, 0.5f}, {520, 88}, {-50, y});
         UiBuild::Picture(row.Host(), {0.55f, 0.82f, 0.98f, 1.0f}, 60.0f);
-        engine::RectTransform& icon = UiBuild::Element(row.Host(), "Icon", {0.0f, 0.5f}, {90, 90}, {60, 0});
+        engine::RectTransform& icon = UiBuild::Element(row.Host(), "Icon", {0.0f, 0.5f}, {78, 78}, {60, 0});
         UiBuild::Picture(icon.Host(), {1, 1, 1, 1}, 0.0f, link.icon);
         // The label ends before the close button's corner, so no phrase runs under it.
-        engine::RectTransform& label = UiBuild::Element(row.Host(), "Label", {0.5f, 0.5f}, {340, 90}, {50, 0});
+        engine::RectTransform& label = UiBuild::Element(row.Host(), "Label", {0.5f, 0.5f}, {340, 80}, {50, 0});
         label.Host().AddComponent<engine::LocalizedText>([&](engine::LocalizedText& t) {
             t.key = link.key;
-            t.fontSize = 46.0f;
+            t.fontSize = 42.0f;
+            t.shrinkToFit = true;
             t.color = INK;
             t.bold = true;
         });
         OnClick(row.Host().AddComponent<engine::Button>(), info, link.open);
-        y -= 118.0f;
+        y -= 98.0f;
     }
     engine::RectTransform& hint = UiBuild::Element(card.Host(), "NoMicrophone", {0.5f, 0.0f}, {640, 44}, {0, 26});
     engine::LocalizedText& hintText = hint.Host().AddComponent<engine::LocalizedText>([](engine::LocalizedText& t) {

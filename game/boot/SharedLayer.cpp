@@ -42,6 +42,7 @@
 #include "game/ui/flow/MySceneManager.h"
 #include "game/ui/gate/ParentalGateView.h"
 #include "game/ui/panels/PanelManager.h"
+#include "game/ui/parents/ParentsCornerView.h"
 
 namespace SharedLayer {
 
@@ -103,6 +104,7 @@ void Build(engine::Scene& scene) {
     UnlockItemsPanelView::Build(panelCanvas);
     BuildLevel(scene);
     if (auto* info = panelCanvas.GetComponentInChildren<InfoPanel>(true)) info->gate = &gate;
+    ParentsCornerView::Build(panelCanvas, gate);
     ActivitiesPanelView::Build(panelCanvas, ActivityTree::Load(scene.GetRuntime().GetAssets()));
     InternalAdManager& promotions = PromotionsView::BuildHousePromotion(scene, &gate);
     AdScreensView::Build(scene, &promotions);

@@ -1,5 +1,7 @@
 #include "game/character/BGMAudioPlayer.h"
 
+#include "game/ui/parents/ParentSettings.h"
+
 void BGMAudioPlayer::OnCreate() { GetRuntime().Provide<IMusic>(*this); }
 
 void BGMAudioPlayer::OnStart() { Emitter(); }
@@ -9,6 +11,8 @@ engine::AudioSource& BGMAudioPlayer::Emitter() {
         engine::AudioSource& s = Host().AddComponent<engine::AudioSource>([](engine::AudioSource& a) {
             a.PlayOnAwake(true);
             a.Loop(true);
+            // Through its own group, so the parents' "music off" silences it whoever unpauses it.
+            a.OutputGroup(ParentSettings::MUSIC_GROUP);
         });
         music_ = &s;
         engine::AudioSource* own[] = {&s};

@@ -10,6 +10,7 @@
 #include "game/foundation/providers/IActivitiesPanel.h"
 #include "game/notifications/ActivityNotificationMessages.h"
 #include "game/ui/flow/ComingSoon.h"
+#include "game/ui/parents/ParentSettings.h"
 
 void LocalNotificationHandler::OnCreate() {
     pause_ = AppStateManager::OnAppPause().Listen(this, &LocalNotificationHandler::OnAppPause);
@@ -31,6 +32,10 @@ void LocalNotificationHandler::SetLocalNotifications() {
     engine::LocalNotifications& service = engine::LocalNotifications::For(runtime);
     // A pause then a quit would otherwise leave two sets pending.
     service.CancelAll();
+    if (!ParentSettings::Reminders()) {
+        runtime.GetTrace().Write("reminders_scheduled", {{"count", 0}, {"off", true}});
+        return;
+    }
     const IActivitiesPanel* activities = runtime.Get<IActivitiesPanel>();
     if (!activities) return;
     // A reminder never invites the child to a place that is not open yet; while few are open,

@@ -3,7 +3,9 @@
 #include <memory>
 
 #include "engine/core/Runtime.h"
+#include "game/foundation/LocalStorage.h"
 #include "game/progress/LevelLadderPanel.h"
+#include "game/progress/LevelProgress.h"
 
 LevelRun& LevelRun::For(engine::Runtime& runtime) {
     if (LevelRun* kept = runtime.Get<LevelRun>()) return *kept;
@@ -12,4 +14,10 @@ LevelRun& LevelRun::For(engine::Runtime& runtime) {
 
 void LevelRun::ShowStatusPanel(bool levelChanged) {
     if (LevelLadderPanel* ladder = LevelLadderPanel::Instance()) ladder->ShowStatusPanel(levelChanged);
+}
+
+void LevelRun::StartAgain() {
+    level = 1;
+    LocalStorage::SetInt(LevelProgress::KEY, level);
+    onLevelUp_.Raise(level, false);
 }

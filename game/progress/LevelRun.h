@@ -17,6 +17,7 @@ public:
     /// Opens the level ladder, when there is one.
     void ShowStatusPanel(bool levelChanged) override;
     int PlayerLevel() const override { return level; }
+    void StartAgain() override;
 
     int level = 0;
 

@@ -50,6 +50,7 @@ SdlPlatform::SdlPlatform(const Desc& desc) {
         Log::Error("window", std::string("cannot open the window: ") + SDL_GetError());
         return;
     }
+    fullscreen_ = desc.fullscreen;
     // The engine draws its pictures itself into the software renderer's pixels, which then go
     // straight to the window (not through a GL texture): on a machine without a graphics card
     // (Mesa's llvmpipe, Xvfb) the idle room costs a seventh of the accelerated renderer's time.
@@ -97,7 +98,7 @@ void SdlPlatform::PollEvents(std::vector<PlatformEvent>& out) {
     };
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-            case SDL_QUIT: out.push_back({.kind = Kind::Quit}); break;
+            case SDL_QUIT: out.push_back({.kind = Kind::CloseRequested}); break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT) out.push_back({.kind = Kind::PointerDown, .position = ToScreen(e.button.x, e.button.y)});
                 break;
@@ -193,6 +194,15 @@ bool SdlPlatform::Minimise() {
         SDL_Delay(10);
     }
     return false;
+}
+
+void SdlPlatform::SetFullscreen(bool on) {
+    if (!window_ || on == fullscreen_) return;
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Log::Warning("window", std::string("cannot change full screen: ") + SDL_GetError());
+        return;
+    }
+    fullscreen_ = on;
 }
 
 void SdlPlatform::KeepScreenOn(bool on) {

@@ -43,6 +43,7 @@ public:
     bool IsHeadless() const override { return false; }
     void SetTargetFrameRate(int fps) override;
     bool Hidden() const override { return minimised_; }
+    void SetFullscreen(bool on) override;
 
 private:
     glm::vec2 ToScreen(int x, int y) const;

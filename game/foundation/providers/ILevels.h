@@ -11,4 +11,7 @@ public:
     virtual void ShowStatusPanel(bool levelChanged) = 0;
     /// The current level; 0 until the level logic has started.
     virtual int PlayerLevel() const = 0;
+    /// Back to the first level, saved and announced (the parents' "start again"); a stand-in
+    /// that keeps no level has nothing to do.
+    virtual void StartAgain() {}
 };

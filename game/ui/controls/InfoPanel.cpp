@@ -8,6 +8,7 @@
 #include "game/foundation/providers/IRateUs.h"
 #include "game/ui/panels/ButtonSound.h"
 #include "game/ui/panels/DeactivatePanelControl.h"
+#include "game/ui/parents/ParentsCorner.h"
 
 void InfoPanel::OnCreate() {
     LoadLinks();
@@ -52,6 +53,11 @@ void InfoPanel::OpenAddress(const std::string& address) {
 void InfoPanel::OnHowToPlay() { OpenAddress(howToPlayUrl); }
 void InfoPanel::OnFAQ() { OpenAddress(faqUrl); }
 void InfoPanel::OnPrivacy() { OpenAddress(privacyPolicyUrl); }
+
+void InfoPanel::OnParentsCorner() {
+    if (ParentsCorner* corner = ParentsCorner::Instance()) corner->OpenThroughGate();
+    else engine::Log::Warning("info", "no parents' corner in this game");
+}
 
 void InfoPanel::OnLikeMe() {
     PlayButtonSound();

@@ -35,6 +35,8 @@ public:
     void OnPrivacy();
     /// Opens the rating dialog, then the store's review flow.
     void OnLikeMe();
+    /// The parents' corner, behind the parental gate.
+    void OnParentsCorner();
     /// The store's in-app review flow; there is none on a desktop.
     engine::Routine OnRatingApp();
 

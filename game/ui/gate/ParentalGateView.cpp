@@ -10,6 +10,8 @@
 #include "engine/ui/Text.h"
 #include "game/ui/UiBuild.h"
 #include "game/ui/gate/ParentalGate.h"
+#include "game/ui/gate/ParentalGateVoice.h"
+#include "game/ui/parents/KidLock.h"
 
 namespace ParentalGateView {
 
@@ -68,6 +70,8 @@ ParentalGate& Build(engine::Scene& scene) {
     }
     engine::Button& close = UiBuild::RoundButton(card.Host(), "CloseButton", {1.0f, 1.0f}, 110, {-20, -20}, "art/ui/close.svg");
     OnClick(close, gate, [](ParentalGate& g) { g.Close(); });
+    canvas.AddComponent<ParentalGateVoice>([&](ParentalGateVoice& v) { v.gate = &gate; });
+    canvas.AddComponent<KidLock>([&](KidLock& k) { k.gate = &gate; });
     scene.GetRuntime().GetScenes().DontDestroyOnLoad(canvas);
     return gate;
 }

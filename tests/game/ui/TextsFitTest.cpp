@@ -14,6 +14,7 @@
 #include "game/boot/SplashScene.h"
 #include "game/scenes/home/StartSceneInput.h"
 #include "game/ui/flow/MySceneManager.h"
+#include "game/ui/parents/ParentsCorner.h"
 #include "game/FirstRunGift.h"
 
 namespace {
@@ -130,6 +131,12 @@ TEST(TextsFit, EveryPhraseFitsItsBoxInEveryLanguage) {
         t.StepSeconds(0.8);
         ExpectEveryTextFits(t, "information panel");
 
+        ParentsCorner::Instance()->OpenPanel();
+        t.StepSeconds(0.8);
+        ExpectEveryTextFits(t, "parents' corner");
+        ParentsCorner::Instance()->AskStartAgain();
+        t.StepSeconds(0.8);
+        ExpectEveryTextFits(t, "start again question");
     }
 }
 
@@ -230,6 +237,17 @@ TEST_P(PanelsFit, EveryPanelAndDialogFitsInEveryLanguage) {
         t.StepSeconds(0.8);
         ExpectEveryCardFits(t, "information panel");
         input->Execute();
+        t.StepSeconds(1.0);
+
+        ParentsCorner::Instance()->OpenPanel();
+        t.StepSeconds(0.8);
+        ExpectEveryCardFits(t, "parents' corner");
+        ParentsCorner::Instance()->AskStartAgain();
+        t.StepSeconds(0.8);
+        ExpectEveryCardFits(t, "start again question");
+        FindButton(t, "Button1")->Click();
+        t.StepSeconds(1.0);
+        ParentsCorner::Instance()->ClosePanel();
         t.StepSeconds(1.0);
 
         t.runtime.Get<IActivitiesPanel>()->OpenPanel();

@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "TempDir.h"
+#include "e2e/ProgramRun.h"
+#include "engine/audio/SoundFile.h"
+#include "engine/storage/Database.h"
+#include "engine/storage/KeyValueStore.h"
+
+using e2e::ProgramRun;
+
+namespace {
+
+// The window's close request, a wrong answer, the close again, the right answer.
+constexpr double FIRST_CLOSE = 3.0, WRONG_TAP = 4.0, SECOND_CLOSE = 5.0, RIGHT_TAP = 6.0;
+constexpr int FRAMES = 600;
+
+/// A save past the first-run gift with the kid lock on and the music off (so the prompt is heard clearly).
+void LockedSave(const std::filesystem::path& data) {
+    ProgramRun::TakeTheFirstRunGift(data);
+    auto database = engine::Database::Open(data / "save.db");
+    engine::KeyValueStore store(*database);
+    store.SetInt("Parents_KidLock", 1);
+    store.SetInt("Parents_Music", 0);
+    store.Save();
+}
+
+nlohmann::json Close(double t) { return {{"t", t}, {"app", "quit"}}; }
+
+/// Taps gate button `index` (four in a row below the middle of the 1280x720 screen, 190 apart).
+std::vector<nlohmann::json> TapGate(double t, int index) {
+    const double x = 0.5 + (-285.0 + 190.0 * index) / 1280.0, y = 0.5 - 130.0 / 720.0;
+    return {{{"t", t}, {"touch", "down"}, {"x", x}, {"y", y}}, {{"t", t + 0.05}, {"touch", "up"}, {"x", x}, {"y", y}}};
+}
+
+int IndexOf(const nlohmann::json& asked, bool right) {
+    const std::vector<int> choices = asked["choices"];
+    const int at = static_cast<int>(std::find(choices.begin(), choices.end(), asked["answer"].get<int>()) - choices.begin());
+    return right ? at : (at + 1) % 4;
+}
+
+struct KidLockE2E : ::testing::Test {
+    const test::TempDir dir{"e2e-kid-lock"};
+
+    std::vector<nlohmann::json> Run(const std::string& name, const nlohmann::json& script, const std::string& launcher,
+                                    const std::string& extra) {
+        const auto data = dir / name;
+        LockedSave(data);
+        const auto scriptFile = dir / (name + ".json");
+        std::ofstream(scriptFile) << script.dump();
+        const auto trace = dir / (name + ".jsonl");
+        const std::string command = launcher + " '" + BIMBLY_PROGRAM + "' --offline --frames " + std::to_string(FRAMES) + " --data-dir '" +
+                                    data.string() + "' --trace '" + trace.string() + "' --script '" + scriptFile.string() + "' " + extra +
+                                    " > '" + (dir / (name + ".log")).string() + "' 2>&1";
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        return ProgramRun::ReadTrace(trace);
+    }
+
+    /// The whole script, its two answers found by headless runs that stop at each question (a
+    /// scripted run meets the same questions, in a window too).
+    nlohmann::json Script() {
+        nlohmann::json script = nlohmann::json::array({Close(FIRST_CLOSE)});
+        const auto first = ProgramRun::Events(Run("probe1", script, "", "--headless --no-render"), "parental_gate");
+        EXPECT_FALSE(first.empty());
+        for (const auto& tap : TapGate(WRONG_TAP, IndexOf(first.at(0), false))) script.push_back(tap);
+        script.push_back(Close(SECOND_CLOSE));
+        const auto second = ProgramRun::Events(Run("probe2", script, "", "--headless --no-render"), "parental_gate");
+        EXPECT_EQ(second.size(), 3u) << "asked, wrong, asked";
+        for (const auto& tap : TapGate(RIGHT_TAP, IndexOf(second.at(2), true))) script.push_back(tap);
+        return script;
+    }
+};
+
+std::vector<std::string> GateResults(const std::vector<nlohmann::json>& trace) {
+    std::vector<std::string> results;
+    for (const auto& e : ProgramRun::Events(trace, "parental_gate")) results.push_back(e["result"]);
+    return results;
+}
+
+/// Whether the run ended by the gate's answer (the quit path) before its last frame.
+double EndedAt(const std::vector<nlohmann::json>& trace) { return trace.empty() ? 0.0 : trace.back().value("t", 0.0); }
+
+TEST_F(KidLockE2E, InAWindowTheCloseShowsTheGateAWrongAnswerStaysAndTheRightOneEndsItWithTheSaveWritten) {
+    if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run: install xvfb and xauth to run the window";
+    const nlohmann::json script = Script();
+    const auto shot = dir / "window-gate.png";
+    const auto trace = Run("window", script, "SDL_AUDIODRIVER=dummy xvfb-run -a", "--screenshot 200:'" + shot.string() + "'");
+    EXPECT_EQ(GateResults(trace), (std::vector<std::string>{"asked", "wrong", "asked", "right"}));
+    EXPECT_EQ(ProgramRun::Events(trace, "kid_lock").size(), 2u) << "each close was held";
+    EXPECT_EQ(ProgramRun::Events(trace, "gate_voice").size(), 2u) << "each question said aloud";
+    EXPECT_LT(EndedAt(trace), FRAMES / 60.0 - 1.0) << "the right answer ended the run before its last frame";
+    EXPECT_GT(std::filesystem::file_size(shot), 10'000u) << "a picture of the gate in the window";
+    // The quit path saved: the run's session and the statistics record are on disk.
+    auto database = engine::Database::Open(dir / "window" / "save.db");
+    const engine::KeyValueStore saved(*database);
+    EXPECT_EQ(saved.GetInt("SessionCounter").value_or(0), 1);
+    EXPECT_TRUE(saved.GetString("PlayerInfoJsonData").has_value());
+    EXPECT_EQ(saved.GetInt("Parents_KidLock").value_or(0), 1) << "the lock stays on";
+}
+
+TEST_F(KidLockE2E, TheAudioHoldsTheSpokenPrompt) {
+    const auto audio = dir / "out.wav";
+    const auto trace = Run("audio", nlohmann::json::array({Close(FIRST_CLOSE)}), "", "--headless --no-render --audio-out '" + audio.string() + "'");
+    const auto spoken = ProgramRun::Events(trace, "gate_voice");
+    ASSERT_EQ(spoken.size(), 1u);
+    const auto sound = engine::ReadSoundFile(audio);
+    ASSERT_TRUE(sound);
+    auto rms = [&](double from, double seconds) {
+        const auto first = static_cast<std::size_t>(from * sound->frequency) * static_cast<std::size_t>(sound->channels);
+        const auto count = static_cast<std::size_t>(seconds * sound->frequency) * static_cast<std::size_t>(sound->channels);
+        double sum = 0.0;
+        for (std::size_t i = first; i < first + count && i < sound->samples.size(); ++i) sum += sound->samples[i] * sound->samples[i];
+        return std::sqrt(sum / static_cast<double>(count));
+    };
+    const double asked = spoken[0]["t"];
+    // His hello has ended by then; nothing else speaks until the prompt.
+    EXPECT_GT(rms(asked, 1.5), 4.0 * rms(asked - 0.5, 0.5)) << "a voice where the room was quiet";
+}
+
+}  // namespace

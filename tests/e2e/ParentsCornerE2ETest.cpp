@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "TempDir.h"
+#include "e2e/ProgramRun.h"
+
+using e2e::ProgramRun;
+
+namespace {
+
+// Screen fractions (y up) at 1280x720: the room's information button, the parents' row of the
+// information panel, and the corner's language and music switches.
+constexpr double INFO[] = {0.178, 0.883};
+constexpr double PARENTS_ROW[] = {0.461, 0.278};
+constexpr double LANGUAGE_SWITCH[] = {0.793, 0.547};
+constexpr double MUSIC_SWITCH[] = {0.379, 0.547};
+constexpr double OPEN_INFO = 3.0, OPEN_PARENTS = 4.0, ANSWER = 5.0, LANGUAGE = 6.0, MUSIC = 7.0;
+
+void AddTap(nlohmann::json& script, double t, const double (&at)[2]) {
+    script.push_back({{"t", t}, {"touch", "down"}, {"x", at[0]}, {"y", at[1]}});
+    script.push_back({{"t", t + 0.05}, {"touch", "up"}, {"x", at[0]}, {"y", at[1]}});
+}
+
+/// Into the information panel and the parents' row: the gate asks.
+nlohmann::json ToTheGate() {
+    nlohmann::json script = nlohmann::json::array();
+    AddTap(script, OPEN_INFO, INFO);
+    AddTap(script, OPEN_PARENTS, PARENTS_ROW);
+    return script;
+}
+
+struct ParentsCornerE2E : ::testing::Test {
+    const test::TempDir dir{"e2e-parents"};
+
+    std::vector<nlohmann::json> Run(const std::string& name, const std::filesystem::path& data, const nlohmann::json& script, int frames,
+                                    const std::string& extra = "") {
+        const auto file = dir / (name + ".json");
+        std::ofstream(file) << script.dump();
+        const auto trace = dir / (name + ".jsonl");
+        EXPECT_EQ(ProgramRun::Run("--headless --offline --frames " + std::to_string(frames) + " --data-dir '" + data.string() + "' --trace '" +
+                                      trace.string() + "' --script '" + file.string() + "' " + extra,
+                                  dir),
+                  0);
+        return ProgramRun::ReadTrace(trace);
+    }
+    /// The gate's right button for the run of `script` (the same question every time).
+    int RightAnswer(const std::string& name, const nlohmann::json& script) {
+        const auto data = dir / (name + "-data");
+        ProgramRun::TakeTheFirstRunGift(data);
+        const auto asked = ProgramRun::Events(Run(name, data, script, 320, "--no-render"), "parental_gate");
+        EXPECT_EQ(asked.size(), 1u);
+        const std::vector<int> choices = asked.at(0)["choices"];
+        return static_cast<int>(std::find(choices.begin(), choices.end(), asked.at(0)["answer"].get<int>()) - choices.begin());
+    }
+    std::filesystem::path Shot(const std::string& name) const { return dir / (name + ".png"); }
+};
+
+TEST_F(ParentsCornerE2E, TheGateAnsweredTheLanguageAndMusicChangedAndTheNextStartKeepsThem) {
+    const auto data = dir / "data";
+    ProgramRun::TakeTheFirstRunGift(data);
+    nlohmann::json script = ToTheGate();
+    const int right = RightAnswer("probe", script);
+    const double gateAt[] = {0.5 + (-285.0 + 190.0 * right) / 1280.0, 0.5 - 130.0 / 720.0};
+    AddTap(script, ANSWER, gateAt);
+    AddTap(script, LANGUAGE, LANGUAGE_SWITCH);
+    AddTap(script, MUSIC, MUSIC_SWITCH);
+    const auto first = Run("first", data, script, 500,
+                           "--screenshot 350:'" + Shot("corner-en").string() + "' --screenshot 490:'" + Shot("corner-es").string() + "'");
+    std::vector<std::string> changed;
+    for (const auto& e : ProgramRun::Events(first, "parent_setting")) changed.push_back(e["key"].get<std::string>() + "=" + e["value"].get<std::string>());
+    EXPECT_EQ(changed, (std::vector<std::string>{"Parents_Language=es", "Parents_Music=off"}));
+
+    const auto next = Run("next", data, ToTheGate(), 320,
+                          "--screenshot 170:'" + Shot("room-es").string() + "' --screenshot 310:'" + Shot("gate-es").string() + "'");
+    const auto settings = ProgramRun::Events(next, "parent_settings");
+    ASSERT_EQ(settings.size(), 1u);
+    EXPECT_EQ(settings[0]["language"], "es");
+    EXPECT_EQ(settings[0]["music"], false);
+    EXPECT_EQ(settings[0]["kidLock"], false);
+    const auto spoken = ProgramRun::Events(next, "gate_voice");
+    ASSERT_EQ(spoken.size(), 1u);
+    EXPECT_EQ(spoken[0]["clip"], "sounds/gate/ask_grown_up_es.wav");
+    for (const char* shot : {"corner-en", "corner-es", "room-es", "gate-es"}) EXPECT_GT(std::filesystem::file_size(Shot(shot)), 10'000u) << shot;
+
+    const auto english = Run("flag", data, nlohmann::json::array(), 30, "--no-render --lang en");
+    EXPECT_EQ(ProgramRun::Events(english, "parent_settings").at(0)["language"], "en") << "--lang wins over the saved choice";
+}
+
+}  // namespace
