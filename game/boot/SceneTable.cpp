@@ -11,6 +11,7 @@
 #include "game/scenes/birthday/BirthdayScene.h"
 #include "game/scenes/brushing/BrushingScene.h"
 #include "game/scenes/eating/EatingScene.h"
+#include "game/scenes/exercise/GymScene.h"
 #include "game/scenes/home/StartScene.h"
 #include "game/scenes/photo/PhotoScene.h"
 
@@ -31,6 +32,7 @@ constexpr std::array SCENES{
     SceneEntry{EatingScene::SNACKS, &EatingScene::RegisterSnacks},
     SceneEntry{EatingScene::DINNER, &EatingScene::RegisterDinner},
     SceneEntry{PhotoScene::NAME, &PhotoScene::Register},
+    SceneEntry{GymScene::NAME, &GymScene::Register},
 };
 }  // namespace
 
