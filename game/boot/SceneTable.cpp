@@ -12,6 +12,7 @@
 #include "game/scenes/brushing/BrushingScene.h"
 #include "game/scenes/eating/EatingScene.h"
 #include "game/scenes/exercise/GymScene.h"
+#include "game/scenes/exercise/YogaScene.h"
 #include "game/scenes/home/StartScene.h"
 #include "game/scenes/photo/PhotoScene.h"
 
@@ -33,6 +34,7 @@ constexpr std::array SCENES{
     SceneEntry{EatingScene::DINNER, &EatingScene::RegisterDinner},
     SceneEntry{PhotoScene::NAME, &PhotoScene::Register},
     SceneEntry{GymScene::NAME, &GymScene::Register},
+    SceneEntry{YogaScene::NAME, &YogaScene::Register},
 };
 }  // namespace
 

@@ -41,8 +41,8 @@ TEST(RemindersWhileScenesAreMissing, NameOnlyActivitiesWhoseSceneIsThere) {
     test::TestRuntime t;
     game::InstallGame(t.runtime, {});
     t.StepSeconds(1.0);
-    ASSERT_FALSE(t.runtime.GetScenes().Has("Gym"));
-    dynamic_cast<ActivityProgress*>(ActivitiesManagerPanel::Instance()->GetActivityProgress("Gym"))->SetVal(0.0f);
+    ASSERT_FALSE(t.runtime.GetScenes().Has("Dance"));
+    dynamic_cast<ActivityProgress*>(ActivitiesManagerPanel::Instance()->GetActivityProgress("Dance"))->SetVal(0.0f);
     dynamic_cast<ActivityProgress*>(ActivitiesManagerPanel::Instance()->GetActivityProgress("Brushing"))->SetVal(0.5f);
     AppStateManager::InitAppPause(true);
     const auto& pending = Recorded(t).pending;
@@ -55,11 +55,11 @@ TEST(RemindersWhileScenesAreMissing, NameOnlyActivitiesWhoseSceneIsThere) {
         return all;
     };
     std::set<std::string> open;
-    for (const char* activity : {"Brushing", "Bathroom", "Sleep", "Yoga", "Dance", "MusicSchool", "RhymeSchool", "ActingSchool", "Playroom"})
+    for (const char* activity : {"Brushing", "Bathroom", "Sleep", "Yoga", "Gym", "MusicSchool", "RhymeSchool", "ActingSchool", "Playroom"})
         if (t.runtime.GetScenes().Has(activity)) open.merge(phrases(activity));
-    const std::set<std::string> gym = phrases("Gym");
+    const std::set<std::string> dance = phrases("Dance");
     for (const auto& reminder : pending) {
-        EXPECT_FALSE(gym.contains(reminder.message)) << "the least complete activity has no scene yet: " << reminder.message;
+        EXPECT_FALSE(dance.contains(reminder.message)) << "the least complete activity has no scene yet: " << reminder.message;
         EXPECT_TRUE(open.contains(reminder.message)) << reminder.message;
     }
 }
