@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -133,6 +134,7 @@ void Build(engine::Scene& scene) {
         p.PlayerSounds = stage.voice;
         p.exerciesPos = 0.0f;
         p.massasgePos = LYING_HEIGHT;
+        p.giggleClip = engine::AudioClip::Load("sounds/boy/giggle.wav");
     });
     engine::GameObject& items = scene.CreateObject("SceneItems");
     BaseItemCollection& poses = PoseShelf(items);
@@ -144,7 +146,7 @@ std::vector<std::string> Preload() {
     std::vector<std::string> assets = ActivitySceneKit::BoyArt();
     for (const char* art : {"art/yoga/yoga_room.svg", "art/yoga/mat.svg"}) assets.emplace_back(art);
     for (const Tool& tool : TOOLS) assets.push_back(ToolArt(tool));
-    for (const char* sound : {"sounds/music/yoga.flac", "sounds/ui/click.wav", "sounds/ui/dialog.wav"}) assets.emplace_back(sound);
+    for (const char* sound : {"sounds/music/yoga.flac", "sounds/boy/giggle.wav", "sounds/ui/click.wav", "sounds/ui/dialog.wav"}) assets.emplace_back(sound);
     return assets;
 }
 }  // namespace

@@ -50,7 +50,12 @@ void YogaScenePlayer::PlaySelectedActivity() {
 void YogaScenePlayer::PlaceAt(float height) { HostTransform().LocalPosition({0.0f, height, 0.0f}); }
 
 void YogaScenePlayer::OnTickling() {
-    if (engine::Animator* animator = PlayerAnimator.Get()) animator->SetBool("Tickling", true);
+    engine::Animator* animator = PlayerAnimator.Get();
+    if (!animator || animator->GetBool("Tickling")) return;
+    animator->SetBool("Tickling", true);
+    if (!giggleClip) return;
+    GetRuntime().GetTrace().Write("sound_played", {{"clip", giggleClip->Name()}, {"player", Host().Name()}});
+    PlayAudio(giggleClip);
 }
 
 void YogaScenePlayer::OnRelaxing() {

@@ -1,5 +1,8 @@
 #pragma once
+#include <memory>
 #include <string>
+
+#include "engine/audio/AudioClip.h"
 
 #include "engine/core/Ref.h"
 #include "game/economy/NonConsumableObject.h"
@@ -21,6 +24,8 @@ public:
     float massasgePos = 0.0f;
     /// The massage is the activity in progress.
     bool isMassage = false;
+    /// His giggle when the feather starts to tickle him.
+    std::shared_ptr<engine::AudioClip> giggleClip;
 
     YogaScenePlayer() { Initialize(this); }
 

@@ -113,6 +113,8 @@ TEST(Yoga, TheMassageLaysHimDownAndTheToolOverHimSoothesOrTickles) {
     Massage* feather = y.Item<Massage>("FeatherTickler");
     input->ScreenTouchDown.Raise(onHim, feather);
     EXPECT_TRUE(y.Anim().GetBool("Tickling"));
+    EXPECT_EQ(y.boy->PlayerSounds->Clip(), y.boy->giggleClip) << "he giggles";
+    EXPECT_TRUE(y.boy->PlayerSounds->IsPlaying());
     y.StepSeconds(0.5);
     EXPECT_TRUE(y.Anim().IsName("Tickled"));
     input->ScreenTouchUp.Raise(onHim);
