@@ -11,6 +11,8 @@
 #include "game/scenes/birthday/BirthdayScene.h"
 #include "game/scenes/brushing/BrushingScene.h"
 #include "game/scenes/eating/EatingScene.h"
+#include "game/scenes/exercise/GymScene.h"
+#include "game/scenes/exercise/YogaScene.h"
 #include "game/scenes/home/StartScene.h"
 #include "game/scenes/music/DanceScene.h"
 #include "game/scenes/music/MusicScene.h"
@@ -38,6 +40,8 @@ constexpr std::array SCENES{
     SceneEntry{DanceScene::NAME, &DanceScene::Register},
     SceneEntry{SchoolScene::RHYME, &SchoolScene::RegisterRhyme},
     SceneEntry{SchoolScene::ACTING, &SchoolScene::RegisterActing},
+    SceneEntry{GymScene::NAME, &GymScene::Register},
+    SceneEntry{YogaScene::NAME, &YogaScene::Register},
 };
 }  // namespace
 

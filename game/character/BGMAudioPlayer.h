@@ -18,6 +18,8 @@ public:
     void PlayBGM(std::shared_ptr<engine::AudioClip> clip, float volume);
     /// The general music (BGM) at this volume.
     void PlayBGM(float volume) override { PlayBGM(BGM, volume); }
+    /// The yoga music (Yoga) at this volume.
+    void PlayYoga(float volume) override { PlayBGM(Yoga, volume); }
     using BaseAudioPlayer::IsPaused;
     void IsPaused(bool paused) override { BaseAudioPlayer::IsPaused(paused); }
     void SetPause(bool paused) override;

@@ -27,6 +27,7 @@ struct SceneAudioDouble : engine::Object, ISceneAudio {
 struct MusicDouble : engine::Object, IMusic {
     std::vector<float> volumes;
     void PlayBGM(float volume) override { volumes.push_back(volume); }
+    void PlayYoga(float volume) override { volumes.push_back(volume); }
     void IsPaused(bool) override {}
 };
 

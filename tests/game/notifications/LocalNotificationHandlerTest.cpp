@@ -35,31 +35,31 @@ protected:
     test::TestRuntime t;
 };
 
-// Only the scenes of the table: a reminder names none of the activities still to come, and the
-// seven go out all the same, the open activities named again.
+// Only the scenes of the table: a reminder names none of the activities still to come (the
+// least complete of all, when one is missing), and the seven go out all the same, the open
+// activities named again.
 TEST(RemindersWhileScenesAreMissing, NameOnlyActivitiesWhoseSceneIsThere) {
     test::TestRuntime t;
     game::InstallGame(t.runtime, {});
     t.StepSeconds(1.0);
-    ASSERT_FALSE(t.runtime.GetScenes().Has("Gym"));
-    dynamic_cast<ActivityProgress*>(ActivitiesManagerPanel::Instance()->GetActivityProgress("Gym"))->SetVal(0.0f);
-    dynamic_cast<ActivityProgress*>(ActivitiesManagerPanel::Instance()->GetActivityProgress("Brushing"))->SetVal(0.5f);
-    AppStateManager::InitAppPause(true);
-    const auto& pending = Recorded(t).pending;
-    ASSERT_EQ(pending.size(), 7u);
-    // Every phrase each activity's reminders may use, for the activities whose scene is there.
+    // Every phrase an activity's reminders may use.
     const auto phrases = [](const std::string& activity) {
         std::set<std::string> all;
         for (int i = 1; engine::Localization::Find()->HasKey("Reminder_" + activity + "_" + std::to_string(i)); ++i)
             all.insert(engine::Translate("Reminder_" + activity + "_" + std::to_string(i)));
         return all;
     };
-    std::set<std::string> open;
-    for (const char* activity : {"Brushing", "Bathroom", "Sleep", "Yoga", "Dance", "MusicSchool", "RhymeSchool", "ActingSchool", "Playroom"})
-        if (t.runtime.GetScenes().Has(activity)) open.merge(phrases(activity));
-    const std::set<std::string> gym = phrases("Gym");
+    std::set<std::string> open, missing;
+    for (const char* activity : {"Brushing", "Bathroom", "Sleep", "Yoga", "Gym", "Dance", "MusicSchool", "RhymeSchool", "ActingSchool", "Playroom"}) {
+        const bool there = t.runtime.GetScenes().Has(activity);
+        (there ? open : missing).merge(phrases(activity));
+        dynamic_cast<ActivityProgress*>(ActivitiesManagerPanel::Instance()->GetActivityProgress(activity))->SetVal(there ? 0.5f : 0.0f);
+    }
+    AppStateManager::InitAppPause(true);
+    const auto& pending = Recorded(t).pending;
+    ASSERT_EQ(pending.size(), 7u);
     for (const auto& reminder : pending) {
-        EXPECT_FALSE(gym.contains(reminder.message)) << "the least complete activity has no scene yet: " << reminder.message;
+        EXPECT_FALSE(missing.contains(reminder.message)) << "an activity with no scene yet: " << reminder.message;
         EXPECT_TRUE(open.contains(reminder.message)) << reminder.message;
     }
 }

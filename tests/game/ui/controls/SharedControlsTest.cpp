@@ -139,6 +139,7 @@ TEST_F(ControlsFixture, MuteTogglePausesAndResumesMenuSoundsAndMusic) {
     struct Music : engine::Object, IMusic {
         std::vector<bool> paused;
         void PlayBGM(float) override {}
+        void PlayYoga(float) override {}
         void IsPaused(bool value) override { paused.push_back(value); }
     } musicPlayer;
     rt.runtime.Provide<IMenuAudio>(menuAudio);
