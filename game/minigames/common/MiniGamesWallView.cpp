@@ -21,7 +21,7 @@ constexpr MiniGamesWallView::Card WALL_CARDS[] = {
     {"ColorChange", "art/minigames/color_change.svg", "art/minigames/help_color_change.svg", "MiniGames_ColorChange"},
     {"AlleyBird", "art/minigames/alley_bird.svg", "", "MiniGames_AlleyBird"},
     {"CatchTheFood", "art/minigames/catch_the_food.svg", "", "MiniGames_CatchTheFood"},
-    {"SkyHigh", "art/minigames/sky_high.svg", "", "MiniGames_SkyHigh"},
+    {"SkyHigh", "art/minigames/sky_high.svg", "art/minigames/help_sky_high.svg", "MiniGames_SkyHigh"},
     {"TumbleDown", "art/minigames/tumble_down.svg", "", "MiniGames_TumbleDown"},
 };
 constexpr glm::vec4 WALL_INK{0.29f, 0.18f, 0.15f, 1.0f};
