@@ -8,6 +8,7 @@
 #include "game/minigames/colorchange/ColorChangeScene.h"
 #include "game/minigames/skyhigh/SkyHighScene.h"
 #include "game/minigames/stopthelock/StopTheLockScene.h"
+#include "game/minigames/tumbledown/TumbleDownScene.h"
 #include "game/scenes/bathing/BathingScene.h"
 #include "game/scenes/birthday/BirthdayScene.h"
 #include "game/scenes/brushing/BrushingScene.h"
@@ -28,6 +29,7 @@ constexpr std::array SCENES{
     SceneEntry{StopTheLockScene::NAME, &StopTheLockScene::Register},
     SceneEntry{ColorChangeScene::NAME, &ColorChangeScene::Register},
     SceneEntry{SkyHighScene::NAME, &SkyHighScene::Register},
+    SceneEntry{TumbleDownScene::NAME, &TumbleDownScene::Register},
     SceneEntry{EatingScene::BREAKFAST, &EatingScene::RegisterBreakfast},
     SceneEntry{EatingScene::LUNCH, &EatingScene::RegisterLunch},
     SceneEntry{EatingScene::SNACKS, &EatingScene::RegisterSnacks},

@@ -1,6 +1,7 @@
 #include "game/minigames/skyhigh/SkyHighScene.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -31,6 +32,7 @@ constexpr const char* COIN_ART = "art/ui/coin.svg";
 constexpr const char* COIN_SOUND = "sounds/minigames/coin_bling.wav";
 constexpr const char* CLOUD_SOUND = "sounds/minigames/cloud_puff.wav";
 /// The boy hangs just under the score, so what rises is seen coming for a while.
+constexpr const char* BOY_TAG = "Player";
 constexpr glm::vec3 BOY_AT{0.0f, 0.1f, 0.0f};
 constexpr float BOY_REACH = 0.75f;
 constexpr float CLOUD_REACH = 0.6f;
@@ -50,7 +52,7 @@ engine::SpriteRenderer& SkyPicture(engine::GameObject& object, const char* sprit
 
 /// A body moved by code that raises triggers: dynamic, with no gravity and no turning.
 template <class Shape>
-Shape& Feels(engine::GameObject& object, float reach, bool trigger) {
+Shape& Feels(engine::GameObject& object, float reach, bool trigger, std::vector<std::string> touches = {}) {
     object.AddComponent<engine::Rigidbody2D>([](engine::Rigidbody2D& b) {
         b.gravityScale = 0.0f;
         b.fixedRotation = true;
@@ -58,6 +60,7 @@ Shape& Feels(engine::GameObject& object, float reach, bool trigger) {
     return object.AddComponent<Shape>([&](Shape& s) {
         s.radius = reach;
         s.isTrigger = trigger;
+        s.touchTags = std::move(touches);
     });
 }
 
@@ -67,7 +70,8 @@ engine::GameObject& Rising(engine::Scene& scene, const char* name, const char* t
     thing.Tag(tag);
     thing.transform.Position(at);
     SkyPicture(thing, sprite, size, RISING);
-    Feels<engine::CircleCollider2D>(thing, reach, true);
+    // Only the boy: clouds and coins passing each other are nothing to the game.
+    Feels<engine::CircleCollider2D>(thing, reach, true, {BOY_TAG});
     thing.AddComponent<MovingObject>();
     return thing;
 }
@@ -93,6 +97,7 @@ void Build(engine::Scene& scene) {
         return &frame.sounds->CreateChild("Emitter").AddComponent<engine::AudioSource>([](engine::AudioSource& a) { a.PlayOnAwake(false); });
     };
     engine::GameObject& boy = scene.CreateObject("Player");
+    boy.Tag(BOY_TAG);
     boy.transform.Position(BOY_AT);
     engine::GameObject& chute = boy.CreateChild("Chute");
     chute.transform.LocalPosition({0.0f, 0.9f, 0.0f});
