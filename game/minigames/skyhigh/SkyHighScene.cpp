@@ -14,6 +14,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/minigames/common/MiniGameFrame.h"
 #include "game/minigames/common/ScorePill.h"
+#include "game/minigames/common/ViewFill.h"
 #include "game/minigames/skyhigh/MovingObject.h"
 #include "game/minigames/skyhigh/SkyHigh_Player.h"
 #include "game/minigames/skyhigh/Spawner.h"
@@ -25,6 +26,7 @@ using namespace MiniGames::Games::SkyHigh;
 
 constexpr glm::vec4 SKY_BLUE{0.56f, 0.82f, 0.98f, 1.0f};
 constexpr const char* SKY_ART = "art/minigames/sky_high/sky.svg";
+constexpr const char* SKY_GRADIENT = "art/minigames/sky_high/sky_gradient.svg";
 constexpr const char* BOY_ART = "art/minigames/sky_high/boy.svg";
 constexpr const char* CHUTE_ART = "art/minigames/sky_high/chute.svg";
 constexpr const char* CLOUD_ART = "art/minigames/sky_high/cloud.svg";
@@ -39,7 +41,7 @@ constexpr float CLOUD_REACH = 0.6f;
 constexpr float COIN_REACH = 0.42f;
 /// Lanes across the stage, wide apart enough that a cloud never covers its coin.
 const std::vector<float> LANES = {-4.8f, -2.4f, 0.0f, 2.4f, 4.8f};
-enum SkyOrder { SKY = -90, RISING = 10, CHUTE = 20, BOY = 21 };
+enum SkyOrder { GRADIENT = -91, SKY = -90, RISING = 10, CHUTE = 20, BOY = 21 };
 
 engine::SpriteRenderer& SkyPicture(engine::GameObject& object, const char* sprite, glm::vec2 size, int order, glm::vec2 pivot = {0.5f, 0.5f}) {
     return object.AddComponent<engine::SpriteRenderer>([&](engine::SpriteRenderer& s) {
@@ -86,6 +88,9 @@ engine::GameObject& Coin(engine::Scene& scene, glm::vec3 at) {
 
 void Build(engine::Scene& scene) {
     const MiniGameFrame::Parts frame = MiniGameFrame::Build(scene, {.background = SKY_BLUE, .backdropTint = SKY_BLUE});
+    engine::GameObject& glow = scene.CreateObject("SkyGradient");
+    engine::SpriteRenderer& gradient = SkyPicture(glow, SKY_GRADIENT, {12.8f, 7.2f}, GRADIENT);
+    glow.AddComponent<ViewFill>([&](ViewFill& f) { f.picture = &gradient; });
     engine::GameObject& sky = scene.CreateObject("Sky");
     SkyPicture(sky, SKY_ART, {12.8f, 7.2f}, SKY);
 
@@ -125,7 +130,7 @@ void Build(engine::Scene& scene) {
 }
 
 std::vector<std::string> Preload() {
-    std::vector<std::string> all = {SKY_ART, BOY_ART, CHUTE_ART, CLOUD_ART, COIN_ART, COIN_SOUND, CLOUD_SOUND};
+    std::vector<std::string> all = {SKY_GRADIENT, SKY_ART, BOY_ART, CHUTE_ART, CLOUD_ART, COIN_ART, COIN_SOUND, CLOUD_SOUND};
     for (const std::string& a : MiniGameFrame::FrameAssets()) all.push_back(a);
     return all;
 }

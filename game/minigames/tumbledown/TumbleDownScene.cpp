@@ -16,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "game/minigames/common/MiniGameFrame.h"
 #include "game/minigames/common/ScorePill.h"
+#include "game/minigames/common/ViewFill.h"
 #include "game/minigames/tumbledown/Block.h"
 #include "game/minigames/tumbledown/ParentBlock.h"
 #include "game/minigames/tumbledown/Player.h"
@@ -32,6 +33,7 @@ using namespace MiniGames::Games::TumbleDown;
 
 constexpr glm::vec4 DEPTHS{0.87f, 0.88f, 0.98f, 1.0f};
 constexpr const char* DEPTHS_ART = "art/minigames/tumble_down/depths.svg";
+constexpr const char* DEPTHS_GRADIENT = "art/minigames/tumble_down/depths_gradient.svg";
 constexpr const char* BALL_ART = "art/minigames/tumble_down/ball.svg";
 constexpr const char* LEDGE_ART = "art/minigames/tumble_down/ledge.svg";
 constexpr const char* ROCK_ART = "art/minigames/tumble_down/rock.svg";
@@ -54,7 +56,7 @@ constexpr float COIN_SIZE = 0.6f;
 constexpr int THORN_PIECES = 12;
 constexpr float THORN_PIECE = 2.0f;
 constexpr float RESTART_BUTTON = 110.0f;
-enum TumbleOrder { BACK = -90, COIN = 8, LEDGE = 10, ROCK = 11, BALL = 20, THORNS = 30 };
+enum TumbleOrder { GRADIENT = -91, BACK = -90, COIN = 8, LEDGE = 10, ROCK = 11, BALL = 20, THORNS = 30 };
 
 engine::SpriteRenderer& TumblePicture(engine::GameObject& object, const char* sprite, glm::vec2 size, int order,
                                       glm::vec2 pivot = {0.5f, 0.5f}) {
@@ -132,7 +134,8 @@ engine::GameObject& Thorns(engine::GameObject& camera) {
     for (int i = 0; i < THORN_PIECES; ++i) {
         engine::GameObject& piece = thorns.CreateChild("Piece");
         piece.transform.LocalPosition({(static_cast<float>(i) - THORN_PIECES * 0.5f + 0.5f) * THORN_PIECE, 0.0f, 0.0f});
-        TumblePicture(piece, THORNS_ART, {THORN_PIECE, 0.8f}, THORNS, {0.5f, 1.0f});
+        // A little wider than their step, so no seam shows between them.
+        TumblePicture(piece, THORNS_ART, {THORN_PIECE + 0.04f, 0.8f}, THORNS, {0.5f, 1.0f});
     }
     return thorns;
 }
@@ -148,6 +151,9 @@ void Build(engine::Scene& scene) {
     scene.CreateObject("Gravity").AddComponent<engine::SceneGravity2D>([](engine::SceneGravity2D& g) { g.gravity = TUMBLE_GRAVITY; });
     engine::GameObject& camera = *scene.Find("Main Camera");
     CarryTheBackdrop(scene, camera);
+    engine::GameObject& glow = scene.CreateObject("DepthsGradient");
+    engine::SpriteRenderer& gradient = TumblePicture(glow, DEPTHS_GRADIENT, {12.8f, 7.2f}, GRADIENT);
+    glow.AddComponent<ViewFill>([&](ViewFill& f) { f.picture = &gradient; });
     engine::GameObject& depths = camera.CreateChild("Depths");
     depths.transform.LocalPosition({0.0f, 0.0f, -camera.transform.LocalPosition().z});
     TumblePicture(depths, DEPTHS_ART, {12.8f, 7.2f}, BACK);
@@ -193,7 +199,7 @@ void Build(engine::Scene& scene) {
 }
 
 std::vector<std::string> Preload() {
-    std::vector<std::string> all = {DEPTHS_ART, BALL_ART, LEDGE_ART, ROCK_ART, THORNS_ART, COIN_ART, RESTART_ART, COIN_SOUND, LAND_SOUND};
+    std::vector<std::string> all = {DEPTHS_GRADIENT, DEPTHS_ART, BALL_ART, LEDGE_ART, ROCK_ART, THORNS_ART, COIN_ART, RESTART_ART, COIN_SOUND, LAND_SOUND};
     for (const std::string& a : MiniGameFrame::FrameAssets()) all.push_back(a);
     return all;
 }
