@@ -32,7 +32,6 @@ namespace {
 using namespace MiniGames::Games::TumbleDown;
 
 constexpr glm::vec4 DEPTHS{0.87f, 0.88f, 0.98f, 1.0f};
-constexpr const char* DEPTHS_ART = "art/minigames/tumble_down/depths.svg";
 constexpr const char* DEPTHS_GRADIENT = "art/minigames/tumble_down/depths_gradient.svg";
 constexpr const char* BALL_ART = "art/minigames/tumble_down/ball.svg";
 constexpr const char* LEDGE_ART = "art/minigames/tumble_down/ledge.svg";
@@ -56,7 +55,7 @@ constexpr float COIN_SIZE = 0.6f;
 constexpr int THORN_PIECES = 12;
 constexpr float THORN_PIECE = 2.0f;
 constexpr float RESTART_BUTTON = 110.0f;
-enum TumbleOrder { GRADIENT = -91, BACK = -90, COIN = 8, LEDGE = 10, ROCK = 11, BALL = 20, THORNS = 30 };
+enum TumbleOrder { GRADIENT = -90, COIN = 8, LEDGE = 10, ROCK = 11, BALL = 20, THORNS = 30 };
 
 engine::SpriteRenderer& TumblePicture(engine::GameObject& object, const char* sprite, glm::vec2 size, int order,
                                       glm::vec2 pivot = {0.5f, 0.5f}) {
@@ -72,7 +71,8 @@ void Body(engine::GameObject& object, engine::BodyType2D type, float gravityScal
     object.AddComponent<engine::Rigidbody2D>([&](engine::Rigidbody2D& b) {
         b.type = type;
         b.gravityScale = gravityScale;
-        b.fixedRotation = type != engine::BodyType2D::Dynamic || gravityScale == 0.0f;
+        // Nothing turns: the ball slides rather than spins, so its face stays the right way up.
+        b.fixedRotation = true;
     });
 }
 
@@ -140,23 +140,21 @@ engine::GameObject& Thorns(engine::GameObject& camera) {
     return thorns;
 }
 
-/// The frame's backdrop goes down with the view.
-void CarryTheBackdrop(engine::Scene& scene, engine::GameObject& camera) {
+/// The frame's backdrop would stay behind as the view sinks, and the view's own gradient
+/// covers all of it: not drawn at all.
+void DropTheBackdrop(engine::Scene& scene) {
     for (const char* name : {"Background", "BackgroundTop", "BackgroundBottom"})
-        if (engine::GameObject* back = scene.Find(name)) back->transform.SetParent(&camera.transform, true);
+        if (engine::GameObject* back = scene.Find(name)) back->SetActive(false);
 }
 
 void Build(engine::Scene& scene) {
     const MiniGameFrame::Parts frame = MiniGameFrame::Build(scene, {.background = DEPTHS, .backdropTint = DEPTHS});
     scene.CreateObject("Gravity").AddComponent<engine::SceneGravity2D>([](engine::SceneGravity2D& g) { g.gravity = TUMBLE_GRAVITY; });
     engine::GameObject& camera = *scene.Find("Main Camera");
-    CarryTheBackdrop(scene, camera);
+    DropTheBackdrop(scene);
     engine::GameObject& glow = scene.CreateObject("DepthsGradient");
     engine::SpriteRenderer& gradient = TumblePicture(glow, DEPTHS_GRADIENT, {12.8f, 7.2f}, GRADIENT);
     glow.AddComponent<ViewFill>([&](ViewFill& f) { f.picture = &gradient; });
-    engine::GameObject& depths = camera.CreateChild("Depths");
-    depths.transform.LocalPosition({0.0f, 0.0f, -camera.transform.LocalPosition().z});
-    TumblePicture(depths, DEPTHS_ART, {12.8f, 7.2f}, BACK);
     engine::GameObject& thorns = Thorns(camera);
     engine::GameObject& catcher = Strip(camera, "Catch", Player::SMOOTH_TAG, {THORN_PIECES * THORN_PIECE, 0.4f}, {0.0f, 0.0f});
     camera.AddComponent<ViewEdges>([&](ViewEdges& v) {
@@ -199,7 +197,7 @@ void Build(engine::Scene& scene) {
 }
 
 std::vector<std::string> Preload() {
-    std::vector<std::string> all = {DEPTHS_GRADIENT, DEPTHS_ART, BALL_ART, LEDGE_ART, ROCK_ART, THORNS_ART, COIN_ART, RESTART_ART, COIN_SOUND, LAND_SOUND};
+    std::vector<std::string> all = {DEPTHS_GRADIENT, BALL_ART, LEDGE_ART, ROCK_ART, THORNS_ART, COIN_ART, RESTART_ART, COIN_SOUND, LAND_SOUND};
     for (const std::string& a : MiniGameFrame::FrameAssets()) all.push_back(a);
     return all;
 }
