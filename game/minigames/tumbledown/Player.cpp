@@ -1,6 +1,7 @@
 #include "game/minigames/tumbledown/Player.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/audio/AudioClip.h"
