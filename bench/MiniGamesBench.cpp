@@ -5,17 +5,12 @@
 // every half second (the sample's grow, the question chime); the clock kept full.
 #include <benchmark/benchmark.h>
 
-#include "bench/BenchOptions.h"
+#include "bench/MiniGameRun.h"
 
 #include <cstdint>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Runtime.h"
-#include "engine/platform/headless/HeadlessPlatform.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/setup/EngineSetup.h"
-#include "game/boot/GameSetup.h"
 #include "game/minigames/colorchange/ColorChangeScene.h"
 #include "game/minigames/colorchange/ColorChange_Buttons.h"
 #include "game/minigames/colorchange/ColorChange_Timer.h"
@@ -28,28 +23,7 @@
 
 namespace {
 
-constexpr std::uint64_t MAX_BOOT_FRAMES = 60 * 60;
-constexpr double SETTLE_SECONDS = 1.5;
-
-struct GameRun {
-    GameRun(bool render, const char* scene) : runtime(bench::Options(render), &platform) {
-        engine::InstallEngineSystems(runtime, engine::EngineSetup{.headless = true});
-        bench::TakeTheFirstRunGift();
-        game::InstallGame(runtime, game::GameConfig{.startScene = scene});
-        while (runtime.GetScenes().ActiveSceneName() != scene && runtime.GetTime().FrameCount() < MAX_BOOT_FRAMES) Step();
-        const double until = runtime.GetTime().TimeSinceStart() + SETTLE_SECONDS;
-        while (runtime.GetTime().TimeSinceStart() < until) Step();
-    }
-    void Step() { runtime.Frame(platform.NextFrameDelta()); }
-    void Counters(benchmark::State& state) {
-        if (engine::RenderSystem* render = runtime.FindSystem<engine::RenderSystem>()) {
-            state.counters["rasters"] = static_cast<double>(render->Textures().RasterisationCount());
-            state.counters["raster_MB"] = static_cast<double>(render->Textures().RasterBytes()) / (1 << 20);
-        }
-    }
-    engine::HeadlessPlatform platform;
-    engine::Runtime runtime;
-};
+using GameRun = bench::MiniGameRun;
 
 void BM_StopTheLockFrame(benchmark::State& state) {
     using namespace MiniGames::Games::StopTheLock;

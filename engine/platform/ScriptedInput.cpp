@@ -96,8 +96,13 @@ bool AddEntry(const nlohmann::json& entry, std::vector<ScriptedInput::TimedEvent
             error = "unknown \"key\": " + key;
             return false;
         }
+        const std::optional<double> hold = entry.contains("hold") ? Number(entry, "hold", MAX_SECONDS) : 0.0;
+        if (!hold || *hold < 0) {
+            error = "a key's \"hold\" must be a number of seconds, 0 or more";
+            return false;
+        }
         out.push_back({t, PlatformEvent{.kind = Kind::KeyDown, .key = k}});
-        out.push_back({t, PlatformEvent{.kind = Kind::KeyUp, .key = k}});
+        out.push_back({t + *hold, PlatformEvent{.kind = Kind::KeyUp, .key = k}});
         return true;
     }
     if (entry.contains("app")) {

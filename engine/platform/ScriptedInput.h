@@ -11,7 +11,8 @@ namespace engine {
 /// Timed input for scripted runs (headless or in a window), read from a JSON list such as
 /// [{"t": 1.0, "touch": "down", "x": 0.5, "y": 0.6}, {"t": 1.1, "touch": "up", "x": 0.5, "y": 0.6},
 ///  {"t": 2, "touch": "drag", "x": 0.1, "y": 0.5, "to": [0.9, 0.5], "duration": 1.0},
-///  {"t": 5, "key": "back"}, {"t": 6, "app": "pause"}, {"t": 7, "wheel": 2}]
+///  {"t": 5, "key": "back"}, {"t": 5.5, "key": "left", "hold": 1.5}, {"t": 6, "app": "pause"}, {"t": 7, "wheel": 2}]
+/// A key is pressed and let go at once, or held down for "hold" seconds.
 /// Positions are fractions of the screen with y up. Any entry that is not of this form (a wrong
 /// type, a number out of range or not finite) makes the whole script an error.
 class ScriptedInput {

@@ -6,7 +6,9 @@
 #include "game/boot/BootScene.h"
 #include "game/boot/SplashScene.h"
 #include "game/minigames/colorchange/ColorChangeScene.h"
+#include "game/minigames/skyhigh/SkyHighScene.h"
 #include "game/minigames/stopthelock/StopTheLockScene.h"
+#include "game/minigames/tumbledown/TumbleDownScene.h"
 #include "game/scenes/bathing/BathingScene.h"
 #include "game/scenes/birthday/BirthdayScene.h"
 #include "game/scenes/brushing/BrushingScene.h"
@@ -31,6 +33,8 @@ constexpr std::array SCENES{
     SceneEntry{BathingScene::NAME, &BathingScene::Register},
     SceneEntry{StopTheLockScene::NAME, &StopTheLockScene::Register},
     SceneEntry{ColorChangeScene::NAME, &ColorChangeScene::Register},
+    SceneEntry{SkyHighScene::NAME, &SkyHighScene::Register},
+    SceneEntry{TumbleDownScene::NAME, &TumbleDownScene::Register},
     SceneEntry{EatingScene::BREAKFAST, &EatingScene::RegisterBreakfast},
     SceneEntry{EatingScene::LUNCH, &EatingScene::RegisterLunch},
     SceneEntry{EatingScene::SNACKS, &EatingScene::RegisterSnacks},

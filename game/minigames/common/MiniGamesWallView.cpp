@@ -21,8 +21,8 @@ constexpr MiniGamesWallView::Card WALL_CARDS[] = {
     {"ColorChange", "art/minigames/color_change.svg", "art/minigames/help_color_change.svg", "MiniGames_ColorChange"},
     {"AlleyBird", "art/minigames/alley_bird.svg", "", "MiniGames_AlleyBird"},
     {"CatchTheFood", "art/minigames/catch_the_food.svg", "", "MiniGames_CatchTheFood"},
-    {"SkyHigh", "art/minigames/sky_high.svg", "", "MiniGames_SkyHigh"},
-    {"TumbleDown", "art/minigames/tumble_down.svg", "", "MiniGames_TumbleDown"},
+    {"SkyHigh", "art/minigames/sky_high.svg", "art/minigames/help_sky_high.svg", "MiniGames_SkyHigh"},
+    {"TumbleDown", "art/minigames/tumble_down.svg", "art/minigames/help_tumble_down.svg", "MiniGames_TumbleDown"},
 };
 constexpr glm::vec4 WALL_INK{0.29f, 0.18f, 0.15f, 1.0f};
 constexpr glm::vec4 WALL_DIM{0.10f, 0.12f, 0.28f, 0.55f};

@@ -30,6 +30,7 @@ TEST(ScriptedInput, AnyBadEntryIsAnErrorThatNamesIt) {
         R"([{"t": 1, "wheel": "up"}])",
         R"([{"t": 1, "wheel": 1e9}])",
         R"([{"t": 1}])",
+        R"([{"t": 1, "key": "left", "hold": -1}])",
         R"([7])",
         R"({"t": 1})",
         R"([{"t": 1, "touch": "down", "x": 0.5, "y": 0.5})",
@@ -76,3 +77,24 @@ TEST(ScriptedInput, AWheelEntryTurnsTheWheelByItsNotches) {
 }
 
 }  // namespace
+
+TEST(ScriptedInput, AKeyIsHeldForItsHoldAndOtherwiseLetGoAtOnce) {
+    std::string error;
+    engine::ScriptedInput script =
+        engine::ScriptedInput::Parse(R"([{"t": 1, "key": "right", "hold": 1.5}, {"t": 1.2, "key": "space"}])", error);
+    ASSERT_TRUE(error.empty()) << error;
+    using Kind = engine::PlatformEvent::Kind;
+    std::vector<engine::PlatformEvent> out;
+    script.Deliver(2.0, {800, 600}, out);
+    ASSERT_EQ(out.size(), 3u);
+    EXPECT_EQ(out[0].kind, Kind::KeyDown);
+    EXPECT_EQ(out[0].key, engine::Key::Right);
+    EXPECT_EQ(out[1].key, engine::Key::Space);
+    EXPECT_EQ(out[2].key, engine::Key::Space);
+    EXPECT_EQ(out[2].kind, Kind::KeyUp);
+    out.clear();
+    script.Deliver(2.5, {800, 600}, out);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].kind, Kind::KeyUp);
+    EXPECT_EQ(out[0].key, engine::Key::Right);
+}
