@@ -6,6 +6,7 @@
 #include "game/boot/BootScene.h"
 #include "game/boot/SplashScene.h"
 #include "game/minigames/alleybird/AlleyBirdScene.h"
+#include "game/minigames/catchthefood/CatchTheFoodScene.h"
 #include "game/minigames/colorchange/ColorChangeScene.h"
 #include "game/minigames/stopthelock/StopTheLockScene.h"
 #include "game/scenes/bathing/BathingScene.h"
@@ -28,6 +29,7 @@ constexpr std::array SCENES{
     SceneEntry{StopTheLockScene::NAME, &StopTheLockScene::Register},
     SceneEntry{ColorChangeScene::NAME, &ColorChangeScene::Register},
     SceneEntry{AlleyBirdScene::NAME, &AlleyBirdScene::Register},
+    SceneEntry{CatchTheFoodScene::NAME, &CatchTheFoodScene::Register},
     SceneEntry{EatingScene::BREAKFAST, &EatingScene::RegisterBreakfast},
     SceneEntry{EatingScene::LUNCH, &EatingScene::RegisterLunch},
     SceneEntry{EatingScene::SNACKS, &EatingScene::RegisterSnacks},
