@@ -21,7 +21,6 @@
 #include "game/minigames/alleybird/RedEnemy.h"
 #include "game/minigames/common/MiniGameFrame.h"
 #include "game/minigames/common/ScoreBadge.h"
-#include "game/ui/flow/SceneBackdrop.h"
 
 namespace AlleyBirdScene {
 
@@ -32,6 +31,8 @@ constexpr glm::vec4 ALLEY_SKY{0.78f, 0.87f, 1.0f, 1.0f};
 constexpr glm::vec2 ALLEY_GRAVITY{0.0f, -20.0f};
 /// The top of the lowest floor.
 constexpr glm::vec3 FIRST_FLOOR{0.0f, -2.0f, 0.0f};
+/// The bricks repeat every unit up a wall.
+constexpr float BRICK_ROW = 1.0f;
 /// Wider than the widest window shows, so a floor always reaches both walls.
 constexpr glm::vec2 FLOOR_SIZE{18.0f, 0.35f};
 constexpr glm::vec2 BIRD_PICTURE{0.95f, 0.95f};
@@ -39,9 +40,8 @@ constexpr glm::vec2 BIRD_BOX{0.6f, 0.7f};
 constexpr float BIRD_START_X = -3.0f;
 constexpr glm::vec2 WALL_BRICKS{1.0f, 25.0f};
 constexpr float WALL_HEIGHT = 40.0f;
-constexpr glm::vec2 STREET_SIZE{17.0f, 2.5f};
-/// Under the street, for windows taller than they are wide.
-constexpr glm::vec4 STREET_STONE{0.55f, 0.5f, 0.62f, 1.0f};
+/// Deep enough for an upright window, the first floor low on it.
+constexpr glm::vec2 STREET_SIZE{17.0f, 7.0f};
 
 enum AlleySorting { STREET = 5, FLOOR = 10, COIN = 20, ENEMY = 25, BIRD = 30, WALL = 40 };
 
@@ -112,10 +112,9 @@ Block& MakeFloor(engine::Scene& scene) {
     });
 }
 
-engine::GameObject& MakeWall(engine::GameObject& camera, const char* name, bool left) {
-    engine::GameObject& wall = camera.CreateChild(name);
+engine::GameObject& MakeWall(engine::Scene& scene, const char* name, bool left) {
+    engine::GameObject& wall = scene.CreateObject(name);
     wall.Tag("sideblock");
-    wall.transform.LocalPosition({0.0f, 0.0f, 10.0f});
     AlleyPicture(wall, AlleyArt("wall"), WALL_BRICKS, {0.5f, 0.5f}, WALL).flipX = !left;
     StillBody(wall);
     wall.AddComponent<engine::BoxCollider2D>([](engine::BoxCollider2D& c) { c.size = {1.0f, WALL_HEIGHT}; });
@@ -129,15 +128,15 @@ engine::AudioSource& AlleyEmitter(engine::GameObject& sounds) {
 void Build(engine::Scene& scene) {
     const MiniGameFrame::Parts frame = MiniGameFrame::Build(scene, {.background = ALLEY_SKY, .backdropTint = ALLEY_SKY});
     engine::GameObject& camera = *scene.Find("Main Camera");
-    // The sky stays behind the bird as the view climbs.
+    // A plain sky, the camera's own colour: the view moves every frame, so nothing of the
+    // world is kept from one frame to the next, and a patterned sky would be drawn again each time.
     for (const char* name : {"Background", "BackgroundTop", "BackgroundBottom"})
-        if (engine::GameObject* back = scene.Find(name)) back->transform.SetParent(&camera.transform);
+        if (engine::GameObject* back = scene.Find(name)) back->SetActive(false);
     scene.CreateObject("Gravity").AddComponent<engine::SceneGravity2D>([](engine::SceneGravity2D& g) { g.gravity = ALLEY_GRAVITY; });
 
     engine::GameObject& street = scene.CreateObject("Street");
     street.transform.LocalPosition(FIRST_FLOOR);
     AlleyPicture(street, AlleyArt("street"), STREET_SIZE, {0.5f, 1.0f}, STREET);
-    SceneBackdrop::Band(scene, "StreetBelow", FIRST_FLOOR.y - STREET_SIZE.y, false, STREET_STONE, STREET);
 
     engine::Text& score = ScoreBadge::Build(*frame.game);
     engine::GameObject& bird = scene.CreateObject("Bird");
@@ -152,15 +151,13 @@ void Build(engine::Scene& scene) {
     // Before the walls: they read where the view went this frame.
     ClimbView& climb = camera.AddComponent<ClimbView>([&](ClimbView& c) { c.camera = &view; });
     climb.Rise(FIRST_FLOOR.y);
-    engine::GameObject& left = MakeWall(camera, "LeftWall", true);
-    engine::GameObject& right = MakeWall(camera, "RightWall", false);
+    engine::GameObject& left = MakeWall(scene, "LeftWall", true);
+    engine::GameObject& right = MakeWall(scene, "RightWall", false);
     camera.AddComponent<ColldierPosition>([&](ColldierPosition& w) {
         w.camera = &view;
         w.left = &left;
         w.right = &right;
-        w.leftBricks = left.GetComponent<engine::SpriteRenderer>();
-        w.rightBricks = right.GetComponent<engine::SpriteRenderer>();
-        w.bricksHeight = WALL_BRICKS.y;
+        w.brickRow = BRICK_ROW;
     });
 
     Player& player = bird.AddComponent<Player>([&](Player& p) {
@@ -189,7 +186,7 @@ void Build(engine::Scene& scene) {
 }
 
 std::vector<std::string> Preload() {
-    std::vector<std::string> all = {ScoreBadge::COIN_ART, SceneBackdrop::BAND, "sounds/minigames/jump.wav", "sounds/minigames/coin.wav", "sounds/minigames/bump.wav"};
+    std::vector<std::string> all = {ScoreBadge::COIN_ART, "sounds/minigames/jump.wav", "sounds/minigames/coin.wav", "sounds/minigames/bump.wav"};
     for (const char* art : {"bird_walk", "bird_fly", "bird_dead", "floor", "wall", "street", "blue_enemy", "red_enemy"}) all.push_back(AlleyArt(art));
     for (const std::string& a : MiniGameFrame::FrameAssets()) all.push_back(a);
     return all;

@@ -12,17 +12,15 @@ void ColldierPosition::Place() {
     const glm::vec3 leftEdge = view->ViewportToWorldPoint({0.0f, 0.5f, 0.0f});
     const glm::vec3 rightEdge = view->ViewportToWorldPoint({1.0f, 0.5f, 0.0f});
     const float half = width * 0.5f;
-    const auto put = [](engine::GameObject* wall, float x) {
+    // The walls go with the view, but by whole rows of bricks: the bricks stay put in the alley.
+    const float viewY = view->HostTransform().Position().y;
+    const float y = viewY - std::fmod(viewY, brickRow);
+    const auto put = [y](engine::GameObject* wall, float x) {
         if (!wall) return;
-        const glm::vec3 at = wall->transform.Position();
-        wall->transform.Position({x, at.y, at.z});
+        wall->transform.Position({x, y, wall->transform.Position().z});
     };
     put(left.Get(), leftEdge.x + inset - half);
     put(right.Get(), rightEdge.x - inset + half);
-    // The bricks move down the screen as the view climbs: one picture height a turn.
-    const float slide = -std::fmod(view->HostTransform().Position().y / bricksHeight, 1.0f);
-    for (engine::SpriteRenderer* bricks : {leftBricks.Get(), rightBricks.Get()})
-        if (bricks) bricks->material.mainTextureOffset = {0.0f, slide};
 }
 
 }  // namespace MiniGames::Games::AlleyBird

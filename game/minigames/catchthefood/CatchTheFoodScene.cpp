@@ -56,7 +56,7 @@ constexpr const char* CATCH = "sounds/minigames/catch.wav";
 constexpr const char* DROP = "sounds/minigames/drop.wav";
 constexpr const char* MISS = "sounds/minigames/miss.wav";
 
-enum PicnicSorting { FOOD = 10, GRASS = 30, BASKET = 40 };
+enum PicnicSorting { LAWN_BELOW = -50, FOOD = 10, GRASS = 30, BASKET = 40 };
 
 /// Moved by code and meeting other shapes moved by code: a body that gravity leaves alone.
 void Floating(engine::GameObject& object) {
@@ -141,7 +141,8 @@ void Build(engine::Scene& scene) {
         s.pivot = {0.5f, 0.0f};
         s.sortingOrder = GRASS;
     });
-    SceneBackdrop::Band(scene, "LawnBelow", bottom + 0.01f, false, PICNIC_GRASS, GRASS);
+    // With the backdrop, under the falling food: kept from frame to frame, never drawn again.
+    SceneBackdrop::Band(scene, "LawnBelow", bottom + 0.01f, false, PICNIC_GRASS, LAWN_BELOW);
     BuildBasket(scene);
 
     engine::Text& score = ScoreBadge::Build(*frame.game);

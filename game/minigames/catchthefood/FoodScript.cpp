@@ -74,7 +74,6 @@ void FoodScript::OnTriggerEnter2D(engine::Collider2D&, engine::Collider2D& other
     Deactivate();
     spawner->SpawnFood();
     Play(_sourceCatch.Get(), _foodCatch);
-    if (PlayerScript* basket = PlayerScript::Instance()) basket->Bounce();
 }
 
 void FoodScript::Play(engine::AudioSource* source, const std::shared_ptr<engine::AudioClip>& clip) {

@@ -6,7 +6,6 @@
 #include "engine/core/Runtime.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
-#include "engine/tween/Tween.h"
 
 namespace MiniGames::Games::CatchTheFood {
 
@@ -49,12 +48,5 @@ void PlayerScript::OnFixedUpdate() {
     HostTransform().Position({Clamped(x), playerPosY, 0.0f});
 }
 
-void PlayerScript::Bounce() {
-    // The picture bounces, not the object: the basket's contact box keeps its size.
-    engine::SpriteRenderer* r = renderer.Get();
-    if (!r) return;
-    engine::Tween::KillTweensOf(r->HostTransform(), true);
-    engine::Tween::PunchScale(r->HostTransform(), {0.12f, -0.1f, 0.0f}, 0.25f, 4, 0.5f);
-}
 
 }  // namespace MiniGames::Games::CatchTheFood

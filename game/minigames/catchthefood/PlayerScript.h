@@ -29,8 +29,6 @@ public:
     bool IsPlaying() const { return playing_; }
     /// The x the basket may stand at nearest to this one.
     float Clamped(float x) const;
-    /// A little bounce for a catch.
-    void Bounce();
 
 protected:
     void OnCreate() override;
