@@ -50,6 +50,18 @@ TEST_F(TiltSteeringTest, AFingerHeldBesideThePlayerTiltsFullyThatWayAndEasesOffU
     }
 }
 
+TEST_F(TiltSteeringTest, AFingerOnATouchScreenSteersAsTheMouseDoes) {
+    t.platform.Push({.kind = PlatformEvent::Kind::FingerDown, .position = {100.0f, 300.0f}, .finger = 7});
+    t.Step();
+    EXPECT_FLOAT_EQ(TiltSteering::Horizontal(0.0f), -1.0f);
+    t.platform.Push({.kind = PlatformEvent::Kind::FingerMove, .position = {1200.0f, 300.0f}, .finger = 7});
+    t.Step();
+    EXPECT_FLOAT_EQ(TiltSteering::Horizontal(0.0f), 1.0f);
+    t.platform.Push({.kind = PlatformEvent::Kind::FingerUp, .position = {1200.0f, 300.0f}, .finger = 7});
+    t.Step();
+    EXPECT_FLOAT_EQ(TiltSteering::Horizontal(0.0f), 0.0f);
+}
+
 TEST_F(TiltSteeringTest, WithoutAFingerTheArrowKeysTiltByAFullUnitAndAButtonIsNoSteering) {
     Push(PlatformEvent::Kind::KeyDown, {}, engine::Key::Left);
     EXPECT_FLOAT_EQ(TiltSteering::Horizontal(0.0f), -1.0f);
