@@ -2,7 +2,11 @@
 // software render at 1280x720. Stop the Lock: the needle turning, a dot growing in every
 // half second, the background fading to a new colour every second. Color Change: the largest
 // board (16 tiles), a tile turned every frame (its bounce, the pop) and a new board laid out
-// every half second (the sample's grow, the question chime); the clock kept full.
+// every half second (the sample's grow, the question chime); the clock kept full. Alley Bird:
+// a crab walking on every floor, the bird jumping every 0.6 s and climbing (floors recycled,
+// the view gliding), the crabs' touches with the bird filtered out so that it lives on.
+// Catch the Food: four pieces falling at once, fast, the basket sweeping under them and
+// catching, the misses never ending the game.
 #include <benchmark/benchmark.h>
 
 #include "bench/MiniGameRun.h"
@@ -11,6 +15,16 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/physics2d/Collider2D.h"
+#include "game/minigames/alleybird/AlleyBirdScene.h"
+#include "game/minigames/alleybird/BaseObjectPoolScript.h"
+#include "game/minigames/alleybird/Block.h"
+#include "game/minigames/alleybird/Player.h"
+#include "game/minigames/catchthefood/CatchTheFoodScene.h"
+#include "game/minigames/catchthefood/FoodScript.h"
+#include "game/minigames/catchthefood/MissesScript.h"
+#include "game/minigames/catchthefood/PlayerScript.h"
+#include "game/minigames/catchthefood/SpawnScript.h"
 #include "game/minigames/colorchange/ColorChangeScene.h"
 #include "game/minigames/colorchange/ColorChange_Buttons.h"
 #include "game/minigames/colorchange/ColorChange_Timer.h"
@@ -77,5 +91,59 @@ void BM_ColorChangeFrame(benchmark::State& state) {
     run.Counters(state);
 }
 BENCHMARK(BM_ColorChangeFrame)->Arg(0)->Arg(1)->ArgNames({"render"})->Unit(benchmark::kMicrosecond);
+
+void BM_AlleyBirdFrame(benchmark::State& state) {
+    using namespace MiniGames::Games::AlleyBird;
+    GameRun run(state.range(0) != 0, AlleyBirdScene::NAME);
+    Player* bird = Player::Instance();
+    engine::GameObject* floors = run.runtime.GetScenes().ActiveScene().Find("Floors");
+    BaseObjectPoolScript* pool = floors ? floors->GetComponent<BaseObjectPoolScript>() : nullptr;
+    if (!bird || !pool) {
+        state.SkipWithError("the alley was never set out");
+        return;
+    }
+    std::uint64_t frame = 0;
+    for (auto _ : state) {
+        for (const auto& floor : pool->Platforms()) {
+            engine::GameObject* crab = floor->Host().FindChild("RedEnemy");
+            if (!crab || crab->ActiveSelf()) continue;
+            crab->SetActive(true);
+            if (auto* sensor = crab->GetComponent<engine::Collider2D>()) sensor->touchTags = {"sideblock"};
+            if (engine::GameObject* hedgehog = floor->Host().FindChild("BlueEnemy")) hedgehog->SetActive(false);
+        }
+        if (frame % 36 == 0) bird->Jump();
+        run.Step();
+        ++frame;
+    }
+    if (bird->IsDead()) state.SkipWithError("the bird died during the measure");
+    run.Counters(state);
+}
+BENCHMARK(BM_AlleyBirdFrame)->Arg(0)->Arg(1)->ArgNames({"render"})->Unit(benchmark::kMicrosecond);
+
+void BM_CatchTheFoodFrame(benchmark::State& state) {
+    using namespace MiniGames::Games::CatchTheFood;
+    GameRun run(state.range(0) != 0, CatchTheFoodScene::NAME);
+    SpawnScript* spawner = SpawnScript::Instance();
+    PlayerScript* basket = PlayerScript::Instance();
+    MissesScript* misses = MissesScript::Instance();
+    if (!spawner || !basket || !misses) {
+        state.SkipWithError("the picnic was never set out");
+        return;
+    }
+    misses->maxMissesAllowed = 1 << 30;
+    spawner->allowedFoods = SpawnScript::maxAllowedFoods;
+    spawner->foodSpeed = 9.0f;
+    spawner->SpawnFood();
+    std::uint64_t frame = 0;
+    for (auto _ : state) {
+        const float sweep = static_cast<float>(frame % 240) / 240.0f;
+        basket->HostTransform().Position({basket->Clamped(-6.0f + 12.0f * sweep), basket->playerPosY, 0.0f});
+        run.Step();
+        ++frame;
+    }
+    if (spawner->IsGameOver()) state.SkipWithError("the game ended during the measure");
+    run.Counters(state);
+}
+BENCHMARK(BM_CatchTheFoodFrame)->Arg(0)->Arg(1)->ArgNames({"render"})->Unit(benchmark::kMicrosecond);
 
 }  // namespace

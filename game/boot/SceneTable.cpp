@@ -5,6 +5,8 @@
 
 #include "game/boot/BootScene.h"
 #include "game/boot/SplashScene.h"
+#include "game/minigames/alleybird/AlleyBirdScene.h"
+#include "game/minigames/catchthefood/CatchTheFoodScene.h"
 #include "game/minigames/colorchange/ColorChangeScene.h"
 #include "game/minigames/skyhigh/SkyHighScene.h"
 #include "game/minigames/stopthelock/StopTheLockScene.h"
@@ -35,6 +37,8 @@ constexpr std::array SCENES{
     SceneEntry{ColorChangeScene::NAME, &ColorChangeScene::Register},
     SceneEntry{SkyHighScene::NAME, &SkyHighScene::Register},
     SceneEntry{TumbleDownScene::NAME, &TumbleDownScene::Register},
+    SceneEntry{AlleyBirdScene::NAME, &AlleyBirdScene::Register},
+    SceneEntry{CatchTheFoodScene::NAME, &CatchTheFoodScene::Register},
     SceneEntry{EatingScene::BREAKFAST, &EatingScene::RegisterBreakfast},
     SceneEntry{EatingScene::LUNCH, &EatingScene::RegisterLunch},
     SceneEntry{EatingScene::SNACKS, &EatingScene::RegisterSnacks},

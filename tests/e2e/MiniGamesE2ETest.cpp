@@ -176,3 +176,57 @@ TEST(MiniGamesE2E, AVisitInAWindowEndsAsItDoesHeadless) {
     EXPECT_EQ(Scenes(window.trace), Scenes(headless.trace));
     EXPECT_EQ(Ends(window.trace), Ends(headless.trace));
 }
+
+namespace {
+
+constexpr double ALLEY_BIRD_CARD[] = {0.778, 0.599};
+constexpr double CATCH_THE_FOOD_CARD[] = {0.222, 0.235};
+// In the sky of Alley Bird, clear of the house button and the score: a jump.
+constexpr double ALLEY[] = {0.5, 0.5};
+// On the lawn under the middle of the sky: the basket comes there and stays while it is held.
+constexpr double LAWN[] = {0.5, 0.1};
+
+/// Alley Bird from the room, a jump every 1.4 s until the bird meets an enemy, home; the claim
+/// taken; then Catch the Food: the basket held in the middle for a while (the pieces from the
+/// middle point fall into it), then left alone until the misses end the game, home, the claim.
+nlohmann::json TheArcadeGamesAndTheirCoins() {
+    nlohmann::json s = nlohmann::json::array();
+    Tap(s, 2.0, GAMES_BUTTON);
+    Tap(s, 3.0, ALLEY_BIRD_CARD);
+    Tap(s, 4.0, HELP_OK);
+    for (double t = 6.0; t < 30.0; t += 1.4) Tap(s, t, ALLEY);
+    // The bird walks into a crab at 32 s.
+    Tap(s, 36.0, HOME);
+    Tap(s, 39.0, CLAIM);
+    Tap(s, 41.0, GAMES_BUTTON);
+    Tap(s, 42.0, CATCH_THE_FOOD_CARD);
+    Tap(s, 43.0, HELP_OK);
+    Tap(s, 45.5, LAWN, 14.0);
+    Tap(s, 76.0, HOME);
+    Tap(s, 79.0, CLAIM);
+    return s;
+}
+
+}  // namespace
+
+// Both physics games played by script to their end: the bird meets an enemy, the food is missed
+// five times; each game's score comes home as coins once, and the save holds the sum.
+TEST(MiniGamesE2E, AlleyBirdAndCatchTheFoodArePlayedToTheirEndAndPaidAtHome) {
+    const test::TempDir dir("e2e-arcade");
+    const GamesRun run = Play("", "--headless --no-render", TheArcadeGamesAndTheirCoins(), 81 * 60, dir / "headless");
+    EXPECT_EQ(Scenes(run.trace), (std::vector<std::string>{"Start", "AlleyBird", "Start", "CatchTheFood", "Start"}));
+    const std::vector<int> ends = Ends(run.trace);
+    ASSERT_EQ(ends.size(), 2u) << "each game ends once";
+    EXPECT_GT(ends[0], 0) << "the bird took coins on its way up";
+    EXPECT_GT(ends[1], 0) << "the basket caught some food";
+    int caught = 0, missed = 0;
+    for (const auto& e : ProgramRun::Events(run.trace, "sound_played")) {
+        caught += e["clip"] == "catch";
+        missed += e["clip"] == "miss";
+    }
+    EXPECT_EQ(caught, ends[1]) << "the second game starts from nothing: the first was paid";
+    EXPECT_EQ(missed, 5);
+    EXPECT_EQ(CoinSteps(run.trace), (std::vector<int>{ends[0], ends[1]}));
+    EXPECT_EQ(Saved(run.data, false), ends[0] + ends[1]) << "the trace's coins add up to the wallet";
+    EXPECT_EQ(Saved(run.data, true), 0) << "nothing is left to claim";
+}

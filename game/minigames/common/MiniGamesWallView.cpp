@@ -19,8 +19,8 @@ namespace {
 constexpr MiniGamesWallView::Card WALL_CARDS[] = {
     {"StopTheLock", "art/minigames/stop_the_lock.svg", "art/minigames/help_stop_the_lock.svg", "MiniGames_StopTheLock"},
     {"ColorChange", "art/minigames/color_change.svg", "art/minigames/help_color_change.svg", "MiniGames_ColorChange"},
-    {"AlleyBird", "art/minigames/alley_bird.svg", "", "MiniGames_AlleyBird"},
-    {"CatchTheFood", "art/minigames/catch_the_food.svg", "", "MiniGames_CatchTheFood"},
+    {"AlleyBird", "art/minigames/alley_bird.svg", "art/minigames/help_alley_bird.svg", "MiniGames_AlleyBird"},
+    {"CatchTheFood", "art/minigames/catch_the_food.svg", "art/minigames/help_catch_the_food.svg", "MiniGames_CatchTheFood"},
     {"SkyHigh", "art/minigames/sky_high.svg", "art/minigames/help_sky_high.svg", "MiniGames_SkyHigh"},
     {"TumbleDown", "art/minigames/tumble_down.svg", "art/minigames/help_tumble_down.svg", "MiniGames_TumbleDown"},
 };
