@@ -10,6 +10,7 @@
 #include "engine/physics2d/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
+#include "game/minigames/common/TiltSteering.h"
 #include "engine/ui/Text.h"
 #include "game/minigames/common/MiniGameScore.h"
 #include "game/minigames/common/MiniGamesManager.h"
@@ -71,7 +72,7 @@ void SkyHigh_Player::OnUpdate() {
     const engine::InputSystem* input = engine::InputSystem::Find();
     if (!input) return;
     glm::vec3 at = HostTransform().Position();
-    at.x = std::clamp(at.x + input->Tilt().x * speed, LeftMargin(), RightMargin());
+    at.x = std::clamp(at.x + TiltSteering::Horizontal(at.x) * speed, LeftMargin(), RightMargin());
     HostTransform().Position(at);
 }
 

@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "game/minigames/common/MiniGameScore.h"
 #include "game/minigames/common/MiniGamesManager.h"
+#include "game/minigames/common/TiltSteering.h"
 #include "game/minigames/tumbledown/Block.h"
 #include "game/minigames/tumbledown/SmoothFollow.h"
 #include "game/minigames/tumbledown/Spawner.h"
@@ -33,7 +34,7 @@ void Player::OnUpdate() {
     engine::Rigidbody2D* body = rBody.Get();
     const engine::InputSystem* input = engine::InputSystem::Find();
     if (over_ || !body || !input) return;
-    body->AddImpulse({input->Tilt().x * speedX, 0.0f});
+    body->AddImpulse({TiltSteering::Horizontal(HostTransform().Position().x) * speedX, 0.0f});
     glm::vec2 v = body->Velocity();
     if (std::abs(v.x) > maxSideSpeed) body->Velocity({std::clamp(v.x, -maxSideSpeed, maxSideSpeed), v.y});
 }
