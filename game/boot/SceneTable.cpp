@@ -13,6 +13,9 @@
 #include "game/scenes/eating/EatingScene.h"
 #include "game/scenes/home/StartScene.h"
 #include "game/scenes/photo/PhotoScene.h"
+#include "game/scenes/rooms/DressingScene.h"
+#include "game/scenes/rooms/PlayroomScene.h"
+#include "game/scenes/rooms/SleepScene.h"
 
 namespace game {
 
@@ -31,6 +34,9 @@ constexpr std::array SCENES{
     SceneEntry{EatingScene::SNACKS, &EatingScene::RegisterSnacks},
     SceneEntry{EatingScene::DINNER, &EatingScene::RegisterDinner},
     SceneEntry{PhotoScene::NAME, &PhotoScene::Register},
+    SceneEntry{SleepScene::NAME, &SleepScene::Register},
+    SceneEntry{PlayroomScene::NAME, &PlayroomScene::Register},
+    SceneEntry{DressingScene::NAME, &DressingScene::Register},
 };
 }  // namespace
 
