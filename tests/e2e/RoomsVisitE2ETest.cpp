@@ -13,6 +13,7 @@
 #include "TempDir.h"
 #include "e2e/ProgramRun.h"
 #include "e2e/VisitTrace.h"
+#include "engine/audio/SoundFile.h"
 #include "engine/storage/Database.h"
 #include "engine/storage/WalletStore.h"
 
@@ -94,8 +95,12 @@ TEST(RoomsVisitE2E, BedtimeTheLightOffHisSleepFillsThePayTheLightOnAndHome) {
     ASSERT_FALSE(sleep.empty());
     EXPECT_FLOAT_EQ(sleep.back().second, 1.0f);
     for (std::size_t i = 1; i < sleep.size(); ++i) EXPECT_GE(sleep[i].second, sleep[i - 1].second) << "it only fills";
-    const int snore = e2e::FrameOf(First(lines, "sound_played", {{"clip", "snore"}}));
-    EXPECT_GT(snore, 10 * 60) << "asleep after the switch";
+    const auto snore = First(lines, "sound_played", {{"clip", "snore"}});
+    EXPECT_GT(e2e::FrameOf(snore), 10 * 60) << "asleep after the switch";
+    const auto sound = engine::ReadSoundFile(dir / "out.wav");
+    ASSERT_TRUE(sound.has_value());
+    const double snoredAt = snore.value("t", 0.0);
+    EXPECT_GT(e2e::Rms(*sound, snoredAt, snoredAt + 1.0), 1.5 * e2e::Rms(*sound, 8.5, 9.8)) << "his snore is heard over the music";
     const auto steps = CoinSteps(lines);
     ASSERT_EQ(steps.size(), 2u);
     EXPECT_EQ(steps[0].coins, GIFT);
