@@ -77,10 +77,20 @@ void PlayroomScenePlayer::OnScreenTouchUp(glm::vec3) {
     if (engine::Animator* animator = PlayerAnimator.Get()) animator->SetBool("IsLooking", false);
 }
 
-bool PlayroomScenePlayer::OnAnimationEvent(std::string_view name, std::optional<int>) {
+bool PlayroomScenePlayer::OnAnimationEvent(std::string_view name, std::optional<int> arg) {
+    if (name == "GetNextRandomExercise") {
+        GetNextRandomExercise(arg.value_or(1));
+        return true;
+    }
     if (name != "Cheer") return false;
     Say(selectedObj_.Get() == swingObj.Get() ? swingCheerClip : cheerClip);
     return true;
+}
+
+void PlayroomScenePlayer::GetNextRandomExercise(int n) {
+    engine::Animator* animator = PlayerAnimator.Get();
+    if (!animator || n <= 0) return;
+    animator->SetInteger("ExerciseType", GetRuntime().GetRandom().Range(0, n));
 }
 
 void PlayroomScenePlayer::Say(const std::shared_ptr<engine::AudioClip>& clip) {

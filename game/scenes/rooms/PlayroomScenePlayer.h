@@ -30,6 +30,8 @@ public:
     NonConsumableObject* SelectedObj() const { return selectedObj_.Get(); }
     void SetActivity(NonConsumableObject* activity);
     void PlaySelectedActivity();
+    /// "ExerciseType" = a random one of the activity's `n` ways of playing (0 to n - 1).
+    void GetNextRandomExercise(int n);
     void OnScreenTouchDown(glm::vec3 position, WorldObject* dragged) override;
     void OnScreenTouchUp(glm::vec3 position) override;
     bool OnAnimationEvent(std::string_view name, std::optional<int> arg) override;

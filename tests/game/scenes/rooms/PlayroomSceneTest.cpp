@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "TestRuntime.h"
 #include "engine/storage/WalletStore.h"
 #include "game/boot/SharedLayer.h"
@@ -97,6 +100,26 @@ TEST(Playroom, TheHandPointsAtTheToyUntilHePlays) {
     p.boy->PlaySelectedActivity();
     p.t.StepSeconds(1.0);
     EXPECT_FALSE(p.HandShown());
+}
+
+}  // namespace
+
+namespace {
+
+// The ball is played two ways, picked at random while he stands ready: bounced or kicked.
+TEST(Playroom, TheBallIsBouncedOrKickedAtRandom) {
+    Playroom p;
+    p.Browse(2);
+    std::set<std::string> ways;
+    for (int round = 0; round < 10; ++round) {
+        p.t.StepSeconds(2.1);
+        p.boy->PlaySelectedActivity();
+        p.t.StepSeconds(0.5);
+        ASSERT_TRUE(p.boy->InActivityState());
+        ways.insert(p.boy->PlayerAnimator->CurrentStateName());
+        p.t.StepSeconds(4.0);
+    }
+    EXPECT_EQ(ways, (std::set<std::string>{"BallKick", "BallPlay"}));
 }
 
 }  // namespace
