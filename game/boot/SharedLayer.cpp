@@ -50,9 +50,9 @@ namespace SharedLayer {
 namespace {
 void Keep(engine::GameObject& object) { object.GetRuntime().GetScenes().DontDestroyOnLoad(object); }
 
-/// The cake in the home screen's lower right corner, from level 10.
+/// The cake at the top of the home screen, over his head and left of the coins, from level 10.
 void BuildBirthdayButton(engine::GameObject& uiCanvas) {
-    engine::Button& cake = UiBuild::RoundButton(uiCanvas, "BirthdayButton", {1.0f, 0.0f}, 120, {-100, 100}, "art/ui/birthday.svg");
+    engine::Button& cake = UiBuild::RoundButton(uiCanvas, "BirthdayButton", {0.5f, 1.0f}, 110, {-50, -76}, "art/ui/birthday.svg");
     BirthdayButton& opener = uiCanvas.AddComponent<BirthdayButton>([&](BirthdayButton& b) { b.button = &cake.Host(); });
     opener.Hide();
     const engine::Ref<BirthdayButton> ref(&opener);
