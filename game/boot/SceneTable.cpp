@@ -21,6 +21,9 @@
 #include "game/scenes/music/DanceScene.h"
 #include "game/scenes/music/MusicScene.h"
 #include "game/scenes/photo/PhotoScene.h"
+#include "game/scenes/rooms/DressingScene.h"
+#include "game/scenes/rooms/PlayroomScene.h"
+#include "game/scenes/rooms/SleepScene.h"
 #include "game/scenes/school/SchoolScene.h"
 
 namespace game {
@@ -50,6 +53,9 @@ constexpr std::array SCENES{
     SceneEntry{SchoolScene::ACTING, &SchoolScene::RegisterActing},
     SceneEntry{GymScene::NAME, &GymScene::Register},
     SceneEntry{YogaScene::NAME, &YogaScene::Register},
+    SceneEntry{SleepScene::NAME, &SleepScene::Register},
+    SceneEntry{PlayroomScene::NAME, &PlayroomScene::Register},
+    SceneEntry{DressingScene::NAME, &DressingScene::Register},
 };
 }  // namespace
 

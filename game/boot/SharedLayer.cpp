@@ -35,6 +35,8 @@
 #include "game/progress/LevelLadderView.h"
 #include "game/progress/LevelProgress.h"
 #include "game/progress/PlayerInfoData.h"
+#include "engine/ui/Button.h"
+#include "game/scenes/birthday/BirthdayButton.h"
 #include "game/ui/LoadingPanelView.h"
 #include "game/ui/UiBuild.h"
 #include "game/ui/controls/InfoPanel.h"
@@ -48,6 +50,17 @@ namespace SharedLayer {
 
 namespace {
 void Keep(engine::GameObject& object) { object.GetRuntime().GetScenes().DontDestroyOnLoad(object); }
+
+/// The cake at the top of the home screen, over his head and left of the coins, from level 10.
+void BuildBirthdayButton(engine::GameObject& uiCanvas) {
+    engine::Button& cake = UiBuild::RoundButton(uiCanvas, "BirthdayButton", {0.5f, 1.0f}, 110, {-50, -76}, "art/ui/birthday.svg");
+    BirthdayButton& opener = uiCanvas.AddComponent<BirthdayButton>([&](BirthdayButton& b) { b.button = &cake.Host(); });
+    opener.Hide();
+    const engine::Ref<BirthdayButton> ref(&opener);
+    cake.onClick.Subscribe(&opener, [ref] {
+        if (BirthdayButton* b = ref.Get()) b->OpenBirthdayScene();
+    });
+}
 
 void BuildLevel(engine::Scene& scene) {
     engine::GameObject& level = scene.CreateObject(LevelProgress::KEY);
@@ -96,6 +109,7 @@ void Build(engine::Scene& scene) {
         c.PanelCanvas = &panelCanvas;
     });
     SharedControlsView::Build(uiCanvas, panelCanvas);
+    BuildBirthdayButton(uiCanvas);
     // Under every panel: the item bar and showcase belong to the play of an activity scene.
     ShowcaseView::BuildSlotBar(uiCanvas);
     ShowcaseView::BuildShowcase(uiCanvas);

@@ -10,6 +10,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/input/BoxCollider.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/character/BimblyClothes.h"
 #include "game/character/BimblyMouth.h"
 #include "game/character/BimblyPupils.h"
 #include "game/world/WorldObject.h"
@@ -175,6 +176,7 @@ BimblyFigure::Parts BimblyFigure::Build(engine::GameObject& parent, const Desc& 
     result.rightLeg = touchable("LegRight");
     result.chair = touchable("Chair");
     result.mouth = find("Mouth");
+    BimblyClothes::DressWorn(root);
 
     engine::Animator& animator =
         root.AddComponent<engine::Animator>([&](engine::Animator& a) { a.controllerPath = desc.controller; });

@@ -1,51 +1,90 @@
 #include "game/scenes/birthday/BirthdayScene.h"
 
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/LocalizedText.h"
-#include "engine/ui/RectTransform.h"
-#include "game/scenes/birthday/BirthdaySceneInput.h"
-#include "game/ui/UiBuild.h"
-#include "game/ui/flow/MySceneManager.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/scenes/birthday/BirthdayScenePlayer.h"
+#include "game/scenes/common/ActivitySceneKit.h"
 #include "game/ui/flow/SceneBackdrop.h"
-#include "game/ui/panels/ButtonSound.h"
-#include "game/world/PlayerInput.h"
+#include "game/world/WorldObject.h"
 
 namespace BirthdayScene {
 
 namespace {
-constexpr const char* BACKDROP = "art/ladder/party.svg";
+constexpr const char* PARTY_ROOM = "art/ladder/party.svg";
+constexpr glm::vec3 PARTY_FEET{2.5f, -3.4f, 0.0f};
+constexpr float PARTY_SCALE = 1.2f;
 
-void GoHome() {
-    PlayButtonSound();
-    if (MySceneManager* scenes = MySceneManager::Instance()) scenes->LoadScene(MySceneManager::HOME_SCENE, ActivityType::OTHERS, true);
+void PartyPicture(engine::Scene& scene, const char* name, const std::string& sprite, glm::vec3 at, glm::vec2 size, int order) {
+    engine::GameObject& object = scene.CreateObject(name);
+    object.transform.LocalPosition(at);
+    object.AddComponent<engine::SpriteRenderer>([&](engine::SpriteRenderer& s) {
+        s.sprite = sprite;
+        s.size = size;
+        s.pivot = {0.5f, 0.0f};
+        s.sortingOrder = order;
+    });
 }
 
 void Build(engine::Scene& scene) {
-    SceneBackdrop::MainCamera(scene, {0.98f, 0.85f, 0.9f, 1.0f});
-    SceneBackdrop::Picture(scene, BACKDROP);
-    // The back key and the shared house button go home from here too.
-    engine::GameObject& input = scene.CreateObject("Input");
-    input.AddComponent<PlayerInput>();
-    input.AddComponent<BirthdaySceneInput>();
-    engine::GameObject& canvas = UiBuild::Canvas(scene, "BirthdayCanvas", 5);
-    engine::RectTransform& card = UiBuild::Element(canvas, "ComingSoon", {0.5f, 0.5f}, {760, 150}, {0, -270});
-    UiBuild::Picture(card.Host(), {1.0f, 0.97f, 0.9f, 0.95f}, 48.0f).outlineWidth = 6.0f;
-    engine::RectTransform& words = UiBuild::Element(card.Host(), "Text", {0.5f, 0.5f}, {700, 130});
-    words.Host().AddComponent<engine::LocalizedText>([](engine::LocalizedText& t) {
-        t.key = "Birthday_ComingSoon";
-        t.fontSize = 40.0f;
-        t.color = {0.24f, 0.18f, 0.3f, 1.0f};
-        t.bold = true;
+    const glm::vec4 pink{0.98f, 0.85f, 0.9f, 1.0f};
+    const ActivitySceneKit::Stage stage = ActivitySceneKit::Build(scene, {.backdrop = PARTY_ROOM,
+                                                                          .background = pink,
+                                                                          .bands = {.top = pink, .bottom = pink},
+                                                                          .feet = PARTY_FEET,
+                                                                          .boyScale = PARTY_SCALE,
+                                                                          .controller = "anim/boy_birthday.json"});
+    PartyPicture(scene, "Balloons", "art/party/balloons.svg", {-4.2f, -1.2f, 0.0f}, {1.9f, 3.1f}, -5);
+    // On the party room's table, over the little cake the room has drawn there.
+    PartyPicture(scene, "Cake", "art/party/cake.svg", {0.0f, -1.75f, 0.0f}, {3.0f, 2.6f}, -5);
+    engine::GameObject& confetti = scene.CreateObject("Confetti");
+    confetti.transform.LocalPosition({2.5f, 1.5f, 0.0f});
+    engine::ParticleSystem& ps =
+        confetti.AddComponent<engine::ParticleSystem>([](engine::ParticleSystem& p) { p.descPath = "particles/celebration.json"; });
+    engine::AudioSource& tune = scene.CreateObject("PartyTune").AddComponent<engine::AudioSource>([](engine::AudioSource& a) {
+        a.Clip(engine::AudioClip::Load("sounds/rooms/birthday_tune.wav"));
+        a.Loop(true);
+        a.Volume(0.5f);
+        a.PlayOnAwake(true);
     });
-    engine::Button& home = UiBuild::RoundButton(canvas, "HomeButton", {0.0f, 1.0f}, 120, {84, -84}, "art/ui/home.svg");
-    home.onClick.Subscribe(GoHome);
+    engine::AudioSource& horn = scene.CreateObject("PartyHorn").AddComponent<engine::AudioSource>([](engine::AudioSource& a) {
+        a.Clip(engine::AudioClip::Load("sounds/rooms/party_horn.wav"));
+        a.PlayOnAwake(false);
+    });
+    ActivitySceneKit::MuteWithScene(scene, {&tune, &horn});
+    BirthdayScenePlayer& player = stage.boy.root->AddComponent<BirthdayScenePlayer>([&](BirthdayScenePlayer& p) {
+        p.PlayerAnimator = stage.boy.animator;
+        p.PlayerSounds = stage.voice;
+        p.ps = &ps;
+        p.horn = &horn;
+        p.cheerClip = engine::AudioClip::Load("sounds/boy/cheer.wav");
+    });
+    const engine::Ref<BirthdayScenePlayer> boy(&player);
+    for (const engine::Ref<WorldObject>& part : {stage.boy.head, stage.boy.body, stage.boy.leftArm, stage.boy.rightArm, stage.boy.leftLeg,
+                                                 stage.boy.rightLeg})
+        if (WorldObject* touched = part.Get())
+            touched->ActionOnClick.Subscribe(&player, [boy] {
+                if (BirthdayScenePlayer* b = boy.Get()) b->OnBabyClick();
+            });
+}
+
+std::vector<std::string> Preload() {
+    std::vector<std::string> assets = ActivitySceneKit::BoyArt();
+    for (const char* other : {PARTY_ROOM, SceneBackdrop::BAND, "art/party/cake.svg", "art/party/balloons.svg", "art/ui/sparkle.svg",
+                              "sounds/rooms/birthday_tune.wav", "sounds/rooms/party_horn.wav", "sounds/boy/cheer.wav",
+                              "sounds/ui/click.wav"})
+        assets.push_back(other);
+    return assets;
 }
 }  // namespace
 
-void Register(engine::SceneManager& scenes) { scenes.Register(NAME, {Build, {BACKDROP}}); }
+void Register(engine::SceneManager& scenes) { scenes.Register(NAME, {Build, Preload()}); }
 
 }  // namespace BirthdayScene

@@ -4,8 +4,8 @@ namespace engine {
 class SceneManager;
 }
 
-/// The birthday party the ladder leads to after level 10. Until the party is built it is a
-/// room that says it is coming, with a way home.
+/// His birthday party, reached from the ladder after level 10 and from the home screen's cake
+/// button: balloons, a cake, our own birthday tune; tapped, he celebrates in a burst of confetti.
 namespace BirthdayScene {
 
 constexpr const char* NAME = "Birthday";
