@@ -82,28 +82,28 @@ TEST_F(MiniGamesWall, TheHelpButtonShowsHowToPlayAgainAndItsOkStartsNothing) {
     EXPECT_EQ(breaks.asked, 1);
 }
 
-TEST_F(MiniGamesWall, ACardWhoseGameIsNotInTheGameYetSaysComingSoonAndDoesNothingElse) {
+// A card whose game has its scene is played; one whose game is not in the game yet says so and
+// does nothing else.
+TEST_F(MiniGamesWall, EveryCardIsPlayableOrSaysComingSoonAndDoesNothingElse) {
     MiniGamesWallPanel::Instance()->OpenPanel();
     t.Step();
     for (const MiniGamesWallView::Card& row : MiniGamesWallView::Cards()) {
-        if (game::FindScene(row.scene)) continue;
         SCOPED_TRACE(row.scene);
         MiniGameInfo& card = Card(row.scene);
-        EXPECT_TRUE(card.IsComingSoon());
-        EXPECT_TRUE(card.comingSoonSign->ActiveSelf());
-        EXPECT_FALSE(card.helpButton->ActiveSelf());
+        const bool there = game::FindScene(row.scene) != nullptr;
+        EXPECT_EQ(card.IsComingSoon(), !there);
+        EXPECT_EQ(card.comingSoonSign->ActiveSelf(), !there);
+        EXPECT_EQ(card.helpButton->ActiveSelf(), there);
+        if (there) continue;
         const std::size_t said = t.Events("minigame_coming_soon").size();
         card.OnIconClick();
         t.Step();
         EXPECT_EQ(t.Events("minigame_coming_soon").size(), said + 1);
+        EXPECT_EQ(t.Events("sound_played").back()["clip"], "game_coming_soon");
         EXPECT_FALSE(Help().IsOpen());
         EXPECT_FALSE(card.HasClickedHelp());
     }
     EXPECT_EQ(breaks.asked, 0);
-    EXPECT_FALSE(t.Events("sound_played").empty());
-    EXPECT_EQ(t.Events("sound_played").back()["clip"], "game_coming_soon");
-    EXPECT_FALSE(Card("StopTheLock").comingSoonSign->ActiveSelf());
-    EXPECT_TRUE(Card("StopTheLock").helpButton->ActiveSelf());
 }
 
 TEST(MiniGamesWallTable, EveryGameWithAHelpStripHasItsSceneInTheTable) {
