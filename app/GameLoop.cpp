@@ -14,13 +14,29 @@
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/setup/EngineSetup.h"
 #include "game/boot/GameSetup.h"
+#include "game/boot/SceneJumps.h"
 
 namespace app {
 
 namespace {
+// The script's scene entries load through the game's own loader; a name the game does not have
+// is a slip in the script, said before anything runs.
+bool LetScriptJump(engine::ScriptedInput& script, std::string& error) {
+    const std::vector<std::string> known = game::JumpableScenes();
+    for (const std::string& scene : script.Scenes()) {
+        if (std::find(known.begin(), known.end(), scene) == known.end()) {
+            error = "the script names no scene of the game: '" + scene + "'";
+            return false;
+        }
+    }
+    script.SetSceneJump(game::JumpToScene);
+    return true;
+}
+
 std::unique_ptr<engine::Platform> MakePlatform(const Options& o, std::string& error) {
     std::optional<engine::ScriptedInput> script;
     if (!o.script.empty() && !(script = engine::ScriptedInput::Load(o.script, error))) return nullptr;
+    if (script && !LetScriptJump(*script, error)) return nullptr;
     if (o.headless) {
         auto headless = std::make_unique<engine::HeadlessPlatform>(o.size, o.fps);
         headless->SetRealTime(o.realTime);

@@ -13,8 +13,8 @@
 
 namespace {
 
-struct Room {
-    Room() : runtime(bench::Options(false), &platform) {
+struct ActivitiesRoom {
+    ActivitiesRoom() : runtime(bench::Options(false), &platform) {
         engine::InstallEngineSystems(runtime, engine::EngineSetup{.headless = true});
         bench::TakeTheFirstRunGift();
         game::InstallGame(runtime, game::GameConfig{});
@@ -27,7 +27,7 @@ struct Room {
 };
 
 void BM_OpenActivitiesPanel(benchmark::State& state) {
-    Room room;
+    ActivitiesRoom room;
     ActivitiesManagerPanel* panel = ActivitiesManagerPanel::Instance();
     if (!panel) {
         state.SkipWithError("no activities panel in the room");

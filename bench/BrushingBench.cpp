@@ -19,8 +19,8 @@
 
 namespace {
 
-constexpr std::uint64_t MAX_BOOT_FRAMES = 60 * 60;
-constexpr double SETTLE_SECONDS = 2.0;
+constexpr std::uint64_t BRUSHING_MAX_BOOT_FRAMES = 60 * 60;
+constexpr double BRUSHING_SETTLE_SECONDS = 2.0;
 
 void BM_BrushingFrame(benchmark::State& state) {
     engine::HeadlessPlatform platform;
@@ -28,8 +28,8 @@ void BM_BrushingFrame(benchmark::State& state) {
     engine::InstallEngineSystems(runtime, engine::EngineSetup{.headless = true});
     game::InstallGame(runtime, game::GameConfig{.startScene = BrushingScene::NAME});
     const auto step = [&] { runtime.Frame(platform.NextFrameDelta()); };
-    while (runtime.GetScenes().ActiveSceneName() != BrushingScene::NAME && runtime.GetTime().FrameCount() < MAX_BOOT_FRAMES) step();
-    const double until = runtime.GetTime().TimeSinceStart() + SETTLE_SECONDS;
+    while (runtime.GetScenes().ActiveSceneName() != BrushingScene::NAME && runtime.GetTime().FrameCount() < BRUSHING_MAX_BOOT_FRAMES) step();
+    const double until = runtime.GetTime().TimeSinceStart() + BRUSHING_SETTLE_SECONDS;
     while (runtime.GetTime().TimeSinceStart() < until) step();
     BrushingScenePlayer* boy = BrushingScenePlayer::Instance();
     BrushObject* brush = BrushObject::SelectedObject();

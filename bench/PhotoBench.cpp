@@ -26,8 +26,8 @@
 
 namespace {
 
-constexpr std::uint64_t MAX_BOOT_FRAMES = 60 * 60;
-constexpr double SETTLE_SECONDS = 2.0;
+constexpr std::uint64_t PHOTO_MAX_BOOT_FRAMES = 60 * 60;
+constexpr double PHOTO_SETTLE_SECONDS = 2.0;
 
 engine::PixelImage CameraPicture() {
     engine::PixelImage picture{640, 480, std::vector<std::uint8_t>(640u * 480u * 4u)};
@@ -41,8 +41,8 @@ struct PhotoCornerBench {
         engine::InstallEngineSystems(runtime, engine::EngineSetup{.headless = true});
         engine::DeviceCamera::Install(runtime, std::make_unique<engine::ScriptedDeviceCamera>(CameraPicture()));
         game::InstallGame(runtime, game::GameConfig{.startScene = PhotoScene::NAME});
-        while (runtime.GetScenes().ActiveSceneName() != PhotoScene::NAME && runtime.GetTime().FrameCount() < MAX_BOOT_FRAMES) Step();
-        const double until = runtime.GetTime().TimeSinceStart() + SETTLE_SECONDS;
+        while (runtime.GetScenes().ActiveSceneName() != PhotoScene::NAME && runtime.GetTime().FrameCount() < PHOTO_MAX_BOOT_FRAMES) Step();
+        const double until = runtime.GetTime().TimeSinceStart() + PHOTO_SETTLE_SECONDS;
         while (runtime.GetTime().TimeSinceStart() < until) Step();
     }
     void Step() { runtime.Frame(platform.NextFrameDelta()); }

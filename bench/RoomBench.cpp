@@ -23,9 +23,9 @@
 
 namespace {
 
-constexpr std::uint64_t MAX_BOOT_FRAMES = 60 * 60;
+constexpr std::uint64_t ROOM_MAX_BOOT_FRAMES = 60 * 60;
 // Long enough for the entrance and the greeting to be over.
-constexpr double SETTLE_SECONDS = 3.0;
+constexpr double ROOM_SETTLE_SECONDS = 3.0;
 // The child says the same sentence every this many seconds: time for him to record it,
 // repeat it and start listening again.
 constexpr double SPEECH_PERIOD = 8.0;
@@ -41,10 +41,10 @@ std::optional<std::vector<float>> LoadSpeech(int& frequency) {
 }
 
 /// The whole game booted headless into the room, as the program runs it.
-class Room {
+class IdleRoom {
 public:
     /// `speech` (at `frequency`) makes the microphone repeat it every SPEECH_PERIOD seconds.
-    Room(bool render, const std::vector<float>* speech = nullptr, int frequency = 0) : runtime_(bench::Options(render), &platform_) {
+    IdleRoom(bool render, const std::vector<float>* speech = nullptr, int frequency = 0) : runtime_(bench::Options(render), &platform_) {
         engine::InstallEngineSystems(runtime_, engine::EngineSetup{.headless = true});
         if (speech) {
             auto* mixer = runtime_.FindSystem<engine::AudioMixer>();
@@ -60,13 +60,13 @@ public:
         }
         bench::TakeTheFirstRunGift();
         game::InstallGame(runtime_, game::GameConfig{});
-        while (runtime_.GetScenes().ActiveSceneName() != StartScene::NAME && runtime_.GetTime().FrameCount() < MAX_BOOT_FRAMES) Step();
-        const double until = runtime_.GetTime().TimeSinceStart() + SETTLE_SECONDS;
+        while (runtime_.GetScenes().ActiveSceneName() != StartScene::NAME && runtime_.GetTime().FrameCount() < ROOM_MAX_BOOT_FRAMES) Step();
+        const double until = runtime_.GetTime().TimeSinceStart() + ROOM_SETTLE_SECONDS;
         while (runtime_.GetTime().TimeSinceStart() < until) Step();
         boy_ = StartScenePlayer::Instance();
     }
-    Room(const Room&) = delete;
-    Room& operator=(const Room&) = delete;
+    IdleRoom(const IdleRoom&) = delete;
+    IdleRoom& operator=(const IdleRoom&) = delete;
 
     void Step() { runtime_.Frame(platform_.NextFrameDelta()); }
     bool Loaded() { return boy_ != nullptr && runtime_.GetScenes().ActiveSceneName() == StartScene::NAME; }
@@ -88,7 +88,7 @@ private:
 
 // Arg 0: update only; arg 1: update and software render at 1280x720.
 void BM_RoomFrame(benchmark::State& state) {
-    Room room(state.range(0) != 0);
+    IdleRoom room(state.range(0) != 0);
     if (!room.Loaded()) {
         state.SkipWithError("the room was never loaded");
         return;
@@ -112,7 +112,7 @@ void BM_RoomFrameTalking(benchmark::State& state) {
         state.SkipWithError("tests/e2e/data/speech.wav is missing");
         return;
     }
-    auto room = std::make_unique<Room>(state.range(0) != 0, &*speech, frequency);
+    auto room = std::make_unique<IdleRoom>(state.range(0) != 0, &*speech, frequency);
     if (!room->Loaded()) {
         state.SkipWithError("the room was never loaded");
         return;

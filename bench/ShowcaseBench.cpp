@@ -20,7 +20,7 @@ namespace {
 
 constexpr const char* ROOM = "ShowcaseBenchRoom";
 
-void BuildRoom(engine::Scene& scene) {
+void BuildShowcaseRoom(engine::Scene& scene) {
     engine::GameObject& items = scene.CreateObject("Items");
     engine::GameObject& brushes = items.CreateChild("Brushes");
     for (const char* id : {"BlueBrush", "GreenBrush", "StarBrush", "RocketBrush"}) {
@@ -35,10 +35,10 @@ void BuildRoom(engine::Scene& scene) {
     items.AddComponent<SceneItems>();
 }
 
-struct Room {
-    Room() : runtime(bench::Options(false), &platform) {
+struct ShowcaseRoom {
+    ShowcaseRoom() : runtime(bench::Options(false), &platform) {
         engine::InstallEngineSystems(runtime, engine::EngineSetup{.headless = true});
-        runtime.GetScenes().Register(ROOM, {BuildRoom, {}});
+        runtime.GetScenes().Register(ROOM, {BuildShowcaseRoom, {}});
         bench::TakeTheFirstRunGift();
         game::InstallGame(runtime, game::GameConfig{});
         StepUntil(StartScene::NAME);
@@ -55,7 +55,7 @@ struct Room {
 };
 
 void BM_OpenShowcase(benchmark::State& state) {
-    Room room;
+    ShowcaseRoom room;
     VirtualItemShowcase* showcase = VirtualItemShowcase::Instance();
     VirutalIAPPanel* bar = VirutalIAPPanel::Instance();
     if (!showcase || !bar || bar->itemSlots.empty() || !bar->itemSlots.front()->GetCollection()) {

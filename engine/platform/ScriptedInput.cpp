@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/core/Log.h"
+
 namespace engine {
 
 namespace {
@@ -41,7 +43,7 @@ bool ReadPair(const nlohmann::json& pair, glm::vec2& at) {
 }
 
 ScriptedInput::TimedEvent Pointer(double t, Kind kind, glm::vec2 at) {
-    return {t, PlatformEvent{.kind = kind, .position = at}, true};
+    return {.t = t, .event = PlatformEvent{.kind = kind, .position = at}, .fractional = true};
 }
 
 bool ReadPoint(const nlohmann::json& entry, glm::vec2& at, std::string& error) {
@@ -101,15 +103,15 @@ bool AddEntry(const nlohmann::json& entry, std::vector<ScriptedInput::TimedEvent
             error = "a key's \"hold\" must be a number of seconds, 0 or more";
             return false;
         }
-        out.push_back({t, PlatformEvent{.kind = Kind::KeyDown, .key = k}});
-        out.push_back({t + *hold, PlatformEvent{.kind = Kind::KeyUp, .key = k}});
+        out.push_back({.t = t, .event = PlatformEvent{.kind = Kind::KeyDown, .key = k}});
+        out.push_back({.t = t + *hold, .event = PlatformEvent{.kind = Kind::KeyUp, .key = k}});
         return true;
     }
     if (entry.contains("app")) {
         const std::string app = entry["app"].is_string() ? entry["app"].get<std::string>() : "";
-        if (app == "pause") out.push_back({t, PlatformEvent{.kind = Kind::Paused}});
-        else if (app == "resume") out.push_back({t, PlatformEvent{.kind = Kind::Resumed}});
-        else if (app == "quit") out.push_back({t, PlatformEvent{.kind = Kind::CloseRequested}});
+        if (app == "pause") out.push_back({.t = t, .event = PlatformEvent{.kind = Kind::Paused}});
+        else if (app == "resume") out.push_back({.t = t, .event = PlatformEvent{.kind = Kind::Resumed}});
+        else if (app == "quit") out.push_back({.t = t, .event = PlatformEvent{.kind = Kind::CloseRequested}});
         else {
             error = "\"app\" must be \"pause\", \"resume\" or \"quit\"";
             return false;
@@ -122,10 +124,18 @@ bool AddEntry(const nlohmann::json& entry, std::vector<ScriptedInput::TimedEvent
             error = "\"wheel\" must be a number of notches within 100 (up is positive)";
             return false;
         }
-        out.push_back({t, PlatformEvent{.kind = Kind::Wheel, .value = static_cast<float>(*notches)}});
+        out.push_back({.t = t, .event = PlatformEvent{.kind = Kind::Wheel, .value = static_cast<float>(*notches)}});
         return true;
     }
-    error = "an entry needs \"touch\", \"key\", \"wheel\" or \"app\"";
+    if (entry.contains("scene")) {
+        if (!entry["scene"].is_string() || entry["scene"].get<std::string>().empty()) {
+            error = "\"scene\" must be the name of a scene";
+            return false;
+        }
+        out.push_back({.t = t, .event = PlatformEvent{}, .scene = entry["scene"].get<std::string>()});
+        return true;
+    }
+    error = "an entry needs \"touch\", \"key\", \"wheel\", \"app\" or \"scene\"";
     return false;
 }
 }  // namespace
@@ -161,8 +171,24 @@ std::optional<ScriptedInput> ScriptedInput::Load(const std::filesystem::path& fi
     return script;
 }
 
+std::vector<std::string> ScriptedInput::Scenes() const {
+    std::vector<std::string> scenes;
+    for (const TimedEvent& e : events_)
+        if (!e.scene.empty()) scenes.push_back(e.scene);
+    return scenes;
+}
+
 void ScriptedInput::Deliver(double now, glm::ivec2 screen, std::vector<PlatformEvent>& out) {
     while (next_ < events_.size() && events_[next_].t <= now + 1e-9) {
+        if (const std::string& scene = events_[next_].scene; !scene.empty()) {
+            if (!sceneJump_) {
+                Log::Warning("script", "no scene can be loaded here; skipping " + scene);
+            } else if (!sceneJump_(scene)) {
+                return;
+            }
+            ++next_;
+            continue;
+        }
         PlatformEvent e = events_[next_].event;
         if (events_[next_].fractional) e.position *= glm::vec2(screen);
         out.push_back(e);

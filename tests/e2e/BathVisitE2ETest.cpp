@@ -167,7 +167,7 @@ TEST(BathVisitE2E, TheGiftSoapAllOverEachTemperatureCleanAndHome) {
 
 // The same bath played in a real window (on a virtual X server) reaches the same end.
 TEST(BathVisitE2E, TheSameBathInAWindowReachesTheSameEnd) {
-    if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run: install xvfb and xauth to run the window";
+    if (const std::string why = ProgramRun::WhyNoWindowReplay(); !why.empty()) GTEST_SKIP() << why;
     const test::TempDir dir("e2e-bath-window");
     const auto lines = PlayTheBath(ProgramRun::IN_A_WINDOW, std::string("--offline ") + ProgramRun::WINDOW_SIZE, dir);
     EXPECT_EQ(BathScenes(lines), (std::vector<std::string>{"Boot", "Splash", "Start", "Bathroom", "Start"}));

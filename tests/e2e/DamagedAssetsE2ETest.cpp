@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -10,8 +11,7 @@
 
 #include "TempDir.h"
 #include "e2e/ProgramRun.h"
-#include "game/boot/BootScene.h"
-#include "game/boot/SceneTable.h"
+#include "game/boot/SceneJumps.h"
 #include "game/scenes/home/StartScene.h"
 
 using e2e::ProgramRun;
@@ -81,6 +81,9 @@ Bytes GiantSvg(const Bytes&) {
            R"(<circle cx="5e299" cy="5e299" r="1e300" fill="red"/></svg>)";
 }
 
+// A scene's load takes about a second of game time; the rest it plays before the next jump.
+constexpr double DAMAGED_SCENE_SECONDS = 1.5;
+
 struct Way {
     const char* name;
     std::function<std::optional<Bytes>(const Bytes&)> damage;  // nothing: the file is removed
@@ -118,16 +121,31 @@ Bytes Read(const std::filesystem::path& file) {
     return text.str();
 }
 
+/// The boot's tap on the boy, then a jump to every other scene of the table, each given half a
+/// second once its load (about a second) is done.
+std::string TapThenEveryScene() {
+    nlohmann::json script = nlohmann::json::parse(
+        R"([{"t": 1.0, "touch": "down", "x": 0.5, "y": 0.66}, {"t": 1.1, "touch": "up", "x": 0.5, "y": 0.66}])");
+    double t = 2.0;
+    for (const std::string& scene : game::JumpableScenes()) {
+        script.push_back({{"t", t}, {"scene", scene}});
+        t += DAMAGED_SCENE_SECONDS;
+    }
+    return script.dump();
+}
+
 class DamagedAssets : public ::testing::TestWithParam<Damaged> {};
 
-// Whatever the file, every scene of the table starts and runs and the game quits cleanly; the
-// boot reaches the room, which takes a tap on the boy.
+// Whatever the file, the boot reaches the room, which takes a tap on the boy; every scene of the
+// table then starts and runs, and the game quits cleanly.
 TEST_P(DamagedAssets, EverySceneStartsAndTheRoomTakesATap) {
     const Damaged& param = GetParam();
     const test::TempDir folder("damaged-assets");
     const std::filesystem::path assets = folder.Path() / "assets";
     std::filesystem::copy(BIMBLY_SOURCE_ASSETS, assets, std::filesystem::copy_options::recursive);
-    folder.Write("tap.json", R"([{"t": 1.0, "touch": "down", "x": 0.5, "y": 0.66}, {"t": 1.1, "touch": "up", "x": 0.5, "y": 0.66}])");
+    const std::filesystem::path bootOnly = folder.Write("tap.json", R"([{"t": 1.0, "touch": "down", "x": 0.5, "y": 0.66}, {"t": 1.1, "touch": "up", "x": 0.5, "y": 0.66}])");
+    const std::filesystem::path tour = folder.Write("tour.json", TapThenEveryScene());
+    const std::vector<std::string> scenes = game::JumpableScenes();
     const std::filesystem::path target = assets / param.file;
     const Bytes original = Read(target);
     ASSERT_FALSE(original.empty());
@@ -137,33 +155,31 @@ TEST_P(DamagedAssets, EverySceneStartsAndTheRoomTakesATap) {
     // Only a damaged layout of the boy himself may leave nothing to tap.
     const bool boyStands = std::string(param.file) != "figures/boy.json";
     for (const Way& way : ways) {
+        SCOPED_TRACE(std::string(param.file) + ", " + way.name);
         const std::optional<Bytes> damaged = way.damage(original);
         std::filesystem::remove(target);
         if (damaged) std::ofstream(target, std::ios::binary) << *damaged;
-        for (const game::SceneEntry& scene : game::SceneTable()) {
-            const bool boot = scene.name == BootScene::NAME;
-            if (!boot && !way.everyScene) continue;
-            SCOPED_TRACE(std::string(param.file) + ", " + way.name + ", " + std::string(scene.name));
-            const std::filesystem::path runDir = folder.Path() / "run";
-            std::filesystem::remove_all(runDir);
-            std::filesystem::create_directories(runDir);
-            ProgramRun::TakeTheFirstRunGift(runDir / "data");
-            const std::filesystem::path trace = runDir / "trace.jsonl";
-            // Every other scene is there from the first frame: half a second of it is enough.
-            const std::string play = boot ? "--frames 120 --script '" + (folder.Path() / "tap.json").string() + "'" : "--frames 30";
-            const int code = ProgramRun::Run("--headless " + play + " --scene " + std::string(scene.name) + " --assets '" + assets.string() +
-                                                 "' --data-dir '" + (runDir / "data").string() + "' --trace '" + trace.string() + "'",
-                                             runDir);
-            EXPECT_EQ(code, 0) << Read(runDir / "out.log");
-            const auto lines = ProgramRun::ReadTrace(trace);
-            const std::string_view reached = boot ? StartScene::NAME : scene.name;
-            bool there = false;
-            for (const auto& e : ProgramRun::Events(lines, "scene_loaded")) there = there || e["name"] == reached;
-            EXPECT_TRUE(there) << reached;
-            EXPECT_EQ(ProgramRun::Events(lines, "app_quit").size(), 1u);
-            if (boot && boyStands) {
-                EXPECT_FALSE(ProgramRun::Events(lines, "world_click").empty()) << "the tap reached the boy";
-            }
+        const std::filesystem::path runDir = folder.Path() / "run";
+        std::filesystem::remove_all(runDir);
+        std::filesystem::create_directories(runDir);
+        ProgramRun::TakeTheFirstRunGift(runDir / "data");
+        const std::filesystem::path trace = runDir / "trace.jsonl";
+        const int frames = way.everyScene ? static_cast<int>(60 * (3.0 + DAMAGED_SCENE_SECONDS * scenes.size())) : 120;
+        const int code = ProgramRun::Run("--headless --frames " + std::to_string(frames) + " --script '" +
+                                             (way.everyScene ? tour : bootOnly).string() + "' --assets '" + assets.string() +
+                                             "' --data-dir '" + (runDir / "data").string() + "' --trace '" + trace.string() + "'",
+                                         runDir);
+        EXPECT_EQ(code, 0) << Read(runDir / "out.log");
+        const auto lines = ProgramRun::ReadTrace(trace);
+        std::set<std::string> reached;
+        for (const auto& e : ProgramRun::Events(lines, "scene_loaded")) reached.insert(e["name"].get<std::string>());
+        EXPECT_TRUE(reached.count(std::string(StartScene::NAME)));
+        if (way.everyScene) {
+            for (const std::string& scene : scenes) EXPECT_TRUE(reached.count(scene)) << scene;
+        }
+        EXPECT_EQ(ProgramRun::Events(lines, "app_quit").size(), 1u);
+        if (boyStands) {
+            EXPECT_FALSE(ProgramRun::Events(lines, "world_click").empty()) << "the tap reached the boy";
         }
         std::ofstream(target, std::ios::binary) << original;
     }

@@ -160,7 +160,7 @@ TEST(MealVisitE2E, TheGiftBoughtBananasFedUntilFullAFreeMilkAndBackHome) {
 // The same visit in a real window (on a virtual X server) reaches the same end: the same
 // scenes, purchases, bites and energy.
 TEST(MealVisitE2E, TheSameVisitInAWindowReachesTheSameEnd) {
-    if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run: install xvfb and xauth to run the window";
+    if (const std::string why = ProgramRun::WhyNoWindowReplay(); !why.empty()) GTEST_SKIP() << why;
     const test::TempDir dir("e2e-meal-window");
     const auto headless = PlayVisit("", "--headless", dir / "headless");
     const auto window = PlayVisit(ProgramRun::IN_A_WINDOW, ProgramRun::WINDOW_SIZE, dir / "window");

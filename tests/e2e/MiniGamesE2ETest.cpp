@@ -158,7 +158,7 @@ TEST(MiniGamesE2E, TheGamesArePlayedByScriptAndTheirScoresComeHomeAsCoins) {
 // window's frames last what the machine makes them, so a tap timed to meet the needle at a dot
 // may land a frame late there: this visit only misses, which no frame's length changes.
 TEST(MiniGamesE2E, AVisitInAWindowEndsAsItDoesHeadless) {
-    if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run: install xvfb and xauth to run the window";
+    if (const std::string why = ProgramRun::WhyNoWindowReplay(); !why.empty()) GTEST_SKIP() << why;
     const test::TempDir dir("e2e-minigames-window");
     nlohmann::json script = nlohmann::json::array();
     Tap(script, 2.0, GAMES_BUTTON);

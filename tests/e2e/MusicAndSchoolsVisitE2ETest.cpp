@@ -172,7 +172,7 @@ TEST(MusicAndSchoolsVisitE2E, TheSongThePadsTheDancesAndTheLessons) {
 // The same visit in a real window (on a virtual X server) reaches the same scenes, fills the
 // same bars and pays the same coins.
 TEST(MusicAndSchoolsVisitE2E, InAWindowTheVisitReachesTheSameEnd) {
-    if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run: install xvfb and xauth to run the window";
+    if (const std::string why = ProgramRun::WhyNoWindowReplay(); !why.empty()) GTEST_SKIP() << why;
     const test::TempDir dir("e2e-music-window");
     const auto headless = ProgramRun::ReadTrace(music_e2e::RunVisit("", "--headless", dir / "headless"));
     const auto window = ProgramRun::ReadTrace(music_e2e::RunVisit(ProgramRun::IN_A_WINDOW, ProgramRun::WINDOW_SIZE, dir / "window"));

@@ -24,6 +24,23 @@ struct ProgramRun {
     /// of the screen), and the window's drawing costs by the pixel.
     static constexpr const char* WINDOW_SIZE = "--size 640x360";
 
+    /// Why this machine cannot run the program in a window, or nothing when it can.
+    static std::string WhyNoWindow() {
+        if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) return "no xvfb-run: install xvfb and xauth to run the window";
+        return "";
+    }
+
+    /// Why a headless visit is not replayed in a window here, or nothing. The sanitizer build
+    /// leaves the replays to the normal build: it plays the same visits headless, and its own
+    /// window run covers the window's code, at a fraction of the replays' cost.
+    static std::string WhyNoWindowReplay() {
+#if defined(__SANITIZE_ADDRESS__)
+        return "the sanitizer build replays no visit in a window";
+#else
+        return WhyNoWindow();
+#endif
+    }
+
     /// Exit code of `bimbly <args>`; output goes to `log` in `dir`.
     /// Photos a run saves go to `dir`/Pictures, never to the user's own folder.
     static std::string PicturesIn(const std::filesystem::path& dir) { return "XDG_PICTURES_DIR='" + (dir / "Pictures").string() + "' "; }

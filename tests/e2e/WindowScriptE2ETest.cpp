@@ -60,7 +60,7 @@ std::filesystem::path RunScript(const std::string& launcher, const std::string& 
 // A script played in a real window (on a virtual X server) reaches the same scenes and panels
 // as headless: its taps come in on the game's clock and land on the window's pixels.
 TEST(WindowScriptE2E, AScriptInAWindowReachesTheSameEndAsHeadless) {
-    if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run: install xvfb and xauth to run the window";
+    if (const std::string why = ProgramRun::WhyNoWindow(); !why.empty()) GTEST_SKIP() << why;
     const test::TempDir dir("e2e-window-script");
     const auto headless = Path(RunScript("", "--headless", dir / "headless"));
     // No sound card is needed: the window plays into a device that only keeps time.
@@ -113,7 +113,7 @@ Picture Load(const std::filesystem::path& png) {
 // Full screen on a screen of another shape than the window asked for: the room fills the whole
 // screen, not only the window's first size in one corner of it.
 TEST(WindowScriptE2E, FullScreenFillsAScreenOfAnotherShape) {
-    if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run: install xvfb and xauth to run the window";
+    if (const std::string why = ProgramRun::WhyNoWindow(); !why.empty()) GTEST_SKIP() << why;
     const test::TempDir dir("e2e-full-screen");
     ProgramRun::TakeTheFirstRunGift(dir / "data");
     const auto shot = dir / "room.png";

@@ -31,6 +31,8 @@ TEST(ScriptedInput, AnyBadEntryIsAnErrorThatNamesIt) {
         R"([{"t": 1, "wheel": 1e9}])",
         R"([{"t": 1}])",
         R"([{"t": 1, "key": "left", "hold": -1}])",
+        R"([{"t": 1, "scene": 3}])",
+        R"([{"t": 1, "scene": ""}])",
         R"([7])",
         R"({"t": 1})",
         R"([{"t": 1, "touch": "down", "x": 0.5, "y": 0.5})",
@@ -97,4 +99,31 @@ TEST(ScriptedInput, AKeyIsHeldForItsHoldAndOtherwiseLetGoAtOnce) {
     ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(out[0].kind, Kind::KeyUp);
     EXPECT_EQ(out[0].key, engine::Key::Right);
+}
+
+// A scene entry waits, and holds back what comes after it, while the game is busy loading.
+TEST(ScriptedInput, ASceneEntryWaitsForTheGameAndKeepsTheOrder) {
+    std::string error;
+    engine::ScriptedInput script = engine::ScriptedInput::Parse(
+        R"([{"t": 1, "scene": "Gym"}, {"t": 1.5, "key": "back"}, {"t": 3, "scene": "Yoga"}])", error);
+    ASSERT_TRUE(error.empty()) << error;
+    EXPECT_EQ(script.Scenes(), (std::vector<std::string>{"Gym", "Yoga"}));
+    bool busy = true;
+    std::vector<std::string> loaded;
+    script.SetSceneJump([&](const std::string& name) {
+        if (busy) return false;
+        loaded.push_back(name);
+        return true;
+    });
+    std::vector<engine::PlatformEvent> out;
+    script.Deliver(2.0, {800, 600}, out);
+    EXPECT_TRUE(out.empty()) << "the key waits behind the scene";
+    EXPECT_TRUE(loaded.empty());
+    busy = false;
+    script.Deliver(2.1, {800, 600}, out);
+    EXPECT_EQ(loaded, std::vector<std::string>{"Gym"});
+    ASSERT_EQ(out.size(), 2u) << "the back key, pressed and let go";
+    EXPECT_EQ(out[0].kind, engine::PlatformEvent::Kind::KeyDown);
+    script.Deliver(3.0, {800, 600}, out);
+    EXPECT_EQ(loaded, (std::vector<std::string>{"Gym", "Yoga"}));
 }
