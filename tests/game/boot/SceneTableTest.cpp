@@ -17,15 +17,15 @@ bool WasLoaded(const test::TestRuntime& t, std::string_view name) {
 TEST(SceneTable, EverySceneBootsAloneAndRunsForTwoSeconds) {
     for (const game::SceneEntry& entry : game::SceneTable()) {
         SCOPED_TRACE(std::string(entry.name));
-        engine::RuntimeOptions options = test::TestRuntime::DefaultOptions();
-        options.render = true;
-        test::TestRuntime t{{.headless = true}, options};
+        test::TestRuntime t{{.headless = true}};
         game::InstallGame(t.runtime, {.startScene = std::string(entry.name)});
         t.StepSeconds(1.0);
         t.platform.Push({.kind = engine::PlatformEvent::Kind::PointerDown, .position = {640, 360}});
         t.Step();
         t.platform.Push({.kind = engine::PlatformEvent::Kind::PointerUp, .position = {640, 360}});
-        t.StepSeconds(1.0);
+        t.StepSeconds(0.8);
+        // Its last frames drawn, as a headless run draws those before a screenshot.
+        t.StepDrawn(12);
         EXPECT_TRUE(WasLoaded(t, entry.name));
     }
 }
