@@ -138,13 +138,20 @@ double Bathroom(nlohmann::json& s, double t) {
     return BackHome(s, until + 1.5);
 }
 
-/// The light off; he sleeps until his sleep is full (15 s), the light on again.
-double Sleep(nlohmann::json& s, double t) {
-    constexpr double LIGHT_SWITCH[] = {0.195, 0.542};
+constexpr double LIGHT_SWITCH[] = {0.195, 0.542};
+
+/// The light off; he sleeps until his sleep is full (15 s): the time it is.
+double LightsOut(nlohmann::json& s, double t) {
     Open(s, t, CARE, CARDS_OF_FOUR[2]);
     Tap(s, t + 5.0, LIGHT_SWITCH);
-    Tap(s, t + 24.0, LIGHT_SWITCH);
-    return BackHome(s, t + 25.0);
+    return t + 22.0;
+}
+
+/// A full sleep, the light on again, and home.
+double Sleep(nlohmann::json& s, double t) {
+    const double full = LightsOut(s, t);
+    Tap(s, full + 2.0, LIGHT_SWITCH);
+    return BackHome(s, full + 3.0);
 }
 
 /// The tree pose three times: from the shop that opens with the room, then twice from its slot.
@@ -283,13 +290,14 @@ float ValueAt(const std::vector<nlohmann::json>& lines, const std::string& name,
     return value;
 }
 
-/// A save at `level` whose gift is taken and whose counted activities are full but `leftToPlay`.
+/// A save whose gift is taken, at `level` (0 keeps the saved one), whose counted activities are
+/// full but `leftToPlay`.
 void PrepareSave(const std::filesystem::path& data, int level, const std::string& leftToPlay) {
     std::filesystem::create_directories(data);
     auto database = engine::Database::Open(data / "save.db");
     engine::KeyValueStore store(*database);
     store.SetInt("InitialCoinsClaimed_bool", 1);
-    store.SetInt("Level", level);
+    if (level > 0) store.SetInt("Level", level);
     for (const std::string& name : Counted()) store.SetFloat("ActivityProgress_" + name, name == leftToPlay ? 0.0f : 1.0f);
     store.Save();
 }
@@ -386,4 +394,52 @@ TEST(WholeLoopE2E, EveryRoomTheCategoriesCountPlayedToItsFillRaisesTheLevel) {
     const int balance = ProgramRun::Events(lines, "coins").back()["balance"];
     EXPECT_EQ(balance, GIFT + ACTIVITY_PAY * static_cast<int>(counted.size()) - BANANAS + 50);
     EXPECT_EQ(engine::WalletStore(*database, nullptr).Balance(), balance) << "every coin is saved";
+}
+
+// A save at level 9 with only his sleep to go: the cake at home is not there yet; a full sleep
+// raises the level to 10 and the closed ladder leads to his birthday party, where a tap on him
+// starts the celebration; home by the back key, and the cake now there takes him to the party
+// again. Started once more, with his sleep the last bar again: the game opens at home, the
+// ladder opened from the level star closes to nothing, and the level-up to 11 leads home.
+TEST(WholeLoopE2E, FromLevelNineTheLadderLeadsToTheBirthdayOnlyTheFirstTime) {
+    const test::TempDir dir("e2e-birthday");
+    PrepareSave(dir / "data", 9, "Sleep");
+    nlohmann::json first = nlohmann::json::array();
+    Tap(first, 2.5, BIRTHDAY_CAKE);
+    const double party = TakeTheReward(first, LightsOut(first, 3.0));
+    Tap(first, party + 1.0, BIRTHDAY_BOY);
+    Back(first, party + 5.0);
+    Tap(first, party + 5.0 + LOADING + 1.0, BIRTHDAY_CAKE);
+    const double again = party + 5.0 + 2.0 * LOADING + 2.0;
+    const double home = HouseHome(first, again + 2.0);
+    const auto lines = Play(first, home + 1.0, dir);
+
+    EXPECT_EQ(Scenes(lines), (std::vector<std::string>{"Boot", "Splash", "Start", "Sleep", "Birthday", "Start", "Birthday", "Start"}))
+        << "no cake at level 9; the ladder to the party; the cake from level 10";
+    const nlohmann::json rise = LevelUp(lines);
+    ASSERT_FALSE(rise.empty());
+    EXPECT_EQ(rise["level"], 10);
+    const auto steps = CoinSteps(lines);
+    bool paid = false;
+    for (const auto& step : steps) paid |= step.frame == FrameOf(rise) && step.coins == 130;
+    EXPECT_TRUE(paid) << "level 9 pays 130";
+    const int atParty = FrameOf(First(lines, "scene_loaded", {{"name", "Birthday"}}));
+    EXPECT_GT(atParty, FrameOf(First(lines, "level_details", {{"level", 10}}))) << "after the ladder";
+    EXPECT_GT(FrameOf(First(lines, "anim_trigger", {{"trigger", "Celebration"}})), atParty) << "a tap on him, and he celebrates";
+
+    PrepareSave(dir / "data", 0, "Sleep");
+    nlohmann::json second = nlohmann::json::array();
+    Tap(second, 3.0, LEVEL_STAR);
+    Tap(second, 5.0, LADDER_CLOSE);
+    const double next = TakeTheReward(second, LightsOut(second, 7.0));
+    const auto after = Play(second, next + 1.0, dir);
+
+    EXPECT_EQ(Scenes(after), (std::vector<std::string>{"Boot", "Splash", "Start", "Sleep", "Start"}))
+        << "the party only the first time: not at the start, not from the ladder opened at home, not after level 11";
+    EXPECT_FALSE(First(after, "ladder_walk", {{"animate", false}, {"level", 10}}).empty()) << "the ladder was opened from home";
+    const nlohmann::json eleven = LevelUp(after);
+    ASSERT_FALSE(eleven.empty());
+    EXPECT_EQ(eleven["level"], 11);
+    auto database = engine::Database::Open(dir / "data" / "save.db");
+    EXPECT_EQ(engine::KeyValueStore(*database).GetInt("Level").value_or(0), 11);
 }
