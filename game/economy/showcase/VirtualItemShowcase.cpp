@@ -85,10 +85,13 @@ void VirtualItemShowcase::ShowcaseCollection(BaseItemCollection* collection, boo
         }
     }
     index = 0;
+    if (collection->opensOnSelected)
+        for (std::size_t i = 0; i < collection->objects.size(); ++i)
+            if (collection->objects[i].Get() == collection->selectedItem.Get()) index = static_cast<int>(i);
     currentObjects = collection;
     if (VirutalIAPPanel* bar = VirutalIAPPanel::Instance()) bar->HighlightSlotByCollection(collection);
     OpenPanel();
-    ShowcaseItem(collection->objects.front().Get(), false);
+    ShowcaseItem(collection->objects[static_cast<std::size_t>(index)].Get(), false);
 }
 
 void VirtualItemShowcase::ShowcaseItem(WorldObject* worldObject, bool justPurchased) {

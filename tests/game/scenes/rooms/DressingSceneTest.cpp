@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "TestRuntime.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/storage/WalletStore.h"
@@ -70,6 +73,26 @@ TEST(Dressing, ChosenClothesStayOnHimInTheNextScene) {
     w.t.Step(3);
     EXPECT_FALSE(w.Wears("Body", "HeroShirt")) << "not his";
     EXPECT_FALSE(w.Wears("Body", "StripedShirt"));
+}
+
+// Back in the wardrobe with the sailor shirt on, the shop opens on it and leaves it on him,
+// for each shelf and however often it is opened; the arrows go on from there.
+TEST(Dressing, TheShopOpensOnWhatHeWears) {
+    Wardrobe w;
+    w.Choose("Shirts", "StripedShirt");
+    w.Choose("Hats", "Crown");
+    VirtualItemShowcase* shop = VirtualItemShowcase::Instance();
+    for (const auto& [shelf, worn] : {std::pair{"Shirts", "StripedShirt"}, std::pair{"Hats", "Crown"}, std::pair{"Shirts", "StripedShirt"}}) {
+        SCOPED_TRACE(shelf);
+        shop->ClosePanel();
+        w.t.Step(2);
+        shop->ShowcaseCollection(w.Shelf(shelf), false);
+        w.t.Step(2);
+        EXPECT_EQ(shop->currentObject.Get(), w.Item(shelf, worn));
+        EXPECT_TRUE(w.Wears(std::string(shelf) == "Hats" ? "Body/Head" : "Body", worn)) << "still on him";
+    }
+    shop->ShowPreviousVariation();
+    EXPECT_EQ(shop->currentObject.Get(), w.Item("Shirts", "StarShirt")) << "the one before it";
 }
 
 // A shirt's layers lie exactly over his body and both arms, the mirrored sleeve of his right arm
