@@ -305,10 +305,6 @@ void PrepareSave(const std::filesystem::path& data, int level, const std::string
 /// The level announced with a level-up, or an empty object.
 nlohmann::json LevelUp(const std::vector<nlohmann::json>& lines) { return First(lines, "level", {{"levelUp", true}}); }
 
-}  // namespace WholeLoop
-
-using namespace WholeLoop;
-
 // A fresh save plays the whole day by script, every room that a category counts to its fill
 // (and breakfast when he is too tired to go on), until the level rises: each bar fills and pays
 // in its own room, the categories and the level bar follow; the celebration, the reward taken,
@@ -443,3 +439,5 @@ TEST(WholeLoopE2E, FromLevelNineTheLadderLeadsToTheBirthdayOnlyTheFirstTime) {
     auto database = engine::Database::Open(dir / "data" / "save.db");
     EXPECT_EQ(engine::KeyValueStore(*database).GetInt("Level").value_or(0), 11);
 }
+
+}  // namespace WholeLoop
