@@ -38,8 +38,10 @@ engine::GameObject* Layer(engine::GameObject& root, const Garment& garment, cons
     layer.AddComponent<engine::SpriteRenderer>([&](engine::SpriteRenderer& s) {
         s.sprite = Art(garment, place.suffix);
         s.size = {look->size.x, look->size.y * place.height};
-        // The part's picture sits at the layer's foot.
-        s.pivot = {look->pivot.x, look->pivot.y / place.height};
+        // The part's picture sits at the layer's foot. A mirrored layer turns over around its
+        // pivot, so it takes the pivot's mirror image to land on the part.
+        const float pivotX = place.mirror < 0.0f ? 1.0f - look->pivot.x : look->pivot.x;
+        s.pivot = {pivotX, look->pivot.y / place.height};
         s.pixelsPerUnit = look->pixelsPerUnit;
         s.sortingOrder = look->sortingOrder + place.above;
     });

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <glm/common.hpp>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/tween/Tween.h"
@@ -80,6 +81,8 @@ void LevelLadderPanel::ShowLevelUp(int i, bool isLevelUp) {
     lastLevelPos = i;
     UpdateLevelIcon(i);
     if (!isLevelUp) {
+        // The figure waits on the level announced, so that the next level-up walks it up from there.
+        StandFigureOn(StandingStep());
         showSceneAfter = ShowSceneAfterLevelUp::NONE;
         return;
     }
@@ -119,24 +122,41 @@ void LevelLadderPanel::ShowStatusPanel(bool isLevelUp) {
         MovePlayerToLevelIcon(false, {});
 }
 
-void LevelLadderPanel::MovePlayerToLevelIcon(bool animate, std::function<void()> act) {
+LevelUnlockButton* LevelLadderPanel::StandingStep() const {
     const int last = std::min<int>(LAST_STANDING_BUTTON, static_cast<int>(levelUnlockButtons.size())) - 1;
-    LevelUnlockButton* button = last >= 0 ? GetLevelUnlockBtn(std::clamp(lastLevelPos - 1, 0, last)) : nullptr;
+    return last >= 0 ? GetLevelUnlockBtn(std::clamp(lastLevelPos - 1, 0, last)) : nullptr;
+}
+
+std::optional<glm::vec3> LevelLadderPanel::FigureTarget(const LevelUnlockButton* button) {
     const engine::RectTransform* step = button ? button->Host().GetComponent<engine::RectTransform>() : nullptr;
+    if (!step) return std::nullopt;
+    // The figure stands on top of the button.
+    return glm::vec3{step->anchoredPosition.x, step->anchoredPosition.y + step->sizeDelta.y, 0.0f};
+}
+
+void LevelLadderPanel::StandFigureOn(const LevelUnlockButton* button) {
     engine::RectTransform* figure = playerObj.Get();
-    if (!step || !figure) {
+    const std::optional<glm::vec3> target = FigureTarget(button);
+    if (!figure || !target) return;
+    engine::Tween::KillTweensOf(figure->Host().transform);
+    figure->Host().transform.LocalPosition(*target);
+}
+
+void LevelLadderPanel::MovePlayerToLevelIcon(bool animate, std::function<void()> act) {
+    LevelUnlockButton* button = StandingStep();
+    engine::RectTransform* figure = playerObj.Get();
+    const std::optional<glm::vec3> target = FigureTarget(button);
+    if (!target || !figure) {
         if (act) act();
         return;
     }
-    // The figure stands on top of the button.
-    const glm::vec3 target{step->anchoredPosition.x, step->anchoredPosition.y + step->sizeDelta.y, 0.0f};
-    ScrollTo(target.y, figure->ParentRect().Size().y);
+    ScrollTo(target->y, figure->ParentRect().Size().y);
     GetRuntime().GetTrace().Write("ladder_walk", {{"level", lastLevelPos}, {"button", button->GetLevelID()}, {"animate", animate}});
-    engine::Tween::KillTweensOf(figure->Host().transform);
     if (animate) {
-        engine::Tween::LocalMove(figure->Host().transform, target, WALK_SECONDS).OnComplete(std::move(act));
+        engine::Tween::KillTweensOf(figure->Host().transform);
+        engine::Tween::LocalMove(figure->Host().transform, *target, WALK_SECONDS).OnComplete(std::move(act));
     } else {
-        figure->Host().transform.LocalPosition(target);
+        StandFigureOn(button);
         if (act) act();
     }
     button->DisableBonusSprite();

@@ -1,5 +1,7 @@
 #pragma once
 #include <functional>
+#include <glm/vec3.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -74,6 +76,11 @@ protected:
 
 private:
     void CollectButtons();
+    /// The button the figure stands on for the level last announced; nullptr without buttons.
+    LevelUnlockButton* StandingStep() const;
+    static std::optional<glm::vec3> FigureTarget(const LevelUnlockButton* button);
+    /// Places the figure at once, with no walk.
+    void StandFigureOn(const LevelUnlockButton* button);
     /// The gifts box for `button`'s level; false when it has none to show.
     bool ShowGiftsBox(const LevelUnlockButton& button);
     void HideItems();

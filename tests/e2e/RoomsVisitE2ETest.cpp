@@ -38,7 +38,7 @@ constexpr double NEXT_ARROW[] = {0.758, 0.2};
 constexpr double ACTION_BUTTON[] = {0.594, 0.118};
 constexpr double DIALOG_BUTTON[] = {0.5, 0.3};
 /// In the bedroom with a shirt on: his chest, between his chin and the blanket.
-constexpr float CHEST[] = {0.47f, 0.41f};
+constexpr float CHEST[] = {0.5f, 0.41f};
 constexpr int GIFT = 500, ACTIVITY_PAY = 25, STRIPED_EARLY_PRICE = 60;
 
 void Back(nlohmann::json& s, double t) { s.push_back({{"t", t}, {"key", "back"}}); }

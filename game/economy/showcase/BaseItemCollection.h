@@ -23,6 +23,9 @@ public:
     bool showAsIcon = true;
     /// Browsing in the showcase also shows the browsed item in the scene.
     bool showcaseItem = true;
+    /// The showcase opens on the item chosen now rather than on the first (the wardrobe's
+    /// clothes: opening the shop leaves on him what he wears).
+    bool opensOnSelected = false;
     ShowcaseType InitType = ShowcaseType::SetSavedOrDefault;
     ShowcaseType ExitType = ShowcaseType::SetSavedOrDefault;
     /// Player-data key of the chosen item's id; empty keeps no choice.

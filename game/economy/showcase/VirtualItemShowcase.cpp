@@ -1,6 +1,8 @@
 #include "game/economy/showcase/VirtualItemShowcase.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -27,10 +29,11 @@ constexpr const char* PHRASE_PLAY = "Play";
 
 int Count(const BaseItemCollection& collection) { return static_cast<int>(collection.objects.size()); }
 
-/// A food's share of energy as the child reads it: 0.25 reads "25%".
+/// A food's share of energy as the child reads it, in whole percent: 0.25 reads "25%" (and
+/// 0.15, which a float holds as 0.150000006, reads "15%").
 std::string FoodShare(WorldObject& object) {
     const auto* food = dynamic_cast<const IFoodFill*>(&object);
-    return food ? PhraseArg(food->FillValue() * 100.0f).Text() + "%" : "";
+    return food ? std::to_string(std::lround(food->FillValue() * 100.0f)) + "%" : "";
 }
 }  // namespace
 
@@ -82,10 +85,13 @@ void VirtualItemShowcase::ShowcaseCollection(BaseItemCollection* collection, boo
         }
     }
     index = 0;
+    if (collection->opensOnSelected)
+        for (std::size_t i = 0; i < collection->objects.size(); ++i)
+            if (collection->objects[i].Get() == collection->selectedItem.Get()) index = static_cast<int>(i);
     currentObjects = collection;
     if (VirutalIAPPanel* bar = VirutalIAPPanel::Instance()) bar->HighlightSlotByCollection(collection);
     OpenPanel();
-    ShowcaseItem(collection->objects.front().Get(), false);
+    ShowcaseItem(collection->objects[static_cast<std::size_t>(index)].Get(), false);
 }
 
 void VirtualItemShowcase::ShowcaseItem(WorldObject* worldObject, bool justPurchased) {

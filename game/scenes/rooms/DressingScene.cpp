@@ -42,6 +42,7 @@ BaseItemCollection& Wardrobe(engine::GameObject& items, engine::GameObject& boy,
         c.icon = icon;
         c.IAPGroupName = BimblyClothes::GroupOf(slot);
         c.defaultItem = first;
+        c.opensOnSelected = true;
     });
 }
 

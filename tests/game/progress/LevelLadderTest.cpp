@@ -26,6 +26,12 @@ void LevelUp(LevelWorld& w) {
     w.OpenDialog()->Button1->Click();
 }
 
+/// Where the figure stands on level `level`'s step.
+float StepTop(const LevelLadderPanel& ladder, int level) {
+    const engine::RectTransform& step = *ladder.GetLevelUnlockBtn(level - 1)->Host().GetComponent<engine::RectTransform>();
+    return step.anchoredPosition.y + step.sizeDelta.y;
+}
+
 std::vector<std::string> LoadedScenes(const LevelWorld& w) {
     std::vector<std::string> names;
     for (const auto& line : w.t.Events("scene_loaded")) names.push_back(line["name"]);
@@ -105,7 +111,11 @@ TEST(LevelLadder, ALevelJustReachedWalksTheFigureUpShowsItsGiftsAndClosingGoesOn
         EXPECT_EQ(walks[0]["animate"], true);
         EXPECT_FALSE(ladder.giftsPanel->ActiveSelf()) << "the gifts wait for the figure";
 
-        w.t.StepSeconds(LevelLadderPanel::WALK_SECONDS + 0.1);
+        w.t.StepSeconds(LevelLadderPanel::WALK_SECONDS * 0.5);
+        const float midway = ladder.playerObj->Host().transform.LocalPosition().y;
+        EXPECT_GT(midway, StepTop(ladder, c.from)) << "half way up";
+        EXPECT_LT(midway, StepTop(ladder, reached)) << "from the step he stood on, not from elsewhere on the ladder";
+        w.t.StepSeconds(LevelLadderPanel::WALK_SECONDS * 0.5 + 0.1);
         const engine::RectTransform& step = *ladder.GetLevelUnlockBtn(reached - 1)->Host().GetComponent<engine::RectTransform>();
         const glm::vec3 stands = ladder.playerObj->Host().transform.LocalPosition();
         EXPECT_FLOAT_EQ(stands.x, step.anchoredPosition.x);

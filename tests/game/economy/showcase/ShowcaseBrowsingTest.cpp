@@ -122,20 +122,29 @@ TEST(ShowcaseBrowsing, HiddenItStaysOpenAndLetsTouchesThrough) {
 }
 
 struct Snack : ConsumableObject, IFoodFill {
-    float FillValue() const override { return 0.25f; }
+    float fill = 0.25f;
+    float FillValue() const override { return fill; }
 };
 
 TEST(ShowcaseBrowsing, AFoodShowsItsShareOfEnergy) {
-    ShowcaseWorld w;
-    engine::GameObject& foods = w.rt.Create("Foods");
-    engine::GameObject& apple = foods.CreateChild("Apple");
-    apple.AddComponent<Snack>([](Snack& s) { s.Name = "Apple"; });
-    BaseItemCollection& collection = foods.AddComponent<BaseItemCollection>();
-    w.showcase->ShowcaseCollection(&collection, false);
-    EXPECT_EQ(w.showcase->foodVal->text, "25%");
-    EXPECT_EQ(w.showcase->itemPreview->sprite, ItemCatalogue::For(w.rt.runtime).Find("Apple")->icon);
-    w.TapSlot(BRUSHES);
-    EXPECT_EQ(w.showcase->foodVal->text, "") << "not a food";
+    // 0.15 is not exact in a float: the child still reads a whole percent.
+    const std::pair<float, const char*> shares[] = {{0.25f, "25%"}, {0.15f, "15%"}, {0.1f, "10%"}};
+    for (const auto& [fill, reads] : shares) {
+        SCOPED_TRACE(reads);
+        ShowcaseWorld w;
+        engine::GameObject& foods = w.rt.Create("Foods");
+        engine::GameObject& apple = foods.CreateChild("Apple");
+        apple.AddComponent<Snack>([fill = fill](Snack& s) {
+            s.Name = "Apple";
+            s.fill = fill;
+        });
+        BaseItemCollection& collection = foods.AddComponent<BaseItemCollection>();
+        w.showcase->ShowcaseCollection(&collection, false);
+        EXPECT_EQ(w.showcase->foodVal->text, reads);
+        EXPECT_EQ(w.showcase->itemPreview->sprite, ItemCatalogue::For(w.rt.runtime).Find("Apple")->icon);
+        w.TapSlot(BRUSHES);
+        EXPECT_EQ(w.showcase->foodVal->text, "") << "not a food";
+    }
 }
 
 TEST(ShowcaseBrowsing, ANewSceneLoadClosesBothPanels) {

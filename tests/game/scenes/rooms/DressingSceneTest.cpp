@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "TestRuntime.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/storage/WalletStore.h"
 #include "game/boot/SharedLayer.h"
 #include "game/economy/showcase/BaseItemCollection.h"
@@ -69,6 +73,47 @@ TEST(Dressing, ChosenClothesStayOnHimInTheNextScene) {
     w.t.Step(3);
     EXPECT_FALSE(w.Wears("Body", "HeroShirt")) << "not his";
     EXPECT_FALSE(w.Wears("Body", "StripedShirt"));
+}
+
+// Back in the wardrobe with the sailor shirt on, the shop opens on it and leaves it on him,
+// for each shelf and however often it is opened; the arrows go on from there.
+TEST(Dressing, TheShopOpensOnWhatHeWears) {
+    Wardrobe w;
+    w.Choose("Shirts", "StripedShirt");
+    w.Choose("Hats", "Crown");
+    VirtualItemShowcase* shop = VirtualItemShowcase::Instance();
+    for (const auto& [shelf, worn] : {std::pair{"Shirts", "StripedShirt"}, std::pair{"Hats", "Crown"}, std::pair{"Shirts", "StripedShirt"}}) {
+        SCOPED_TRACE(shelf);
+        shop->ClosePanel();
+        w.t.Step(2);
+        shop->ShowcaseCollection(w.Shelf(shelf), false);
+        w.t.Step(2);
+        EXPECT_EQ(shop->currentObject.Get(), w.Item(shelf, worn));
+        EXPECT_TRUE(w.Wears(std::string(shelf) == "Hats" ? "Body/Head" : "Body", worn)) << "still on him";
+    }
+    shop->ShowPreviousVariation();
+    EXPECT_EQ(shop->currentObject.Get(), w.Item("Shirts", "StarShirt")) << "the one before it";
+}
+
+// A shirt's layers lie exactly over his body and both arms, the mirrored sleeve of his right arm
+// too: no strip of his own red shirt shows beside a sleeve.
+TEST(Dressing, AShirtsLayersLieOverTheirParts) {
+    Wardrobe w;
+    w.Choose("Shirts", "StripedShirt");
+    engine::GameObject* figure = w.t.Scene().Find("BimblySpot")->FindChild("Bimbly");
+    ASSERT_NE(figure, nullptr);
+    for (const char* part : {"Body", "Body/ArmLeft", "Body/ArmRight"}) {
+        SCOPED_TRACE(part);
+        engine::GameObject* own = figure->FindChild(part);
+        engine::GameObject* layer = own ? own->FindChild("StripedShirt") : nullptr;
+        ASSERT_NE(layer, nullptr);
+        const engine::Box under = own->GetComponent<engine::SpriteRenderer>()->Bounds();
+        const engine::Box over = layer->GetComponent<engine::SpriteRenderer>()->Bounds();
+        for (int axis = 0; axis < 2; ++axis) {
+            EXPECT_NEAR(over.Min()[axis], under.Min()[axis], 1e-4f) << axis;
+            EXPECT_NEAR(over.Max()[axis], under.Max()[axis], 1e-4f) << axis;
+        }
+    }
 }
 
 // The perfume bottle is in his hand only while he sprays: any other state puts it away.
