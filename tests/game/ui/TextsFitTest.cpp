@@ -16,6 +16,7 @@
 #include "game/ui/flow/MySceneManager.h"
 #include "game/ui/parents/ParentsCorner.h"
 #include "game/FirstRunGift.h"
+#include "game/GateAnswer.h"
 
 namespace {
 
@@ -262,6 +263,23 @@ TEST_P(PanelsFit, EveryPanelAndDialogFitsInEveryLanguage) {
         t.runtime.Get<IItemsUnlockPanel>()->Show({.levelID = 2, .completionAmount = 50, .hasBonus = false, .items = {}});
         t.StepSeconds(1.0);
         ExpectEveryCardFits(t, "level details");
+
+        // The gate's longest lines: an address cut to its longest, a store page, the wait.
+        ParentalGate& gate = *ParentsCorner::Instance()->gate.Get();
+        for (const std::string& address : {"https://" + std::string(80, 'w'), std::string("market://details?id=com.example.") + std::string(40, 'm')}) {
+            gate.AskToOpen(address);
+            t.StepSeconds(0.5);
+            ExpectEveryCardFits(t, "parental gate to " + address);
+            gate.Close();
+        }
+        for (int miss = 0; miss < ParentalGate::WRONG_ANSWERS_TO_LOCK; ++miss) {
+            gate.AskToOpen("https://bimbly.example/");
+            test::AnswerGate(gate, false);
+        }
+        gate.AskToOpen("https://bimbly.example/");
+        t.StepSeconds(0.5);
+        ExpectEveryCardFits(t, "parental gate locked");
+        gate.Close();
     }
 }
 
