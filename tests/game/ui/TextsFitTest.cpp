@@ -15,6 +15,7 @@
 #include "game/scenes/home/StartSceneInput.h"
 #include "game/ui/flow/MySceneManager.h"
 #include "game/ui/parents/ParentsCorner.h"
+#include "game/ui/parents/VideosForCoins.h"
 #include "game/FirstRunGift.h"
 #include "game/GateAnswer.h"
 
@@ -231,6 +232,11 @@ TEST_P(PanelsFit, EveryPanelAndDialogFitsInEveryLanguage) {
                                                          [](ButtonClickType) {});
         t.StepSeconds(0.6);
         ExpectEveryCardFits(t, "level reward");
+        FindButton(t, "Button1")->Click();
+        t.StepSeconds(1.0);
+        VideosForCoins::ComeBackTomorrow(t.runtime);
+        t.StepSeconds(0.6);
+        ExpectEveryCardFits(t, "no more videos today");
         FindButton(t, "Button1")->Click();
         t.StepSeconds(1.0);
 
