@@ -48,8 +48,7 @@ void WatchAdReward::StartTask() {
 void WatchAdReward::OnTaskComplete() {
     // Paid as the video closes, so a game ended with the dialog up keeps the coins; coins the
     // save refused are tried again on the claim, and if it still cannot keep them the task is
-    // offered again.
-    // The clip is counted in the commit that pays for it.
+    // offered again. The clip is counted in the commit that pays for it.
     if (Credit(VideosForCoins::CountOne)) return ShowWonDialog("", [] {});
     const engine::Ref<WatchAdReward> self(this);
     ShowWonDialog("", [self] {
