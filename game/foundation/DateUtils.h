@@ -23,4 +23,8 @@ public:
     /// ISO 8601, UTC, whole seconds: "2026-12-23T09:30:00Z".
     static std::string Format(UtcTime time);
     static std::optional<UtcTime> Parse(const std::string& text);
+
+    /// The calendar day of `time` where the game is played (the machine's time zone),
+    /// "2026-12-23": what "today" means to a child, which turns at local midnight.
+    static std::string LocalDay(UtcTime time);
 };

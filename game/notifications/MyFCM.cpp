@@ -7,6 +7,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/services/AddressOpener.h"
 #include "game/foundation/AppConstants.h"
+#include "game/foundation/providers/IRewards.h"
 
 namespace {
 bool StartsWithNoCase(const std::string& text, const std::string& prefix) {
@@ -36,6 +37,26 @@ void MyFCM::OnStart() {
 void MyFCM::OnUpdate() {
     for (const engine::PushMessage& message : engine::PushService::For(GetRuntime()).TakeArrived())
         OnMessageReceived(message.from, message);
+    AskNextWaiting();
+}
+
+bool MyFCM::GiftComesFirst() {
+    IRewards* rewards = GetRuntime().Get<IRewards>();
+    const std::unique_ptr<IReward> gift = rewards ? rewards->InitialCoinsGiveaway() : nullptr;
+    return gift && gift->HasCompleted();
+}
+
+void MyFCM::AskNextWaiting() {
+    if (waiting_.empty()) return;
+    ParentalGate* askFirst = gate.Get();
+    if (!askFirst) {
+        engine::Log::Warning("push", "no parental gate to ask; the promo link stays closed");
+        waiting_.clear();
+        return;
+    }
+    if (askFirst->IsOpen() || GiftComesFirst()) return;
+    askFirst->AskToOpen(waiting_.front());
+    waiting_.pop_front();
 }
 
 bool MyFCM::LogTaskCompletion(bool completed, const std::string& operation) {
@@ -59,10 +80,7 @@ void MyFCM::OnMessageReceived(const std::string& sender, const engine::PushMessa
             engine::Log::Warning("push", "ignoring a promo link that is neither https: nor a store address: '" + value.substr(0, 200) + "'");
             continue;
         }
-        if (ParentalGate* askFirst = gate.Get())
-            askFirst->AskToOpen(value);
-        else
-            engine::Log::Warning("push", "no parental gate to ask; the promo link stays closed");
+        waiting_.push_back(value);
     }
 }
 

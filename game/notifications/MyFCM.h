@@ -1,4 +1,5 @@
 #pragma once
+#include <deque>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -8,7 +9,9 @@
 
 /// Push messages: subscribes to the publisher's topic on its first frame and, when a message
 /// carries a "promo" link, asks the parental gate before opening it. Only a web address
-/// ("https:") or a store address is ever offered; anything else is logged and ignored.
+/// ("https:") or a store address is ever offered; anything else is logged and ignored. An
+/// offered link waits its turn: while the first-run gift is still to be taken (the gate would
+/// cover it) and while the gate asks something else.
 class MyFCM : public engine::Component {
 public:
     /// What the push service's readiness check said (a desktop has none).
@@ -27,4 +30,11 @@ public:
 protected:
     void OnStart() override;
     void OnUpdate() override;
+
+private:
+    /// The first-run gift is still to be shown or taken.
+    bool GiftComesFirst();
+    void AskNextWaiting();
+
+    std::deque<std::string> waiting_;
 };

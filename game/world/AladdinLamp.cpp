@@ -7,6 +7,7 @@
 #include "game/foundation/providers/IDispenserPanel.h"
 #include "game/foundation/providers/IInterstitials.h"
 #include "game/ui/dialogs/DialogBoxCreator.h"
+#include "game/ui/parents/VideosForCoins.h"
 
 void AladdinLamp::OnCreate() {
     if (!particles) particles = Host().GetComponentInChildren<engine::ParticleSystem>(true);
@@ -17,7 +18,19 @@ void AladdinLamp::OnStart() {
 }
 
 void AladdinLamp::OnAdReady(bool available) {
-    if (available)
+    adAvailable_ = available;
+    Follow();
+}
+
+bool AladdinLamp::Wanted() const { return adAvailable_ && VideosForCoins::Offered(); }
+
+// The parents may turn videos for coins off or on while he stands in the room.
+void AladdinLamp::OnUpdate() {
+    if (Wanted() != shown_) Follow();
+}
+
+void AladdinLamp::Follow() {
+    if (Wanted())
         Show();
     else
         Hide();
@@ -46,6 +59,7 @@ engine::Routine AladdinLamp::Bursts() {
 
 void AladdinLamp::OnClick() {
     WorldObject::OnClick();
+    if (!VideosForCoins::LeftToday()) return VideosForCoins::ComeBackTomorrow(GetRuntime());
     DialogBoxCreator* dialogs = DialogBoxCreator::Instance();
     if (!dialogs) return;
     engine::Ref<AladdinLamp> self(this);
@@ -54,8 +68,12 @@ void AladdinLamp::OnClick() {
         if (!lamp || result != ButtonClickType::ACCEPT) return;
         if (IInterstitials* ads = lamp->GetRuntime().Get<IInterstitials>())
             ads->ShowAd([] {
+                // Counted as the clip closes: the dispenser's prize is what it paid for.
+                VideosForCoins::CountOne();
                 if (IDispenserPanel* dispenser = Provided<IDispenserPanel>()) dispenser->OpenPanel();
             }, true);
+        // The clip shown is gone; the next one the ads report brings the lamp back.
+        lamp->adAvailable_ = false;
         lamp->Hide();
     });
 }

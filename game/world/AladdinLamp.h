@@ -3,8 +3,9 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/world/WorldObject.h"
 
-/// The magic lamp: shows itself while a rewarded video can be played, sparkles every few
-/// seconds, and offers coins for watching one.
+/// The magic lamp: shows itself while a rewarded video can be played and the parents allow
+/// videos for coins (following their setting at once), sparkles every few seconds, and offers
+/// coins for watching one. Past today's limit a tap brings the boy's "come back tomorrow".
 class AladdinLamp : public WorldObject {
 public:
     /// Among the children, inactive ones included; found when created.
@@ -22,12 +23,16 @@ public:
 protected:
     void OnCreate() override;
     void OnStart() override;
+    void OnUpdate() override;
 
 private:
     engine::Routine Bursts();
     void OnAdReady(bool available);
+    bool Wanted() const;
+    void Follow();
 
     engine::RoutineHandle bursts_{};
     engine::ScopedSubscription adReady_;
     bool shown_ = false;
+    bool adAvailable_ = false;
 };

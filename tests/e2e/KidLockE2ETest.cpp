@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "TempDir.h"
+#include "e2e/GateKeys.h"
 #include "e2e/ProgramRun.h"
 #include "engine/audio/SoundFile.h"
 #include "engine/storage/Database.h"
@@ -20,6 +21,11 @@ namespace {
 // The window's close request, a wrong answer, the close again, the right answer.
 constexpr double FIRST_CLOSE = 3.0, WRONG_TAP = 4.0, SECOND_CLOSE = 5.0, RIGHT_TAP = 6.0;
 constexpr int FRAMES = 600;
+// The lock plays full screen: the virtual X server's screen, and the probes' size to match it
+// (the gate's keys lie where the screen's shape puts them).
+const glm::vec2 SCREEN{1280, 1024};
+const std::string PROBE = "--headless --no-render --size 1280x1024";
+const std::string IN_A_WINDOW = "SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x1024x24'";
 
 /// A save past the first-run gift with the kid lock on and the music off (so the prompt is heard clearly).
 void LockedSave(const std::filesystem::path& data) {
@@ -32,18 +38,6 @@ void LockedSave(const std::filesystem::path& data) {
 }
 
 nlohmann::json Close(double t) { return {{"t", t}, {"app", "quit"}}; }
-
-/// Taps gate button `index` (four in a row below the middle of the 1280x720 screen, 190 apart).
-std::vector<nlohmann::json> TapGate(double t, int index) {
-    const double x = 0.5 + (-285.0 + 190.0 * index) / 1280.0, y = 0.5 - 130.0 / 720.0;
-    return {{{"t", t}, {"touch", "down"}, {"x", x}, {"y", y}}, {{"t", t + 0.05}, {"touch", "up"}, {"x", x}, {"y", y}}};
-}
-
-int IndexOf(const nlohmann::json& asked, bool right) {
-    const std::vector<int> choices = asked["choices"];
-    const int at = static_cast<int>(std::find(choices.begin(), choices.end(), asked["answer"].get<int>()) - choices.begin());
-    return right ? at : (at + 1) % 4;
-}
 
 struct KidLockE2E : ::testing::Test {
     const test::TempDir dir{"e2e-kid-lock"};
@@ -66,13 +60,13 @@ struct KidLockE2E : ::testing::Test {
     /// scripted run meets the same questions, in a window too).
     nlohmann::json Script() {
         nlohmann::json script = nlohmann::json::array({Close(FIRST_CLOSE)});
-        const auto first = ProgramRun::Events(Run("probe1", script, "", "--headless --no-render"), "parental_gate");
+        const auto first = ProgramRun::Events(Run("probe1", script, "", PROBE), "parental_gate");
         EXPECT_FALSE(first.empty());
-        for (const auto& tap : TapGate(WRONG_TAP, IndexOf(first.at(0), false))) script.push_back(tap);
+        for (const auto& tap : e2e::AnswerTheGate(first.at(0), WRONG_TAP, false, SCREEN)) script.push_back(tap);
         script.push_back(Close(SECOND_CLOSE));
-        const auto second = ProgramRun::Events(Run("probe2", script, "", "--headless --no-render"), "parental_gate");
+        const auto second = ProgramRun::Events(Run("probe2", script, "", PROBE), "parental_gate");
         EXPECT_EQ(second.size(), 3u) << "asked, wrong, asked";
-        for (const auto& tap : TapGate(RIGHT_TAP, IndexOf(second.at(2), true))) script.push_back(tap);
+        for (const auto& tap : e2e::AnswerTheGate(second.at(2), RIGHT_TAP, true, SCREEN)) script.push_back(tap);
         return script;
     }
 };
@@ -90,7 +84,7 @@ TEST_F(KidLockE2E, InAWindowTheCloseShowsTheGateAWrongAnswerStaysAndTheRightOneE
     if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run: install xvfb and xauth to run the window";
     const nlohmann::json script = Script();
     const auto shot = dir / "window-gate.png";
-    const auto trace = Run("window", script, "SDL_AUDIODRIVER=dummy xvfb-run -a", "--screenshot 200:'" + shot.string() + "'");
+    const auto trace = Run("window", script, IN_A_WINDOW, "--screenshot 200:'" + shot.string() + "'");
     EXPECT_EQ(GateResults(trace), (std::vector<std::string>{"asked", "wrong", "asked", "right"}));
     EXPECT_EQ(ProgramRun::Events(trace, "kid_lock").size(), 2u) << "each close was held";
     EXPECT_EQ(ProgramRun::Events(trace, "gate_voice").size(), 2u) << "each question said aloud";

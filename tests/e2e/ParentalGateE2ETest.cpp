@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "TempDir.h"
+#include "e2e/GateKeys.h"
 #include "e2e/ProgramRun.h"
 
 using e2e::ProgramRun;
@@ -31,23 +32,18 @@ std::vector<std::string> Results(const std::vector<nlohmann::json>& trace, const
 struct ParentalGateE2E : ::testing::Test {
     const test::TempDir dir{"e2e-gate"};
 
-    GateRun Run(const std::string& name, const std::string& extra) {
+    GateRun Run(const std::string& name, const std::string& extra, bool giftTaken = true) {
         const auto data = dir / name;
+        if (giftTaken) ProgramRun::TakeTheFirstRunGift(data);
         const auto trace = dir / (name + ".jsonl");
         EXPECT_EQ(ProgramRun::Run("--headless --data-dir '" + data.string() + "' --trace '" + trace.string() + "' " + PUSH + " " + extra, dir), 0);
         std::ifstream log(data / "bimbly.log");
         return {ProgramRun::ReadTrace(trace), std::string((std::istreambuf_iterator<char>(log)), {})};
     }
 
-    /// A script that taps the gate's number button `index` (the buttons sit in a row below the
-    /// middle of the 1280x720 screen, 190 pixels apart).
-    std::filesystem::path TapScript(const std::string& name, int index) {
-        const double x = 0.5 + (-285.0 + 190.0 * index) / 1280.0;
-        const double y = 0.5 - 130.0 / 720.0;
-        const nlohmann::json script = nlohmann::json::array({{{"t", TAP_AT}, {"touch", "down"}, {"x", x}, {"y", y}},
-                                                             {{"t", TAP_AT + 0.05}, {"touch", "up"}, {"x", x}, {"y", y}}});
+    std::filesystem::path Script(const std::string& name, const std::vector<nlohmann::json>& taps) {
         const auto file = dir / (name + "-script.json");
-        std::ofstream(file) << script.dump();
+        std::ofstream(file) << nlohmann::json(taps).dump();
         return file;
     }
 };
@@ -58,10 +54,8 @@ TEST_F(ParentalGateE2E, APushPromoWaitsForTheGrownUpAndTheBadOneIsIgnored) {
     const GateRun probe = Run("probe", "--frames 20 --no-render");
     const auto asked = ProgramRun::Events(probe.trace, "parental_gate");
     ASSERT_EQ(asked.size(), 1u);
-    const std::vector<int> choices = asked[0]["choices"];
-    const int answer = asked[0]["answer"];
-    const int right = static_cast<int>(std::find(choices.begin(), choices.end(), answer) - choices.begin());
-    const int wrong = (right + 1) % 4;
+    EXPECT_EQ(asked[0]["destination"], "Gate_ToAddress") << "the card names where it leads";
+    EXPECT_EQ(asked[0]["to"], "https://bimbly.example/news");
     EXPECT_EQ(Results(probe.trace, "push_promo"), (std::vector<std::string>{"offered", "ignored"}));
     EXPECT_NE(probe.log.find("ignoring a promo link that is neither https: nor a store address: 'file:///etc/passwd'"), std::string::npos);
     EXPECT_NE(probe.log.find("no push messaging on this machine: unavailable"), std::string::npos);
@@ -69,29 +63,47 @@ TEST_F(ParentalGateE2E, APushPromoWaitsForTheGrownUpAndTheBadOneIsIgnored) {
 
     struct Case {
         const char* name;
-        int tap;
+        bool right;
         const char* lang;
         std::vector<std::string> results;
         std::vector<std::string> opened;
     };
     const Case cases[] = {
-        {"wrong", wrong, "en", {"asked", "wrong"}, {}},
-        {"right", right, "es", {"asked", "right"}, {"https://bimbly.example/news"}},
+        {"wrong", false, "en", {"asked", "wrong"}, {}},
+        {"right", true, "es", {"asked", "right"}, {"https://bimbly.example/news"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const auto shot = dir / (std::string("gate-") + c.lang + ".png");
         const GateRun run = Run(c.name, "--frames 90 --lang " + std::string(c.lang) + " --script '" +
-                                            TapScript(c.name, c.tap).string() + "' --screenshot 30:'" + shot.string() + "'");
+                                            Script(c.name, e2e::AnswerTheGate(asked[0], TAP_AT, c.right)).string() + "' --screenshot 30:'" + shot.string() + "'");
         const auto gate = ProgramRun::Events(run.trace, "parental_gate");
         ASSERT_FALSE(gate.empty());
-        EXPECT_EQ(gate[0]["choices"], asked[0]["choices"]) << "the same question as the first look";
+        EXPECT_EQ(gate[0]["digits"], asked[0]["digits"]) << "the same question as the first look";
         EXPECT_EQ(Results(run.trace, "parental_gate"), c.results);
         std::vector<std::string> opened;
         for (const auto& line : ProgramRun::Events(run.trace, "open_address")) opened.push_back(line["address"]);
         EXPECT_EQ(opened, c.opened);
         EXPECT_GT(std::filesystem::file_size(shot), 10'000u) << "a screenshot of the gate";
     }
+}
+
+// On a first start the gift comes first: the promotion's question waits until the child has
+// taken it, so the gate never covers the gift.
+TEST_F(ParentalGateE2E, APushPromoWaitsUntilTheFirstRunGiftIsTaken) {
+    constexpr double TAKE_GIFT = 5.0;
+    const nlohmann::json tap = {{{"t", TAKE_GIFT}, {"touch", "down"}, {"x", 0.5}, {"y", 0.3}},
+                                {{"t", TAKE_GIFT + 0.1}, {"touch", "up"}, {"x", 0.5}, {"y", 0.3}}};
+    const GateRun run = Run("gift", "--frames 420 --no-render --script '" + Script("gift", tap).string() + "'", false);
+    const auto gift = ProgramRun::Events(run.trace, "dialog_opened");
+    ASSERT_FALSE(gift.empty());
+    EXPECT_EQ(gift[0]["headline"], "Dialog_InitialCoinsGiveaway");
+    const auto asked = ProgramRun::Events(run.trace, "parental_gate");
+    ASSERT_EQ(asked.size(), 1u) << "asked once the gift is taken";
+    const auto paid = ProgramRun::Events(run.trace, "coins");
+    ASSERT_FALSE(paid.empty());
+    EXPECT_GE(asked[0]["t"].get<double>(), paid[0]["t"].get<double>()) << "the question comes after the gift";
+    EXPECT_EQ(asked[0]["to"], "https://bimbly.example/news");
 }
 
 }  // namespace

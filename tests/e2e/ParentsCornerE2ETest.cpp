@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "TempDir.h"
+#include "e2e/GateKeys.h"
 #include "e2e/ProgramRun.h"
 
 using e2e::ProgramRun;
@@ -48,14 +49,13 @@ struct ParentsCornerE2E : ::testing::Test {
                   0);
         return ProgramRun::ReadTrace(trace);
     }
-    /// The gate's right button for the run of `script` (the same question every time).
-    int RightAnswer(const std::string& name, const nlohmann::json& script) {
+    /// The gate's question in the run of `script` (the same question every time).
+    nlohmann::json Question(const std::string& name, const nlohmann::json& script) {
         const auto data = dir / (name + "-data");
         ProgramRun::TakeTheFirstRunGift(data);
         const auto asked = ProgramRun::Events(Run(name, data, script, 320, "--no-render"), "parental_gate");
         EXPECT_EQ(asked.size(), 1u);
-        const std::vector<int> choices = asked.at(0)["choices"];
-        return static_cast<int>(std::find(choices.begin(), choices.end(), asked.at(0)["answer"].get<int>()) - choices.begin());
+        return asked.at(0);
     }
     std::filesystem::path Shot(const std::string& name) const { return dir / (name + ".png"); }
 };
@@ -64,9 +64,9 @@ TEST_F(ParentsCornerE2E, TheGateAnsweredTheLanguageAndMusicChangedAndTheNextStar
     const auto data = dir / "data";
     ProgramRun::TakeTheFirstRunGift(data);
     nlohmann::json script = ToTheGate();
-    const int right = RightAnswer("probe", script);
-    const double gateAt[] = {0.5 + (-285.0 + 190.0 * right) / 1280.0, 0.5 - 130.0 / 720.0};
-    AddTap(script, ANSWER, gateAt);
+    const nlohmann::json asked = Question("probe", script);
+    EXPECT_EQ(asked["destination"], "Gate_ToParents");
+    for (const auto& tap : e2e::AnswerTheGate(asked, ANSWER)) script.push_back(tap);
     AddTap(script, LANGUAGE, LANGUAGE_SWITCH);
     AddTap(script, MUSIC, MUSIC_SWITCH);
     const auto first = Run("first", data, script, 500,

@@ -28,6 +28,7 @@
 #include "game/ui/dialogs/DialogBox.h"
 #include "game/ui/gate/ParentalGate.h"
 #include "game/ui/panels/PanelManager.h"
+#include "game/GateAnswer.h"
 
 using e2e::ProgramRun;
 
@@ -181,9 +182,7 @@ TEST(RewardsE2E, ALinkTaskPaysOnceAndIsDoneAfterARestart) {
         run.Tap(*link->button);
         ParentalGate* gate = link->gate.Get();
         ASSERT_TRUE(gate && gate->IsAsking());
-        const auto& numbers = gate->Numbers();
-        for (int i = 0; i < ParentalGate::CHOICES; ++i)
-            if (numbers[i] == gate->Answer()) run.Tap(*gate->choices[i]);
+        test::AnswerGate(*gate, true, [&](engine::Button& key) { run.Tap(key); });
         for (int visit = 0; visit < 2; ++visit) {
             run.platform.Push({.kind = engine::PlatformEvent::Kind::Paused});
             run.Seconds(0.2);

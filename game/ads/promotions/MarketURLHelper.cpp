@@ -34,7 +34,7 @@ bool MarketURLHelper::OpenMarketUrl(const std::string& marketUrl, PromotionType 
     }
     engine::Runtime* runtime = &engine::Runtime::Current();
     const std::string address = link->StoreAddress();
-    return gate->Ask([runtime, address, marketUrl, type] {
+    return gate->Ask(GateDestination::StorePage(link->target), [runtime, address, marketUrl, type] {
         Report(marketUrl, type);
         engine::AddressOpener::For(*runtime).Open(address);
     });

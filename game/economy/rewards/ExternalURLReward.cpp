@@ -16,7 +16,7 @@ void ExternalURLReward::StartTask() {
     // Only the visit of this start counts.
     visited_ = false;
     const engine::Ref<ExternalURLReward> self(this);
-    askFirst->Ask([self] {
+    askFirst->Ask(GateDestination::Address(link), [self] {
         ExternalURLReward* task = self.Get();
         if (task && engine::AddressOpener::For(task->GetRuntime()).Open(task->link)) task->visited_ = true;
     });

@@ -1,10 +1,11 @@
 #include "game/ui/gate/ParentalGate.h"
 
-#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/i18n/Localization.h"
 #include "engine/services/AddressOpener.h"
 #include "game/ui/panels/PanelManager.h"
 
@@ -19,7 +20,7 @@ bool ParentalGate::IsOpen() const {
 
 bool ParentalGate::IsLocked() const { return GetRuntime().GetTime().TimeSinceStart() < lockedUntil_; }
 
-bool ParentalGate::Ask(std::function<void()> onAnswered) {
+bool ParentalGate::Ask(const GateDestination& leadsTo, std::function<void()> onAnswered) {
     if (asking_) {
         engine::Log::Info("gate", "already asking; the new request is dropped");
         return false;
@@ -29,43 +30,53 @@ bool ParentalGate::Ask(std::function<void()> onAnswered) {
         return false;
     }
     onAnswered_ = std::move(onAnswered);
-    PutQuestion();
+    PutQuestion(leadsTo);
     return true;
 }
 
 bool ParentalGate::AskToOpen(const std::string& address) {
     engine::Runtime* runtime = &GetRuntime();
-    return Ask([runtime, address] { engine::AddressOpener::For(*runtime).Open(address); });
+    return Ask(GateDestination::Address(address), [runtime, address] { engine::AddressOpener::For(*runtime).Open(address); });
 }
 
-void ParentalGate::PutQuestion() {
+void ParentalGate::PutQuestion(const GateDestination& leadsTo) {
     engine::Random& random = GetRuntime().GetRandom();
-    answer_ = random.Range(LOWEST, HIGHEST + 1);
-    numbers_[0] = answer_;
-    for (int i = 1; i < CHOICES; ++i) {
-        int other;
-        do other = random.Range(LOWEST, HIGHEST + 1);
-        while (std::find(numbers_.begin(), numbers_.begin() + i, other) != numbers_.begin() + i);
-        numbers_[i] = other;
+    std::vector<std::string> words;
+    int answer = 0;
+    for (int& digit : asked_) {
+        digit = random.Range(0, KEYS);
+        answer = answer * 10 + digit;
+        words.push_back(engine::Translate("Gate_Digit" + std::to_string(digit)));
     }
-    for (int i = CHOICES - 1; i > 0; --i) std::swap(numbers_[i], numbers_[random.Range(0, i + 1)]);
-    if (engine::LocalizedText* text = question.Get()) text->SetParams("Gate_Tap" + std::to_string(answer_));
-    for (int i = 0; i < CHOICES; ++i)
-        if (engine::Text* label = choiceLabels[i].Get()) label->text = std::to_string(numbers_[i]);
+    entered_ = 0;
+    if (engine::LocalizedText* text = question.Get()) text->SetParams("Gate_TapDigits", std::move(words));
+    if (engine::LocalizedText* line = destination.Get()) line->SetParams(leadsTo.line.phrase, leadsTo.line.args);
+    ShowEntered();
     asking_ = true;
     Show(true);
-    GetRuntime().GetTrace().Write("parental_gate", {{"result", "asked"}, {"answer", answer_}, {"choices", numbers_}});
+    GetRuntime().GetTrace().Write("parental_gate", {{"result", "asked"},
+                                                    {"answer", answer},
+                                                    {"choices", KEYPAD_ORDER},
+                                                    {"digits", asked_},
+                                                    {"destination", leadsTo.line.phrase},
+                                                    {"to", leadsTo.line.args.empty() ? "" : leadsTo.line.args.front()}});
+}
+
+void ParentalGate::ShowEntered() {
+    for (int i = 0; i < DIGITS_ASKED; ++i)
+        if (engine::Text* box = enteredBoxes[i].Get()) box->text = i < entered_ ? std::to_string(asked_[i]) : "";
 }
 
 void ParentalGate::ShowLocked() {
-    if (engine::LocalizedText* text = question.Get()) text->SetParams("Gate_Locked");
     Show(false);
     Trace("locked");
 }
 
-void ParentalGate::Show(bool withChoices) {
-    for (const auto& choice : choices)
-        if (engine::Button* button = choice.Get()) button->Host().SetActive(withChoices);
+void ParentalGate::Show(bool withKeypad) {
+    if (engine::GameObject* pad = keypad.Get()) pad->SetActive(withKeypad);
+    if (engine::LocalizedText* line = destination.Get()) line->Host().SetActive(withKeypad);
+    if (engine::LocalizedText* text = question.Get()) text->Host().SetActive(withKeypad);
+    if (engine::GameObject* wait = waitMessage.Get()) wait->SetActive(!withKeypad);
     if (engine::GameObject* p = panel.Get()) {
         p->SetActive(true);
         p->transform.SetAsLastSibling();
@@ -73,21 +84,25 @@ void ParentalGate::Show(bool withChoices) {
     if (PanelManager* panels = PanelManager::Instance()) panels->Add(this);
 }
 
-void ParentalGate::Choose(int index) {
-    if (!asking_ || index < 0 || index >= CHOICES) return;
-    if (numbers_[index] != answer_) {
-        if (++wrongInARow_ >= WRONG_ANSWERS_TO_LOCK) {
-            wrongInARow_ = 0;
-            lockedUntil_ = GetRuntime().GetTime().TimeSinceStart() + LOCK_SECONDS;
-        }
-        End("wrong");
-        return;
-    }
+void ParentalGate::Press(int digit) {
+    if (!asking_ || digit < 0 || digit >= KEYS) return;
+    if (digit != asked_[entered_]) return Miss();
+    ++entered_;
+    ShowEntered();
+    if (entered_ < DIGITS_ASKED) return;
     wrongInARow_ = 0;
     // Taken before it runs: whatever it does, it runs this once.
     std::function<void()> action = std::exchange(onAnswered_, nullptr);
     End("right");
     if (action) action();
+}
+
+void ParentalGate::Miss() {
+    if (++wrongInARow_ >= WRONG_ANSWERS_TO_LOCK) {
+        wrongInARow_ = 0;
+        lockedUntil_ = GetRuntime().GetTime().TimeSinceStart() + LOCK_SECONDS;
+    }
+    End("wrong");
 }
 
 void ParentalGate::Close() {

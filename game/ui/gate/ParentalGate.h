@@ -10,37 +10,47 @@
 #include "engine/ui/LocalizedText.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/IGenericPanelControl.h"
+#include "game/ui/gate/GateDestination.h"
 
 /// "Ask a grown-up": a full-screen question in front of everything that leaves the game. It
-/// names a number in words ("Tap seventeen") over four number buttons in random order; a
-/// reading adult answers at once, a child who cannot read guesses one time in four. The right
-/// tap runs the waiting action once; a wrong tap or the close button cancels it, and three
-/// wrong answers in a row lock the gate for a minute of game time, so guessing stays slow. While shown it is the
-/// top of the open-panel stack: the scene is quiet and the back key closes it first.
+/// says where it leads and asks for three digits written in words ("Tap seven, two, nine"),
+/// tapped in order on a keypad of ten: a reading adult answers at once, a child tapping at
+/// random gets through one time in a thousand. The last right digit runs the waiting action
+/// once; a wrong digit or the close button cancels it, and three wrong answers in a row lock
+/// the gate for a minute of game time, so guessing stays slow. While shown it is the top of the
+/// open-panel stack: the scene is quiet and the back key closes it first.
 class ParentalGate : public engine::Component, public IGenericPanelControl {
 public:
-    static constexpr int CHOICES = 4;
-    /// The numbers asked for, each with its phrase "Gate_Tap<number>".
-    static constexpr int LOWEST = 11;
-    static constexpr int HIGHEST = 20;
+    static constexpr int KEYS = 10;
+    static constexpr int DIGITS_ASKED = 3;
     static constexpr int WRONG_ANSWERS_TO_LOCK = 3;
     static constexpr double LOCK_SECONDS = 60.0;
+    /// The digits on the keypad, left to right, the top row first.
+    static constexpr std::array<int, KEYS> KEYPAD_ORDER{1, 2, 3, 4, 5, 6, 7, 8, 9, 0};
 
     /// Switched on while the gate asks.
     engine::Ref<engine::GameObject> panel;
     engine::Ref<engine::LocalizedText> question;
-    /// The number buttons and their labels, left to right.
-    std::array<engine::Ref<engine::Button>, CHOICES> choices;
-    std::array<engine::Ref<engine::Text>, CHOICES> choiceLabels;
+    /// Where the answer leads; hidden, with the question, while the gate only tells the
+    /// grown-up to wait.
+    engine::Ref<engine::LocalizedText> destination;
+    /// "Try again in a minute", shown only then.
+    engine::Ref<engine::GameObject> waitMessage;
+    /// The keypad and the boxes of the digits tapped so far; hidden while locked.
+    engine::Ref<engine::GameObject> keypad;
+    /// The keys by their digit: keys[7] is the key "7".
+    std::array<engine::Ref<engine::Button>, KEYS> keys;
+    std::array<engine::Ref<engine::Text>, DIGITS_ASKED> enteredBoxes;
 
-    /// Asks, and runs `onAnswered` once if the grown-up answers right. While the gate already
-    /// asks, the new request is dropped (a second tap on a link opens nothing more); while it
-    /// is locked it shows only the wait message. False when no question was put.
-    bool Ask(std::function<void()> onAnswered);
-    /// Asks, then opens `address` through the run's address opener.
+    /// Asks, showing where the answer leads, and runs `onAnswered` once if the grown-up answers
+    /// right. While the gate already asks, the new request is dropped (a second tap on a link
+    /// opens nothing more); while it is locked it shows only the wait message. False when no
+    /// question was put.
+    bool Ask(const GateDestination& leadsTo, std::function<void()> onAnswered);
+    /// Asks, naming `address`, then opens it through the run's address opener.
     bool AskToOpen(const std::string& address);
-    /// The number button at `index` was tapped.
-    void Choose(int index);
+    /// The key of `digit` was tapped.
+    void Press(int digit);
     /// The close button (or the back key): cancels.
     void Close();
 
@@ -56,23 +66,25 @@ public:
     bool MoveForward() const override { return true; }
     void MoveForward(bool) override {}
     bool IsLocked() const;
-    /// The number asked for and the numbers on the buttons, while asking.
-    int Answer() const { return answer_; }
-    const std::array<int, CHOICES>& Numbers() const { return numbers_; }
+    /// The digits asked for, in order, and how many of them are tapped, while asking.
+    const std::array<int, DIGITS_ASKED>& Asked() const { return asked_; }
+    int Entered() const { return entered_; }
 
 protected:
     void OnCreate() override;
 
 private:
-    void PutQuestion();
+    void PutQuestion(const GateDestination& leadsTo);
+    void ShowEntered();
     void ShowLocked();
-    void Show(bool withChoices);
+    void Show(bool withKeypad);
+    void Miss();
     void End(const char* result);
     void Trace(const char* result);
 
     std::function<void()> onAnswered_;
-    std::array<int, CHOICES> numbers_{};
-    int answer_ = 0;
+    std::array<int, DIGITS_ASKED> asked_{};
+    int entered_ = 0;
     int wrongInARow_ = 0;
     double lockedUntil_ = -1.0;
     bool asking_ = false;

@@ -1,18 +1,14 @@
 #include "game/ui/gate/ParentalGateVoice.h"
 
-#include <filesystem>
-
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/i18n/Localization.h"
+#include "game/foundation/LanguageClip.h"
 
 std::string ParentalGateVoice::ClipFor(const engine::Assets& assets, const std::string& language) {
-    const std::string own = CLIP_PREFIX + language + ".wav";
-    std::error_code ec;
-    if (!language.empty() && std::filesystem::exists(assets.Root() / own, ec)) return own;
-    return std::string(CLIP_PREFIX) + "en.wav";
+    return LanguageClip(assets, CLIP_PREFIX, language);
 }
 
 // Late: a question put by anything this frame (an update, a routine, a tap) is said this frame.

@@ -16,7 +16,7 @@ void KidLock::AskBeforeLeaving(engine::Runtime& runtime, std::function<void()> l
         return;
     }
     runtime.GetTrace().Write("kid_lock", {{"held", "leave"}});
-    asking->Ask(std::move(leave));
+    asking->Ask(GateDestination::Quit(), std::move(leave));
 }
 
 void KidLock::OnUpdate() {
@@ -27,7 +27,7 @@ void KidLock::OnUpdate() {
         runtime.GetTrace().Write("kid_lock", {{"held", "close"}});
         if (ParentalGate* asking = gate.Get()) {
             engine::Runtime* run = &runtime;
-            asking->Ask([run] { run->RequestQuit(); });
+            asking->Ask(GateDestination::Quit(), [run] { run->RequestQuit(); });
         } else {
             runtime.RequestQuit();
         }

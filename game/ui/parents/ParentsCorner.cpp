@@ -34,7 +34,7 @@ void ParentsCorner::OpenThroughGate() {
         return;
     }
     engine::Ref<ParentsCorner> self(this);
-    askFirst->Ask([self] {
+    askFirst->Ask(GateDestination::ParentsSettings(), [self] {
         if (ParentsCorner* corner = self.Get()) corner->OpenPanel();
     });
 }

@@ -7,9 +7,11 @@
 #include "engine/services/DesktopPushService.h"
 #include "engine/services/RecordingAddressOpener.h"
 #include "engine/services/ScriptedPushService.h"
+#include "game/foundation/providers/IRewards.h"
 #include "game/notifications/MyFCM.h"
 #include "game/ui/gate/ParentalGate.h"
 #include "game/ui/gate/ParentalGateView.h"
+#include "game/GateAnswer.h"
 
 namespace {
 
@@ -22,10 +24,7 @@ struct PushFixture : ::testing::Test {
     ParentalGate& gate = ParentalGateView::Build(rt.Scene());
     MyFCM& fcm = rt.Create("Push").AddComponent<MyFCM>([this](MyFCM& f) { f.gate = &gate; });
 
-    void AnswerRight() {
-        const auto& numbers = gate.Numbers();
-        gate.Choose(static_cast<int>(std::find(numbers.begin(), numbers.end(), gate.Answer()) - numbers.begin()));
-    }
+    void AnswerRight() { test::AnswerGate(gate); }
 };
 
 TEST_F(PushFixture, OnlyAWebOrStoreLinkIsOfferedAndOnlyThroughTheGate) {
@@ -58,6 +57,46 @@ TEST_F(PushFixture, OnlyAWebOrStoreLinkIsOfferedAndOnlyThroughTheGate) {
         AnswerRight();
         EXPECT_EQ(opener.opened, std::vector<std::string>{*c.opened});
     }
+}
+
+/// The first-run gift of a run, due until `taken`.
+struct FirstRunGift : engine::Object, IRewards {
+    struct Gift : IReward {
+        explicit Gift(const bool& taken) : taken(taken) {}
+        bool HasCompleted() override { return !taken; }
+        void GiveReward() override {}
+        const bool& taken;
+    };
+    bool taken = false;
+    std::unique_ptr<IReward> InitialCoinsGiveaway() override { return std::make_unique<Gift>(taken); }
+    std::unique_ptr<IReward> DailyBonus(const std::string&) override { return nullptr; }
+};
+
+// The gate would cover the gift: promotions wait for it, and then come one question at a time.
+TEST_F(PushFixture, PromosWaitForTheFirstRunGiftThenAskInTurn) {
+    FirstRunGift gift;
+    rt.runtime.Provide<IRewards>(gift);
+    rt.Step();
+    push.Deliver({.from = "publisher", .data = {{"promo", "https://bimbly.example/one"}}});
+    push.Deliver({.from = "publisher", .data = {{"promo", "market://details?id=com.bimbly.two"}}});
+    rt.Step(30);
+    EXPECT_FALSE(gate.IsOpen()) << "nothing over the gift";
+    EXPECT_EQ(rt.Events("push_promo").size(), 2u) << "both offered, waiting";
+
+    gift.taken = true;
+    rt.Step();
+    ASSERT_TRUE(gate.IsAsking());
+    EXPECT_EQ(rt.Events("parental_gate").back()["to"], "https://bimbly.example/one");
+    AnswerRight();
+    rt.Step();
+    ASSERT_TRUE(gate.IsAsking()) << "the second waited for the first question to end";
+    EXPECT_EQ(rt.Events("parental_gate").back()["destination"], "Gate_ToStore");
+    EXPECT_EQ(rt.Events("parental_gate").back()["to"], "com.bimbly.two");
+    gate.Close();
+    rt.Step(3);
+    EXPECT_FALSE(gate.IsOpen());
+    EXPECT_EQ(opener.opened, std::vector<std::string>{"https://bimbly.example/one"});
+    rt.runtime.Withdraw<IRewards>(gift);
 }
 
 TEST_F(PushFixture, AMessageWithoutAPromoOpensNothing) {

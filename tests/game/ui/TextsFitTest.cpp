@@ -15,7 +15,9 @@
 #include "game/scenes/home/StartSceneInput.h"
 #include "game/ui/flow/MySceneManager.h"
 #include "game/ui/parents/ParentsCorner.h"
+#include "game/ui/parents/VideosForCoins.h"
 #include "game/FirstRunGift.h"
+#include "game/GateAnswer.h"
 
 namespace {
 
@@ -232,6 +234,11 @@ TEST_P(PanelsFit, EveryPanelAndDialogFitsInEveryLanguage) {
         ExpectEveryCardFits(t, "level reward");
         FindButton(t, "Button1")->Click();
         t.StepSeconds(1.0);
+        VideosForCoins::ComeBackTomorrow(t.runtime);
+        t.StepSeconds(0.6);
+        ExpectEveryCardFits(t, "no more videos today");
+        FindButton(t, "Button1")->Click();
+        t.StepSeconds(1.0);
 
         FindButton(t, "InfoButton")->Click();
         t.StepSeconds(0.8);
@@ -262,6 +269,23 @@ TEST_P(PanelsFit, EveryPanelAndDialogFitsInEveryLanguage) {
         t.runtime.Get<IItemsUnlockPanel>()->Show({.levelID = 2, .completionAmount = 50, .hasBonus = false, .items = {}});
         t.StepSeconds(1.0);
         ExpectEveryCardFits(t, "level details");
+
+        // The gate's longest lines: an address cut to its longest, a store page, the wait.
+        ParentalGate& gate = *ParentsCorner::Instance()->gate.Get();
+        for (const std::string& address : {"https://" + std::string(80, 'w'), std::string("market://details?id=com.example.") + std::string(40, 'm')}) {
+            gate.AskToOpen(address);
+            t.StepSeconds(0.5);
+            ExpectEveryCardFits(t, "parental gate to " + address);
+            gate.Close();
+        }
+        for (int miss = 0; miss < ParentalGate::WRONG_ANSWERS_TO_LOCK; ++miss) {
+            gate.AskToOpen("https://bimbly.example/");
+            test::AnswerGate(gate, false);
+        }
+        gate.AskToOpen("https://bimbly.example/");
+        t.StepSeconds(0.5);
+        ExpectEveryCardFits(t, "parental gate locked");
+        gate.Close();
     }
 }
 

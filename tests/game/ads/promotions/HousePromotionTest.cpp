@@ -18,6 +18,7 @@
 #include "game/boot/GameSetup.h"
 #include "game/foundation/providers/IMoreApps.h"
 #include "game/ui/gate/ParentalGate.h"
+#include "game/GateAnswer.h"
 
 namespace {
 
@@ -87,10 +88,6 @@ protected:
             if (line["name"] == name) found.push_back(line);
         return found;
     }
-    int RightChoice() const {
-        const auto& numbers = manager->gate->Numbers();
-        return static_cast<int>(std::find(numbers.begin(), numbers.end(), manager->gate->Answer()) - numbers.begin());
-    }
 
     test::TestRuntime t;
     AdScreens* screens = nullptr;
@@ -126,11 +123,11 @@ TEST_F(HousePromotion, AStorePageOpensOnlyAfterAGrownUpAnswersTheGate) {
     EXPECT_TRUE(manager->gate->IsAsking());
     EXPECT_TRUE(manager->IsOpen()) << "the promotion waits behind the gate";
     EXPECT_TRUE(Analytics("Market_Promo").empty());
-    manager->gate->Choose((RightChoice() + 1) % ParentalGate::CHOICES);
+    test::AnswerGate(*manager->gate, false);
     EXPECT_TRUE(opener.opened.empty());
 
     Picture().Click();
-    manager->gate->Choose(RightChoice());
+    test::AnswerGate(*manager->gate);
     const std::vector<std::string> expected{*engine::AddressOpener::Accept("market://details?id=com.example.puzzles")};
     EXPECT_EQ(opener.opened, expected);
     EXPECT_EQ(Analytics("Market_Promo").size(), 1u);

@@ -9,6 +9,7 @@
 #include "game/ads/promotions/MarketURLHelper.h"
 #include "game/ui/gate/ParentalGate.h"
 #include "game/ui/gate/ParentalGateView.h"
+#include "game/GateAnswer.h"
 
 namespace {
 
@@ -18,10 +19,7 @@ struct MarketLinks : ::testing::Test {
     engine::RecordingAddressOpener& opener = static_cast<engine::RecordingAddressOpener&>(
         engine::AddressOpener::Install(rt.runtime, std::make_unique<engine::RecordingAddressOpener>()));
 
-    void AnswerRight() {
-        const auto& numbers = gate.Numbers();
-        gate.Choose(static_cast<int>(std::find(numbers.begin(), numbers.end(), gate.Answer()) - numbers.begin()));
-    }
+    void AnswerRight() { test::AnswerGate(gate); }
 };
 
 TEST_F(MarketLinks, AStorePageIsReportedByItsPlaceAndOpensAsTheStoresPage) {

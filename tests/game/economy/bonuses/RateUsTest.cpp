@@ -6,6 +6,7 @@
 #include "game/economy/bonuses/RateUsManager.h"
 #include "game/foundation/LocalStorage.h"
 #include "game/ui/gate/ParentalGateView.h"
+#include "game/GateAnswer.h"
 
 using namespace std::chrono_literals;
 
@@ -92,9 +93,7 @@ TEST(RateUs, RatingOpensTheGamesPageOnlyForAGrownUp) {
         }
         EXPECT_TRUE(LocalStorage::GetBool(RateUs::HAS_RATED_KEY)) << "recorded whatever the grown-up does";
         ASSERT_TRUE(run.gate->IsAsking());
-        const auto& numbers = run.gate->Numbers();
-        const int right = static_cast<int>(std::find(numbers.begin(), numbers.end(), run.gate->Answer()) - numbers.begin());
-        run.gate->Choose(c.rightAnswer ? right : (right + 1) % ParentalGate::CHOICES);
+        test::AnswerGate(*run.gate, c.rightAnswer);
         if (!c.rightAnswer) {
             EXPECT_TRUE(run.opener->opened.empty());
             continue;

@@ -19,6 +19,7 @@
 #include "engine/services/SettableReachability.h"
 #include "game/ui/gate/ParentalGate.h"
 #include "game/ui/gate/ParentalGateView.h"
+#include "game/GateAnswer.h"
 
 namespace {
 
@@ -59,9 +60,7 @@ struct CoinsPanelFixture : RewardsFixture {
     void Tap(RewardTask& task) { task.button->Click(); }
     void AnswerGate(bool right) {
         ASSERT_TRUE(gate.IsAsking());
-        const auto& numbers = gate.Numbers();
-        for (int i = 0; i < ParentalGate::CHOICES; ++i)
-            if ((numbers[i] == gate.Answer()) == right) return gate.Choose(i);
+        test::AnswerGate(gate, right);
     }
     void LeaveAndComeBack() {
         AppStateManager::InitAppPause(true);

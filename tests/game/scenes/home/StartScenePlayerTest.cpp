@@ -133,7 +133,7 @@ TEST_F(Room, BackKeyCancelsTheParentalGateBeforeAnythingElse) {
     ParentalGate* gate = canvas->GetComponent<ParentalGate>();
     ASSERT_NE(gate, nullptr);
     int opened = 0;
-    ASSERT_TRUE(gate->Ask([&] { ++opened; }));
+    ASSERT_TRUE(gate->Ask(GateDestination::Quit(), [&] { ++opened; }));
     EXPECT_EQ(PanelManager::Instance()->GetLastPanel(), gate) << "the gate is on top while it asks";
 
     input->Execute();

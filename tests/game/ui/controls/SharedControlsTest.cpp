@@ -24,6 +24,7 @@
 #include "game/ui/flow/MySceneManager.h"
 #include "game/ui/gate/ParentalGate.h"
 #include "game/ui/gate/ParentalGateView.h"
+#include "game/GateAnswer.h"
 
 namespace {
 
@@ -173,10 +174,7 @@ TEST_F(ControlsFixture, InfoPanelOpensItsThreeOwnPagesOnlyAfterTheParentalGate) 
 
     ParentalGate& gate = ParentalGateView::Build(rt.Scene());
     info.gate = &gate;
-    const auto answer = [&] {
-        const auto& numbers = gate.Numbers();
-        gate.Choose(static_cast<int>(std::find(numbers.begin(), numbers.end(), gate.Answer()) - numbers.begin()));
-    };
+    const auto answer = [&] { test::AnswerGate(gate); };
     for (void (InfoPanel::*link)() : {&InfoPanel::OnHowToPlay, &InfoPanel::OnFAQ, &InfoPanel::OnPrivacy}) {
         (info.*link)();
         EXPECT_TRUE(gate.IsAsking());

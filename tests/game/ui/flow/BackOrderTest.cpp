@@ -46,7 +46,7 @@ BaseItemCollection* FirstCollection(const engine::Scene& scene) {
 BreakCard& TheBreakCard(engine::Runtime& runtime) { return *dynamic_cast<AdScreens*>(runtime.Get<IAdScreens>())->breakCard; }
 
 const OnTop ON_TOP[] = {
-    {"the parental gate", [](test::WholeGame& g) { Gate(g.t.runtime).Ask([] {}); },
+    {"the parental gate", [](test::WholeGame& g) { Gate(g.t.runtime).Ask(GateDestination::Quit(), [] {}); },
      [](test::WholeGame& g) { return Gate(g.t.runtime).IsOpen(); }, true},
     {"a dialog",
      [](test::WholeGame&) {
@@ -99,7 +99,7 @@ TEST(BackOrder, AGateOpenedBeforeTheFirstRunGiftGoesFirstAndTheGiftWaits) {
     for (int i = 0; i < 600 && !t.runtime.GetScenes().Find("ParentalGateCanvas"); ++i) t.Step();
     ASSERT_NE(t.runtime.GetScenes().ActiveSceneName(), "Start");
     ParentalGate& gate = Gate(t.runtime);
-    gate.Ask([] {});
+    gate.Ask(GateDestination::Quit(), [] {});
     for (int i = 0; i < 10 && t.runtime.GetScenes().ActiveSceneName() != "Start"; ++i) t.StepSeconds(1.0);
     t.StepSeconds(1.0);
     ASSERT_EQ(OpenedDialogs(t, "Dialog_InitialCoinsGiveaway"), 1);

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <set>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "TestRuntime.h"
 #include "engine/i18n/Localization.h"
 #include "engine/services/RecordingAddressOpener.h"
+#include "game/GateAnswer.h"
 #include "game/ui/gate/ParentalGate.h"
 #include "game/ui/gate/ParentalGateView.h"
 
@@ -21,22 +21,18 @@ struct GateFixture : ::testing::Test {
     int runs = 0;
 
     bool AskToCount() {
-        return gate.Ask([this] { ++runs; });
+        return gate.Ask(GateDestination::ParentsSettings(), [this] { ++runs; });
     }
-    int IndexOf(int number) const {
-        const auto& numbers = gate.Numbers();
-        return static_cast<int>(std::find(numbers.begin(), numbers.end(), number) - numbers.begin());
-    }
-    int RightIndex() const { return IndexOf(gate.Answer()); }
-    int WrongIndex() const { return (RightIndex() + 1) % ParentalGate::CHOICES; }
-    /// Taps through the number button, as a finger would.
-    void Tap(int index) { gate.choices[index].Get()->Click(); }
+    /// Taps through the key, as a finger would.
+    void Tap(int digit) { gate.keys[digit].Get()->Click(); }
+    int WrongNext() const { return (gate.Asked()[gate.Entered()] + 1) % ParentalGate::KEYS; }
     std::string LastResult() const { return rt.Events("parental_gate").back()["result"]; }
     bool Shown() const { return gate.panel.Get()->ActiveInHierarchy(); }
+    std::string Box(int i) const { return gate.enteredBoxes[i].Get()->GetText(); }
 };
 
-TEST_F(GateFixture, OnlyTheRightNumberRunsTheWaitingActionAndEachAnswerCloses) {
-    enum class Answer { Right, Wrong, CloseButton };
+TEST_F(GateFixture, OnlyTheThreeDigitsInOrderRunTheWaitingActionAndEachAnswerCloses) {
+    enum class Answer { Right, WrongFirst, WrongLast, CloseButton };
     struct Case {
         const char* name;
         Answer answer;
@@ -44,8 +40,9 @@ TEST_F(GateFixture, OnlyTheRightNumberRunsTheWaitingActionAndEachAnswerCloses) {
         const char* result;
     };
     const Case cases[] = {
-        {"right number", Answer::Right, 1, "right"},
-        {"wrong number", Answer::Wrong, 0, "wrong"},
+        {"the three digits", Answer::Right, 1, "right"},
+        {"a wrong first digit", Answer::WrongFirst, 0, "wrong"},
+        {"two right, then a wrong one", Answer::WrongLast, 0, "wrong"},
         {"close button", Answer::CloseButton, 0, "closed"},
     };
     for (const Case& c : cases) {
@@ -54,8 +51,16 @@ TEST_F(GateFixture, OnlyTheRightNumberRunsTheWaitingActionAndEachAnswerCloses) {
         ASSERT_TRUE(AskToCount());
         EXPECT_TRUE(Shown());
         EXPECT_EQ(LastResult(), "asked");
-        if (c.answer == Answer::Right) Tap(RightIndex());
-        if (c.answer == Answer::Wrong) Tap(WrongIndex());
+        const auto asked = gate.Asked();
+        if (c.answer == Answer::Right || c.answer == Answer::WrongLast) {
+            Tap(asked[0]);
+            Tap(asked[1]);
+            EXPECT_TRUE(gate.IsAsking()) << "two digits of three answer nothing yet";
+            EXPECT_EQ(runs, 0);
+            EXPECT_EQ(Box(0) + Box(1) + Box(2), std::to_string(asked[0]) + std::to_string(asked[1])) << "the grown-up sees what was tapped";
+            Tap(c.answer == Answer::Right ? asked[2] : WrongNext());
+        }
+        if (c.answer == Answer::WrongFirst) Tap(WrongNext());
         if (c.answer == Answer::CloseButton) gate.panel.Get()->FindChild("Card")->FindChild("CloseButton")->GetComponent<engine::Button>()->Click();
         EXPECT_EQ(runs, c.runs);
         EXPECT_EQ(LastResult(), c.result);
@@ -64,38 +69,68 @@ TEST_F(GateFixture, OnlyTheRightNumberRunsTheWaitingActionAndEachAnswerCloses) {
     }
 }
 
-TEST_F(GateFixture, AsksANumberInWordsOverFourDifferentNumbersInChangingOrder) {
-    auto* english = engine::Localization::Find();
-    ASSERT_NE(english, nullptr);
-    std::set<int> rightPositions;
+TEST_F(GateFixture, AsksThreeDigitsInWordsThatChangeEachTime) {
+    const char* const words[] = {"zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine"};
+    std::vector<int> seen(ParentalGate::KEYS, 0);
     for (int round = 0; round < 40; ++round) {
         ASSERT_TRUE(AskToCount());
-        const auto& numbers = gate.Numbers();
-        const std::set<int> distinct(numbers.begin(), numbers.end());
-        EXPECT_EQ(distinct.size(), 4u);
-        EXPECT_GE(*distinct.begin(), ParentalGate::LOWEST);
-        EXPECT_LE(*distinct.rbegin(), ParentalGate::HIGHEST);
-        ASSERT_LT(RightIndex(), 4);
-        rightPositions.insert(RightIndex());
-        for (int i = 0; i < 4; ++i) EXPECT_EQ(gate.choiceLabels[i].Get()->GetText(), std::to_string(numbers[i]));
+        const auto asked = gate.Asked();
         const std::string question = gate.question.Get()->Translated();
-        EXPECT_EQ(question.rfind("Tap ", 0), 0u) << question;
-        EXPECT_EQ(question.find_first_of("0123456789"), std::string::npos) << "the number is written in words: " << question;
-        Tap(RightIndex());
+        EXPECT_EQ(question, std::string("Tap ") + words[asked[0]] + ", " + words[asked[1]] + ", " + words[asked[2]]);
+        const auto line = rt.Events("parental_gate").back();
+        EXPECT_EQ(line["digits"], asked) << "the trace names the digits asked";
+        EXPECT_EQ(line["answer"], asked[0] * 100 + asked[1] * 10 + asked[2]);
+        for (int digit : asked) ++seen[digit];
+        test::AnswerGate(gate);
     }
-    EXPECT_EQ(rightPositions.size(), 4u) << "the right answer moves between the buttons";
+    for (int digit = 0; digit < ParentalGate::KEYS; ++digit) EXPECT_GT(seen[digit], 0) << "every digit is asked some time: " << digit;
+    EXPECT_EQ(runs, 40);
 
-    english->SetLanguage("es");
+    engine::Localization::Find()->SetLanguage("es");
     ASSERT_TRUE(AskToCount());
-    EXPECT_EQ(gate.question.Get()->Translated().rfind("Toca el ", 0), 0u) << gate.question.Get()->Translated();
+    const std::string spanish = gate.question.Get()->Translated();
+    EXPECT_EQ(spanish.rfind("Toca ", 0), 0u) << spanish;
+    EXPECT_EQ(spanish.find_first_of("0123456789"), std::string::npos) << "the digits are written in words: " << spanish;
+}
+
+TEST_F(GateFixture, TheCardSaysWhereTheAnswerLeads) {
+    const std::string longAddress = "https://bimbly.example/" + std::string(100, 'a');
+    struct Case {
+        const char* name;
+        GateDestination leadsTo;
+        std::string shown;
+        std::string traced;
+    };
+    const Case cases[] = {
+        {"a web page", GateDestination::Address("https://bimbly.example/news"), "This leads out of the game, to https://bimbly.example/news",
+         "https://bimbly.example/news"},
+        {"a store page", GateDestination::Address("market://details?id=com.bimbly.boy"), "This leads to the store page for com.bimbly.boy",
+         "com.bimbly.boy"},
+        {"the game's own page", GateDestination::Address("file:///opt/bimbly/assets/help/faq.html"), "This opens the game's own page faq.html",
+         "faq.html"},
+        {"a very long address", GateDestination::Address(longAddress),
+         "This leads out of the game, to " + longAddress.substr(0, GateDestination::SHOWN_ADDRESS) + "\xE2\x80\xA6",
+         longAddress.substr(0, GateDestination::SHOWN_ADDRESS) + "\xE2\x80\xA6"},
+        {"the parents' corner", GateDestination::ParentsSettings(), "This leads to the parents' settings", ""},
+        {"quitting", GateDestination::Quit(), "This ends the game", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(gate.Ask(c.leadsTo, [] {}));
+        EXPECT_TRUE(gate.destination.Get()->Host().ActiveInHierarchy());
+        EXPECT_EQ(gate.destination.Get()->Translated(), c.shown);
+        EXPECT_EQ(rt.Events("parental_gate").back()["destination"], c.leadsTo.line.phrase);
+        EXPECT_EQ(rt.Events("parental_gate").back()["to"], c.traced);
+        gate.Close();
+    }
 }
 
 TEST_F(GateFixture, ElevenQuickTapsOnALinkOpenItOnceAfterOneAnswer) {
     int asked = 0;
     for (int tap = 0; tap < 11; ++tap) asked += gate.AskToOpen("https://bimbly.example/help") ? 1 : 0;
     EXPECT_EQ(asked, 1) << "taps while the gate asks are dropped";
-    const int right = RightIndex();
-    for (int tap = 0; tap < 11; ++tap) Tap(right);
+    test::AnswerGate(gate);
+    for (int tap = 0; tap < 11; ++tap) Tap(tap % ParentalGate::KEYS);
     EXPECT_EQ(opener.opened, std::vector<std::string>{"https://bimbly.example/help"});
     EXPECT_EQ(rt.Events("open_address").size(), 1u);
 }
@@ -104,22 +139,25 @@ TEST_F(GateFixture, ThreeWrongAnswersInARowLockItForAMinuteOfGameTime) {
     // Two wrong answers and a right one: the right one starts the count again.
     for (int i = 0; i < 2; ++i) {
         ASSERT_TRUE(AskToCount());
-        Tap(WrongIndex());
+        test::AnswerGate(gate, false);
     }
     ASSERT_TRUE(AskToCount());
-    Tap(RightIndex());
+    test::AnswerGate(gate);
     for (int i = 0; i < 2; ++i) {
         ASSERT_TRUE(AskToCount());
-        Tap(WrongIndex());
+        test::AnswerGate(gate, false);
     }
     ASSERT_TRUE(AskToCount()) << "only two wrong in a row so far";
-    Tap(WrongIndex());
-    EXPECT_TRUE(gate.IsLocked());
+    Tap(gate.Asked()[0]);
+    Tap(WrongNext());
+    EXPECT_TRUE(gate.IsLocked()) << "a miss on the second digit counts as much as one on the first";
 
     EXPECT_FALSE(AskToCount());
     EXPECT_EQ(LastResult(), "locked");
     EXPECT_TRUE(Shown()) << "the grown-up sees why nothing is asked";
-    for (const auto& choice : gate.choices) EXPECT_FALSE(choice.Get()->Host().ActiveSelf());
+    EXPECT_FALSE(gate.keypad.Get()->ActiveSelf());
+    EXPECT_TRUE(gate.waitMessage.Get()->ActiveSelf());
+    EXPECT_FALSE(gate.question.Get()->Host().ActiveSelf());
     gate.Close();
     EXPECT_FALSE(Shown());
 
@@ -129,9 +167,33 @@ TEST_F(GateFixture, ThreeWrongAnswersInARowLockItForAMinuteOfGameTime) {
     rt.StepSeconds(1.1);
     EXPECT_FALSE(gate.IsLocked());
     ASSERT_TRUE(AskToCount());
-    for (const auto& choice : gate.choices) EXPECT_TRUE(choice.Get()->Host().ActiveSelf());
-    Tap(RightIndex());
+    EXPECT_TRUE(gate.keypad.Get()->ActiveSelf());
+    test::AnswerGate(gate);
     EXPECT_EQ(runs, 2);
+}
+
+// A child tapping keys at random: one answer in a thousand gets through, where four buttons
+// let one in four through. The gate alone, without its card; each lock is waited out by a
+// fresh gate, as a minute of the virtual clock is 3,000 physics steps.
+TEST(ParentalGate, TenThousandRandomAnswersPassAboutTenTimes) {
+    test::TestRuntime rt;
+    engine::GameObject& host = rt.Create("Gates");
+    ParentalGate* gate = &host.AddComponent<ParentalGate>();
+    std::mt19937 child(34);
+    std::uniform_int_distribution<int> anyKey(0, ParentalGate::KEYS - 1);
+    constexpr int ANSWERS = 10'000;
+    int passed = 0, locks = 0;
+    for (int answer = 0; answer < ANSWERS; ++answer) {
+        if (gate->IsLocked()) {
+            ++locks;
+            gate = &host.AddComponent<ParentalGate>();
+        }
+        ASSERT_TRUE(gate->Ask(GateDestination::Quit(), [&] { ++passed; }));
+        while (gate->IsAsking()) gate->Press(anyKey(child));
+    }
+    EXPECT_GE(passed, 3);
+    EXPECT_LE(passed, 20) << "about " << ANSWERS / 1000 << " expected";
+    EXPECT_GT(locks, ANSWERS / 4) << "nearly every third miss locked the gate";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "game/ui/controls/InfoPanel.h"
 #include "game/ui/gate/ParentalGate.h"
 #include "game/ui/parents/ParentsCorner.h"
+#include "game/GateAnswer.h"
 
 namespace test {
 
@@ -35,9 +36,7 @@ public:
     ParentalGate& Gate() { return *Corner().gate.Get(); }
     /// The grown-up's answer (or a wrong one) to the question the gate asks now.
     void AnswerGate(bool right = true) {
-        const auto& numbers = Gate().Numbers();
-        const int index = static_cast<int>(std::find(numbers.begin(), numbers.end(), Gate().Answer()) - numbers.begin());
-        Gate().Choose(right ? index : (index + 1) % ParentalGate::CHOICES);
+        test::AnswerGate(Gate(), right);
         t.Step();
     }
     /// The parents' row of the information panel, then the right answer.
