@@ -6,12 +6,12 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/i18n/LocalizedAsset.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/character/BoyWords.h"
 #include "game/scenes/birthday/BirthdayScenePlayer.h"
 #include "game/scenes/common/ActivitySceneKit.h"
 #include "game/ui/flow/SceneBackdrop.h"
@@ -66,7 +66,7 @@ void Build(engine::Scene& scene) {
         p.PlayerSounds = stage.voice;
         p.ps = &ps;
         p.horn = &horn;
-        p.cheerClip = engine::AudioClip::Load(engine::LocalizedAsset(scene.GetRuntime().GetAssets(), "sounds/boy/cheer", ".wav"));
+        p.cheerClip = BoyWords::Load(scene.GetRuntime().GetAssets(), "cheer");
     });
     const engine::Ref<BirthdayScenePlayer> boy(&player);
     for (const engine::Ref<WorldObject>& part : {stage.boy.head, stage.boy.body, stage.boy.leftArm, stage.boy.rightArm, stage.boy.leftLeg,

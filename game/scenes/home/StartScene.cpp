@@ -11,10 +11,10 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/i18n/LocalizedAsset.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/character/BimblyFigure.h"
+#include "game/character/BoyWords.h"
 #include "game/character/TalkControl.h"
 #include "game/character/VoiceRepeater.h"
 #include "game/scenes/home/EarSign.h"
@@ -147,8 +147,8 @@ void Build(engine::Scene& scene) {
         p.body = boy.body;
         p.maxDelayRepeater = SHORTEST_PAUSE;
         p.maxUninteractableTime = AWAKE_WHILE_ALONE;
-        p.helloClip = engine::AudioClip::Load(engine::LocalizedAsset(assets, "sounds/boy/hello", ".wav"));
-        p.cheerClip = engine::AudioClip::Load(engine::LocalizedAsset(assets, "sounds/boy/cheer", ".wav"));
+        p.helloClip = BoyWords::Load(assets, "hello");
+        p.cheerClip = BoyWords::Load(assets, "cheer");
     });
 
     const Reaction reactions[] = {

@@ -6,12 +6,12 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/i18n/LocalizedAsset.h"
 #include "engine/input/BoxCollider.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/character/BoyWords.h"
 #include "game/economy/showcase/BaseItemCollection.h"
 #include "game/economy/showcase/SceneItems.h"
 #include "game/scenes/common/ActivitySceneKit.h"
@@ -116,7 +116,7 @@ void Build(engine::Scene& scene) {
         p.PlayerAnimator = stage.boy.animator;
         p.PlayerSounds = stage.voice;
         p.swingBG = &creak;
-        p.cheerClip = engine::AudioClip::Load(engine::LocalizedAsset(scene.GetRuntime().GetAssets(), "sounds/boy/cheer", ".wav"));
+        p.cheerClip = BoyWords::Load(scene.GetRuntime().GetAssets(), "cheer");
         p.swingCheerClip = engine::AudioClip::Load("sounds/boy/wheee_swing.wav");
     });
     BuildToys(scene, boy, player);

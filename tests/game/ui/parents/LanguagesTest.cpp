@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <regex>
@@ -12,11 +13,13 @@
 #include "TempDir.h"
 #include "TestRuntime.h"
 #include "app/CommandLine.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Assets.h"
 #include "engine/i18n/Localization.h"
 #include "engine/i18n/LocalizedAsset.h"
 #include "engine/ui/LocalizedText.h"
 #include "engine/ui/Text.h"
+#include "game/character/BoyWords.h"
 #include "game/ui/parents/CornerGame.h"
 #include "game/ui/parents/ParentsCorner.h"
 
@@ -90,6 +93,23 @@ TEST(Languages, EverySpokenLineIsRecordedInEachOfferedLanguage) {
             SCOPED_TRACE(own);
             EXPECT_TRUE(SHIPPED_ASSETS.Exists(own));
             EXPECT_EQ(engine::LocalizedAsset(t.runtime.GetAssets(), line.stem, line.extension), own);
+        }
+    }
+}
+
+// His words are played from the language's own recording but keep the line's name ("hello"),
+// which the trace reports in every language.
+TEST(Languages, HisWordsKeepTheirNameInEveryLanguage) {
+    for (const ParentsCorner::LanguageChoice& language : ParentsCorner::LANGUAGES) {
+        test::TestRuntime t({.headless = true, .lang = language.code});
+        for (const char* line : {"hello", "cheer"}) {
+            SCOPED_TRACE(std::string(language.code) + " " + line);
+            const std::shared_ptr<engine::AudioClip> clip = BoyWords::Load(t.runtime.GetAssets(), line);
+            const std::shared_ptr<engine::AudioClip> own =
+                engine::AudioClip::LoadFile(SHIPPED_ASSETS.Root() / "sounds/boy" / (std::string(line) + "_" + language.code + ".wav"));
+            ASSERT_TRUE(clip && own);
+            EXPECT_EQ(clip->Name(), line);
+            EXPECT_EQ(clip->Samples(), own->Samples()) << "the language's own recording";
         }
     }
 }
