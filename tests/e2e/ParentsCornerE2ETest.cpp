@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -89,6 +90,36 @@ TEST_F(ParentsCornerE2E, TheGateAnsweredTheLanguageAndMusicChangedAndTheNextStar
 
     const auto english = Run("flag", data, nlohmann::json::array(), 30, "--no-render --lang en");
     EXPECT_EQ(ProgramRun::Events(english, "parent_settings").at(0)["language"], "en") << "--lang wins over the saved choice";
+}
+
+// The real program's choice of language: the flag over the desktop's LANG, any region of French
+// is French, and a language without phrases or voice shows and says English.
+TEST_F(ParentsCornerE2E, TheFlagOrTheDesktopLanguagePicksTheTextsAndTheGatesVoice) {
+    struct Case {
+        const char* name;
+        const char* locale;
+        const char* flags;
+        const char* language;
+        const char* voice;
+    };
+    const Case cases[] = {{"flag", "en_US.UTF-8", "--lang fr", "fr", "sounds/gate/ask_grown_up_fr.wav"},
+                          {"canada", "fr_CA.UTF-8", "", "fr", "sounds/gate/ask_grown_up_fr.wav"},
+                          {"german", "de_DE.UTF-8", "", "de", "sounds/gate/ask_grown_up_en.wav"}};
+    const char* before = std::getenv("LANG");
+    const std::string kept = before ? before : "";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto data = dir / (std::string(c.name) + "-data");
+        ProgramRun::TakeTheFirstRunGift(data);
+        ::setenv("LANG", c.locale, 1);
+        const auto run = Run(c.name, data, ToTheGate(), 320, std::string("--no-render ") + c.flags);
+        if (before) ::setenv("LANG", kept.c_str(), 1);
+        else ::unsetenv("LANG");
+        EXPECT_EQ(ProgramRun::Events(run, "parent_settings").at(0)["language"], c.language);
+        const auto spoken = ProgramRun::Events(run, "gate_voice");
+        ASSERT_EQ(spoken.size(), 1u);
+        EXPECT_EQ(spoken[0]["clip"], c.voice);
+    }
 }
 
 }  // namespace

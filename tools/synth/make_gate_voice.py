@@ -17,6 +17,7 @@ OUT = os.path.normpath(os.path.join(HERE, "..", "..", "assets", "sounds", "gate"
 PROMPTS = {
     "en": ("en", "Ask a grown-up to help."),
     "es": ("es", "Pide ayuda a una persona mayor."),
+    "fr": ("fr", "Demande à un adulte de t'aider."),
 }
 
 

@@ -3,11 +3,11 @@
 the boy's own voice clips and the speech fixture of the end-to-end tests.
 
     tools/synth/make_sounds.py            # everything
-    tools/synth/make_sounds.py ui boy     # only some groups (ui, bonus, music, boy, giggles, ouches, calls, variants, sleep, speech)
+    tools/synth/make_sounds.py ui boy     # only some groups (ui, bonus, music, boy, words, giggles, ouches, calls, variants, sleep, speech)
 
 Python's standard library does the synthesis, the boy's giggles, calls and cries included
 (a small formant voice: a soft glottal tone and breath through a child's vowel resonances);
-espeak-ng speaks his greeting, his cheer and the speech fixture, sox shifts pitch,
+espeak-ng speaks his greeting and his cheer in each language, and the speech fixture, sox shifts pitch,
 resamples and writes FLAC. Random choices are seeded, so a run always gives the same
 music and the same clips (up to espeak-ng's version).
 
@@ -751,12 +751,23 @@ def make_boy():
     mix(x, whee, int(0.2 * RATE), 1.0)
     save_clip("boy/chair.wav", x, 0.004, 0.04)
 
-    # a level-up: a proud "hooray!" that jumps up at the end
-    x = kid("hoo ray!", cents=420, pitch=88, speed=170, effects=("bend", "0.25,350,0.2"))
-    save_clip("boy/cheer.wav", vibrato(x, 7, 0.2, fade_in=0.2), 0.004, 0.05)
 
-    # greeting
-    save_clip("boy/hello.wav", kid("Hello! I'm Bimbly!", cents=350, pitch=82, speed=235), 0.004, 0.04)
+# His greeting and his cheer, one clip per language (boy/<line>_<language>.wav), said by
+# espeak-ng's voice of that language; words are spelled as that voice should say them (French
+# reads "Bimbly" with a nasal "in").
+WORDS = {
+    "en": {"voice": "en+f4", "cheer": "hoo ray!", "hello": "Hello! I'm Bimbly!"},
+    "es": {"voice": "es+f4", "cheer": "¡hurra!", "hello": "¡Hola! ¡Soy Bimbly!"},
+    "fr": {"voice": "fr+f4", "cheer": "youpi !", "hello": "Coucou ! C'est moi, Bimmbli !"},
+}
+
+
+def make_words():
+    for language, words in WORDS.items():
+        # a level-up: a proud cheer that jumps up at the end
+        x = kid(words["cheer"], cents=420, pitch=88, speed=170, effects=("bend", "0.25,350,0.2"), voice=words["voice"])
+        save_clip(f"boy/cheer_{language}.wav", vibrato(x, 7, 0.2, fade_in=0.2), 0.004, 0.05)
+        save_clip(f"boy/hello_{language}.wav", kid(words["hello"], cents=350, pitch=82, speed=235, voice=words["voice"]), 0.004, 0.04)
 
 
 
@@ -838,7 +849,7 @@ def make_speech():
     print("tests/e2e/data/speech.json", json.dumps(info))
 
 
-GROUPS = {"ui": make_ui, "bonus": make_bonus, "giggles": make_giggles, "ouches": make_ouches, "calls": make_calls, "music": lambda: (make_bgm(), make_yoga()), "boy": make_boy, "variants": make_variants, "sleep": make_sleep, "speech": make_speech}
+GROUPS = {"ui": make_ui, "bonus": make_bonus, "giggles": make_giggles, "ouches": make_ouches, "calls": make_calls, "music": lambda: (make_bgm(), make_yoga()), "boy": make_boy, "words": make_words, "variants": make_variants, "sleep": make_sleep, "speech": make_speech}
 
 if __name__ == "__main__":
     wanted = sys.argv[1:] or list(GROUPS)

@@ -6,6 +6,7 @@ language, with the building blocks of make_sounds.py:
 
 boy/come_back_tomorrow_en.wav   "No more videos today. Come back tomorrow!"
 boy/come_back_tomorrow_es.wav   "¡No hay más vídeos hoy. Vuelve mañana!"
+boy/come_back_tomorrow_fr.wav   "Plus de vidéos aujourd'hui. Reviens demain !"
 
 His voice as in his other lines (espeak-ng raised into a child's range), a little slower and
 warmer than his cheers: friendly news, not a telling-off.
@@ -15,6 +16,7 @@ from make_sounds import kid, save_clip
 LINES = {
     "en": ("en+f4", "No more videos today. Come back tomorrow!"),
     "es": ("es+f4", "No hay más vídeos hoy. ¡Vuelve mañana!"),
+    "fr": ("fr+f4", "Plus de vidéos aujourd'hui. Reviens demain !"),
 }
 
 

@@ -6,10 +6,12 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/character/BoyWords.h"
 #include "game/scenes/birthday/BirthdayScenePlayer.h"
 #include "game/scenes/common/ActivitySceneKit.h"
 #include "game/ui/flow/SceneBackdrop.h"
@@ -64,7 +66,7 @@ void Build(engine::Scene& scene) {
         p.PlayerSounds = stage.voice;
         p.ps = &ps;
         p.horn = &horn;
-        p.cheerClip = engine::AudioClip::Load("sounds/boy/cheer.wav");
+        p.cheerClip = BoyWords::Load(scene.GetRuntime().GetAssets(), "cheer");
     });
     const engine::Ref<BirthdayScenePlayer> boy(&player);
     for (const engine::Ref<WorldObject>& part : {stage.boy.head, stage.boy.body, stage.boy.leftArm, stage.boy.rightArm, stage.boy.leftLeg,
@@ -78,7 +80,7 @@ void Build(engine::Scene& scene) {
 std::vector<std::string> Preload() {
     std::vector<std::string> assets = ActivitySceneKit::BoyArt();
     for (const char* other : {PARTY_ROOM, SceneBackdrop::BAND, "art/party/cake.svg", "art/party/balloons.svg", "art/ui/sparkle.svg",
-                              "sounds/rooms/birthday_tune.wav", "sounds/rooms/party_horn.wav", "sounds/boy/cheer.wav",
+                              "sounds/rooms/birthday_tune.wav", "sounds/rooms/party_horn.wav",
                               "sounds/ui/click.wav"})
         assets.push_back(other);
     return assets;

@@ -6,12 +6,15 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Assets.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/character/BimblyFigure.h"
+#include "game/character/BoyWords.h"
 #include "game/character/TalkControl.h"
 #include "game/character/VoiceRepeater.h"
 #include "game/scenes/home/EarSign.h"
@@ -126,6 +129,7 @@ void Build(engine::Scene& scene) {
     engine::GameObject& root = *boy.root;
 
     engine::AudioSource& voice = root.AddComponent<engine::AudioSource>();
+    const engine::Assets& assets = scene.GetRuntime().GetAssets();
     VoiceRepeater& repeater = root.AddComponent<VoiceRepeater>([](VoiceRepeater& r) { r.initialTimeToListen = LISTEN_AFTER_START; });
     TalkControl& talk = root.AddComponent<TalkControl>([&](TalkControl& t) {
         t.mouth = boy.mouth;
@@ -143,8 +147,8 @@ void Build(engine::Scene& scene) {
         p.body = boy.body;
         p.maxDelayRepeater = SHORTEST_PAUSE;
         p.maxUninteractableTime = AWAKE_WHILE_ALONE;
-        p.helloClip = engine::AudioClip::Load("sounds/boy/hello.wav");
-        p.cheerClip = engine::AudioClip::Load("sounds/boy/cheer.wav");
+        p.helloClip = BoyWords::Load(assets, "hello");
+        p.cheerClip = BoyWords::Load(assets, "cheer");
     });
 
     const Reaction reactions[] = {
@@ -167,7 +171,7 @@ const std::vector<std::string> PRELOAD = {
     "art/boy/mouth_open.svg",      "art/boy/mouth_closed.svg",    "art/boy/mouth_round.svg", "art/boy/mouth_wince.svg",    "art/boy/arm_left.svg",    "art/boy/arm_right.svg",
     "art/boy/leg_left.svg",        "art/boy/leg_right.svg",       "sounds/boy/giggle.wav",   "sounds/boy/tickle.wav",
     "sounds/boy/ouch.wav",         "sounds/boy/hey.wav",          "sounds/boy/boing.wav",    "sounds/boy/wobble.wav",
-    "sounds/boy/chair.wav",        "sounds/boy/hello.wav",        "sounds/boy/yawn.wav",
+    "sounds/boy/chair.wav",        "sounds/boy/yawn.wav",
     "sounds/boy/snore.wav",        "art/ui/zzz.svg",              EarSign::EAR,              EarSign::NO_EAR,
     "sounds/boy/giggle_2.wav",     "sounds/boy/giggle_3.wav",     "sounds/boy/tickle_2.wav", "sounds/boy/tickle_3.wav",
     "sounds/boy/ouch_2.wav",       "sounds/boy/ouch_3.wav",       "sounds/boy/hey_2.wav",    "sounds/boy/hey_3.wav",

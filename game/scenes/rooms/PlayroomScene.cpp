@@ -6,10 +6,12 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/BoxCollider.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/character/BoyWords.h"
 #include "game/economy/showcase/BaseItemCollection.h"
 #include "game/economy/showcase/SceneItems.h"
 #include "game/scenes/common/ActivitySceneKit.h"
@@ -114,7 +116,7 @@ void Build(engine::Scene& scene) {
         p.PlayerAnimator = stage.boy.animator;
         p.PlayerSounds = stage.voice;
         p.swingBG = &creak;
-        p.cheerClip = engine::AudioClip::Load("sounds/boy/cheer.wav");
+        p.cheerClip = BoyWords::Load(scene.GetRuntime().GetAssets(), "cheer");
         p.swingCheerClip = engine::AudioClip::Load("sounds/boy/wheee_swing.wav");
     });
     BuildToys(scene, boy, player);
@@ -125,7 +127,7 @@ std::vector<std::string> Preload() {
     assets.push_back(SceneBackdrop::BAND);
     assets.push_back(PlayroomArt("playroom"));
     for (const Toy& toy : TOYS) assets.push_back(PlayroomArt(toy.art));
-    for (const char* other : {"art/items/play_swing.svg", "sounds/rooms/swing.flac", "sounds/boy/cheer.wav",
+    for (const char* other : {"art/items/play_swing.svg", "sounds/rooms/swing.flac",
                               "sounds/boy/wheee_swing.wav", "sounds/ui/click.wav", "sounds/ui/dialog.wav"})
         assets.push_back(other);
     return assets;

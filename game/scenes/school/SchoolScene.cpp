@@ -9,7 +9,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/i18n/Localization.h"
+#include "engine/i18n/LocalizedAsset.h"
 #include "engine/input/BoxCollider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/scenes/common/ActivitySceneKit.h"
@@ -65,13 +65,6 @@ const Classroom& Acting() {
                                 {"LionAct", "RobotAct", "HeroAct"},
                                 "art/items/lesson_lion.svg"};
     return room;
-}
-
-/// The lesson in the language of the texts, else in English.
-std::string LessonSound(const engine::Assets& assets, const std::string& id) {
-    const engine::Localization* texts = engine::Localization::Find();
-    const std::string spoken = "sounds/school/" + id + "_" + (texts ? texts->Language() : "en") + ".flac";
-    return assets.Exists(spoken) ? spoken : "sounds/school/" + id + "_en.flac";
 }
 
 engine::SpriteRenderer& Picture(engine::GameObject& object, const std::string& sprite, glm::vec2 size, int order) {
@@ -142,7 +135,8 @@ void Build(engine::Scene& scene, const Classroom& room) {
     const engine::Assets& assets = scene.GetRuntime().GetAssets();
     PlayShelf::Build<PerformedItem>(scene, {.shelf = "Lessons", .icon = room.icon, .group = std::string(room.name) + "Lessons"}, room.lessons, player,
                                     [&](PerformedItem& lesson, std::size_t i) {
-                                        lesson.sound = engine::AudioClip::Load(LessonSound(assets, room.lessons[i]));
+                                        const std::string spoken = engine::LocalizedAsset(assets, "sounds/school/" + room.lessons[i], ".flac");
+                                        lesson.sound = engine::AudioClip::Load(spoken);
                                     });
 }
 

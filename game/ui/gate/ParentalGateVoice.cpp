@@ -4,11 +4,11 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/i18n/LocalizedAsset.h"
 #include "engine/i18n/Localization.h"
-#include "game/foundation/LanguageClip.h"
 
 std::string ParentalGateVoice::ClipFor(const engine::Assets& assets, const std::string& language) {
-    return LanguageClip(assets, CLIP_PREFIX, language);
+    return engine::LocalizedAsset(assets, CLIP_STEM, ".wav", language);
 }
 
 // Late: a question put by anything this frame (an update, a routine, a tap) is said this frame.

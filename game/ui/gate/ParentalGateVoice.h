@@ -14,7 +14,7 @@ class AudioSource;
 /// recording speaks English.
 class ParentalGateVoice : public engine::Component {
 public:
-    static constexpr const char* CLIP_PREFIX = "sounds/gate/ask_grown_up_";
+    static constexpr const char* CLIP_STEM = "sounds/gate/ask_grown_up";
     engine::Ref<ParentalGate> gate;
 
     /// The recording for a language code, English when that one has none.

@@ -19,7 +19,7 @@ public:
         const char* code;
         const char* name;
     };
-    static constexpr std::array<LanguageChoice, 2> LANGUAGES{{{"en", "English"}, {"es", "Español"}}};
+    static constexpr std::array<LanguageChoice, 3> LANGUAGES{{{"en", "English"}, {"es", "Español"}, {"fr", "Français"}}};
     static constexpr float VOLUME_STEP = 0.1f;
 
     engine::Ref<engine::GameObject> Panel;

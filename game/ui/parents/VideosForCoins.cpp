@@ -5,9 +5,8 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "engine/i18n/Localization.h"
+#include "engine/i18n/LocalizedAsset.h"
 #include "game/foundation/DateUtils.h"
-#include "game/foundation/LanguageClip.h"
 #include "game/foundation/LocalStorage.h"
 #include "game/foundation/PhraseBuilder.h"
 #include "game/foundation/providers/IMenuAudio.h"
@@ -34,8 +33,7 @@ bool VideosForCoins::LeftToday() { return WatchedToday() < ParentSettings::Video
 void VideosForCoins::CountOne() { LocalStorage::SetString(TODAY_KEY, Today() + " " + std::to_string(WatchedToday() + 1)); }
 
 void VideosForCoins::ComeBackTomorrow(engine::Runtime& runtime) {
-    const engine::Localization* phrases = engine::Localization::Find();
-    const std::string voice = LanguageClip(runtime.GetAssets(), VOICE_PREFIX, phrases ? phrases->Language() : "en");
+    const std::string voice = engine::LocalizedAsset(runtime.GetAssets(), VOICE_STEM, ".wav");
     runtime.GetTrace().Write("videos_for_coins", {{"result", "come_back_tomorrow"},
                                                   {"watched", WatchedToday()},
                                                   {"limit", ParentSettings::VideosForCoinsPerDay()},

@@ -14,7 +14,7 @@ public:
     /// "2026-12-23 3": the local day and the clips watched for coins on it.
     static constexpr const char* TODAY_KEY = "VideosForCoins_Today";
     /// His "come back tomorrow", one recording per language ("…_en.wav").
-    static constexpr const char* VOICE_PREFIX = "sounds/boy/come_back_tomorrow_";
+    static constexpr const char* VOICE_STEM = "sounds/boy/come_back_tomorrow";
     static constexpr const char* TOMORROW_PICTURE = "art/ui/tomorrow.svg";
 
     /// Videos for coins are on (the limit is above 0): the offers show.

@@ -14,6 +14,7 @@
 #include "engine/i18n/PhraseTable.h"
 #include "game/economy/ItemCatalogue.h"
 #include "game/foundation/ActivityProgress.h"
+#include "game/OfferedLanguages.h"
 
 namespace {
 
@@ -104,7 +105,7 @@ TEST(ItemCatalogue, TheShippedCatalogueIsSoundNamedInEveryLanguageAndFair) {
     EXPECT_TRUE(catalogue.Problems().empty()) << catalogue.Problems().front();
     ASSERT_GE(catalogue.Items().size(), 40u);
     int free = 0;
-    for (const char* language : {"en", "es"}) {
+    for (const char* language : test::OfferedLanguages()) {
         engine::PhraseTable phrases;
         const auto document = SHIPPED.ReadJson("i18n/" + std::string(language) + ".json");
         ASSERT_TRUE(document && phrases.Load(*document));

@@ -25,6 +25,7 @@
 #include "game/ui/flow/ActivitySceneInput.h"
 #include "game/ui/flow/MySceneManager.h"
 #include "game/FirstRunGift.h"
+#include "game/OfferedLanguages.h"
 
 namespace {
 
@@ -232,7 +233,7 @@ TEST(ActivitiesPanelLook, ShowsEachPageInEachLanguage) {
     ActivitiesManagerPanel* panel = ActivitiesManagerPanel::Instance();
     ASSERT_NE(panel, nullptr);
     panel->OpenPanel();
-    for (const char* language : {"en", "es"}) {
+    for (const char* language : test::OfferedLanguages()) {
         engine::Localization::Find()->SetLanguage(language);
         for (const std::string& group : panel->groups) {
             panel->ShowGroup(group);

@@ -18,6 +18,7 @@
 #include "game/ui/parents/VideosForCoins.h"
 #include "game/FirstRunGift.h"
 #include "game/GateAnswer.h"
+#include "game/OfferedLanguages.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ engine::Button* FindButton(test::TestRuntime& t, std::string_view name) {
 
 // The room's dialog and information panel in each language: every phrase shown fits its box.
 TEST(TextsFit, EveryPhraseFitsItsBoxInEveryLanguage) {
-    for (const char* lang : {"en", "es"}) {
+    for (const char* lang : test::OfferedLanguages()) {
         SCOPED_TRACE(lang);
         test::TestRuntime t{{.headless = true, .lang = lang}};
         test::TakeTheFirstRunGift();
@@ -208,7 +209,7 @@ class PanelsFit : public ::testing::TestWithParam<glm::ivec2> {};
 
 TEST_P(PanelsFit, EveryPanelAndDialogFitsInEveryLanguage) {
     const glm::ivec2 size = GetParam();
-    for (const char* lang : {"en", "es"}) {
+    for (const char* lang : test::OfferedLanguages()) {
         SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << " " << lang);
         test::TestRuntime t{{.headless = true, .lang = lang}, test::TestRuntime::DefaultOptions(), size};
         game::InstallGame(t.runtime, {});

@@ -12,6 +12,7 @@
 #include "game/ads/screens/AdScreens.h"
 #include "game/boot/GameSetup.h"
 #include "game/boot/SplashScene.h"
+#include "game/OfferedLanguages.h"
 
 namespace {
 
@@ -99,6 +100,6 @@ TEST_P(AdScreensLook, HousePromotionAndMoreAppsShowTheGamesOwnPlaces) {
     Shot(t, Name("more_apps"));
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLanguages, AdScreensLook, ::testing::Values("en", "es"));
+INSTANTIATE_TEST_SUITE_P(Languages, AdScreensLook, ::testing::ValuesIn(test::OfferedLanguages()));
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "game/economy/rewards/PurchasePanel.h"
 #include "game/foundation/providers/IInterstitials.h"
 #include "game/scenes/home/StartScene.h"
+#include "game/OfferedLanguages.h"
 
 namespace {
 
@@ -97,6 +98,6 @@ TEST_P(RewardsLook, TheCoinsPanelTheCountingCounterAndTheDispenser) {
     Shot("dispenser_revealed");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, RewardsLook, ::testing::Values("en", "es"));
+INSTANTIATE_TEST_SUITE_P(Languages, RewardsLook, ::testing::ValuesIn(test::OfferedLanguages()));
 
 }  // namespace

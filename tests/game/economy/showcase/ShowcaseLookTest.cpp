@@ -18,6 +18,7 @@
 #include "game/progress/LevelProgress.h"
 #include "game/ui/flow/MySceneManager.h"
 #include "game/ui/flow/SceneBackdrop.h"
+#include "game/OfferedLanguages.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ void ExpectShowcaseTextsFit(const VirtualItemShowcase& showcase) {
 // slot per collection, the showcase slides up with the scene's default collection, a locked
 // item shows its level and price; every phrase fits.
 TEST(ShowcaseLook, AnActivitySceneShowsItsSlotsAndTheShowcaseInEveryLanguage) {
-    for (const char* lang : {"en", "es"}) {
+    for (const char* lang : test::OfferedLanguages()) {
         SCOPED_TRACE(lang);
         engine::RuntimeOptions options = test::TestRuntime::DefaultOptions();
         options.render = true;

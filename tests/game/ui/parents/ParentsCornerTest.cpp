@@ -41,6 +41,7 @@ TEST(ParentsCorner, TheGateSpeaksTheGameLanguageAndEnglishWhereThereIsNoRecordin
     };
     const Case cases[] = {{"en", "sounds/gate/ask_grown_up_en.wav"},
                           {"es", "sounds/gate/ask_grown_up_es.wav"},
+                          {"fr", "sounds/gate/ask_grown_up_fr.wav"},
                           {"zz", "sounds/gate/ask_grown_up_en.wav"},
                           {"", "sounds/gate/ask_grown_up_en.wav"}};
     for (const Case& c : cases) {
