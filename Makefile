@@ -1,5 +1,8 @@
 # Every target first makes sure the Debian packages are there (tools/deps.sh).
 JOBS ?= $(shell nproc)
+# Some tests run the program on the wall clock (a window, a kill at a set moment) and mostly
+# wait: two more tests at once than there are cores keep the cores busy meanwhile.
+TEST_JOBS ?= $(shell echo $$(( $(JOBS) + 2 )))
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 # Leaks inside system libraries are listed in tools/lsan.supp; every other report fails the run.
@@ -31,7 +34,7 @@ phases-start:
 test-normal: deps
 	$(PHASE) "normal configure" cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBIMBLY_WERROR=ON
 	$(PHASE) "normal build" cmake --build $(BUILD) -j $(JOBS)
-	cd $(BUILD) && $(PHASE) "normal tests" ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && $(PHASE) "normal tests" ctest --output-on-failure -j $(TEST_JOBS)
 
 # Line tables are all a sanitizer's report needs, and a quarter of this build's time went on the rest.
 asan-build: deps
@@ -39,7 +42,7 @@ asan-build: deps
 	$(PHASE) "sanitizer build" cmake --build $(ASAN_BUILD) -j $(JOBS)
 
 test-asan: asan-build
-	cd $(ASAN_BUILD) && $(SANITIZER_ENV) $(PHASE) "sanitizer tests" ctest --output-on-failure -j $(JOBS)
+	cd $(ASAN_BUILD) && $(SANITIZER_ENV) $(PHASE) "sanitizer tests" ctest --output-on-failure -j $(TEST_JOBS)
 	data=$$(mktemp -d) && $(SANITIZER_ENV) $(PHASE) "sanitizer window run" xvfb-run -a ./$(ASAN_BUILD)/bimbly --frames 200 --data-dir $$data; s=$$?; rm -rf $$data; exit $$s
 
 # The fuzz targets, built with clang and libFuzzer in their own folder.
