@@ -7,9 +7,22 @@
 
 namespace engine {
 
-bool StillWorld::Fits(const SDL_Surface* target, const std::vector<std::uint64_t>& keys) const {
-    return target && !keys_.empty() && target->w == width_ && target->h == height_ && target->pitch == pitch_ &&
-           keys.size() >= keys_.size() && std::equal(keys_.begin(), keys_.end(), keys.begin());
+bool StillWorld::Holds(const SDL_Surface* target, const std::vector<std::uint64_t>& keys, std::size_t count) const {
+    return target && count > 0 && count <= keys_.size() && target->w == width_ && target->h == height_ && target->pitch == pitch_ &&
+           keys.size() >= count && std::equal(keys_.begin(), keys_.begin() + static_cast<std::ptrdiff_t>(count), keys.begin());
+}
+
+bool StillWorld::Fits(const SDL_Surface* target, const std::vector<std::uint64_t>& keys) const { return Holds(target, keys, keys_.size()); }
+
+bool StillWorld::FallBack(const SDL_Surface* target, const std::vector<std::uint64_t>& keys) {
+    if (!builtOn_ || !Holds(target, keys, fewer_.drawables)) return false;
+    // The target holds the grown pixels and what was drawn over them: both are put back.
+    drawnOver_.insert(drawnOver_.end(), fewer_.grownOver.begin(), fewer_.grownOver.end());
+    std::swap(pixels_, fewer_.pixels);
+    keys_.resize(fewer_.drawables);
+    fewer_.drawables = 0;
+    fewer_.grownOver.clear();
+    return true;
 }
 
 void StillWorld::RestoreTo(SDL_Renderer& renderer, SDL_Surface& target) {
@@ -55,6 +68,16 @@ void StillWorld::RestoreDrawnOver(std::uint8_t* pixels) {
 void StillWorld::Take(SDL_Renderer& renderer, SDL_Surface& target, const std::vector<std::uint64_t>& keys, std::size_t drawables) {
     SDL_RenderFlush(&renderer);
     if (SDL_MUSTLOCK(&target) && SDL_LockSurface(&target) != 0) return;
+    // Grown in this frame from the kept pixels, those differ from the new ones only where this
+    // frame drew since: a moment later they may fit again, when what grew them moves on.
+    const bool grown = builtOn_ && drawables > keys_.size() && Holds(&target, keys, keys_.size());
+    if (grown) {
+        fewer_.drawables = keys_.size();
+        std::swap(fewer_.pixels, pixels_);
+        fewer_.grownOver = drawnOver_;
+    } else {
+        fewer_ = {};
+    }
     width_ = target.w;
     height_ = target.h;
     pitch_ = target.pitch;
