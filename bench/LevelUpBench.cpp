@@ -3,8 +3,11 @@
 // the boy's cheer, then the reward dialog opening over them). Counters: frame_ms, the mean;
 // max_ms, the slowest frame before the dialog; max_dialog_ms, the slowest from the frame that
 // opens the dialog on (the dialog's own drawing); dialog_frame_ms, the mean of the frames after
-// that one, the dialog drawn over the particles. The room's activities are one stand-in
-// category value, filled at once.
+// that one, the dialog drawn over the particles. On a shared machine a slowest frame is mostly
+// another program's doing: max_best_ms and max_dialog_best_ms take each frame of the
+// celebration at its fastest over the iterations (they all play alike), and give the slowest
+// of those, before the dialog and from the frame that opens it. The room's activities are one
+// stand-in category value, filled at once.
 //
 // With BIMBLY_LEVEL_SHOTS=DIR in the environment it first writes, for English and Spanish,
 // DIR/celebration-LANG.png, DIR/reward-LANG.png and DIR/ladder-LANG.png (the ladder after the
@@ -125,10 +128,14 @@ void BM_LevelUpFrame(benchmark::State& state) {
     std::int64_t frames = 0;
     double underDialogTotal = 0.0;
     std::int64_t underDialogFrames = 0;
+    // Each frame of the celebration at its fastest, and whether the dialog was open in it.
+    std::vector<double> bestAt;
+    std::vector<bool> dialogAt;
     for (auto _ : state) {
         room.FillBar();
         double celebration = 0.0;
-        for (int underDialog = 0; room.Celebrating() && underDialog < FRAMES_UNDER_DIALOG;) {
+        std::size_t at = 0;
+        for (int underDialog = 0; room.Celebrating() && underDialog < FRAMES_UNDER_DIALOG; ++at) {
             const auto start = std::chrono::steady_clock::now();
             room.Step();
             const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -138,6 +145,11 @@ void BM_LevelUpFrame(benchmark::State& state) {
             worst = std::max(worst, ms);
             celebration += ms;
             ++frames;
+            if (at == bestAt.size()) {
+                bestAt.push_back(ms);
+                dialogAt.push_back(dialogOpen);
+            }
+            bestAt[at] = std::min(bestAt[at], ms);
             if (dialogOpen && underDialog > 0) {
                 underDialogTotal += ms;
                 ++underDialogFrames;
@@ -152,6 +164,13 @@ void BM_LevelUpFrame(benchmark::State& state) {
     state.counters["max_ms"] = slowest;
     state.counters["max_dialog_ms"] = slowestUnderDialog;
     state.counters["dialog_frame_ms"] = underDialogFrames > 0 ? underDialogTotal / static_cast<double>(underDialogFrames) : 0.0;
+    double bestBefore = 0.0, bestUnderDialog = 0.0;
+    for (std::size_t at = 0; at < bestAt.size(); ++at) {
+        double& worst = dialogAt[at] ? bestUnderDialog : bestBefore;
+        worst = std::max(worst, bestAt[at]);
+    }
+    state.counters["max_best_ms"] = bestBefore;
+    state.counters["max_dialog_best_ms"] = bestUnderDialog;
 }
 BENCHMARK(BM_LevelUpFrame)->UseManualTime()->Iterations(8)->Unit(benchmark::kMillisecond);
 

@@ -40,7 +40,7 @@ private:
     /// Copies the kept pixels back over every tile that drawnOver_ touches.
     void RestoreDrawnOver(std::uint8_t* pixels);
 
-    /// Whether the kept pixels are those of the first keys_.size() of `keys` on this target.
+    /// Whether the first `count` kept keys begin `keys`, on a target of this size.
     bool Holds(const SDL_Surface* target, const std::vector<std::uint64_t>& keys, std::size_t count) const;
 
     std::vector<std::uint64_t> keys_;
