@@ -34,23 +34,26 @@ public:
     void NotUnder() { builtOn_ = false; }
     /// Where this frame draws over the kept pixels, since RestoreTo or Take (the painter adds to it).
     std::vector<ScreenArea>* DrawnOver() { return &drawnOver_; }
-    std::size_t Bytes() const { return pixels_.size() + fewer_.pixels.size(); }
+    std::size_t Bytes() const { return pixels_.size() + fewer_.under.size(); }
 
 private:
     /// Copies the kept pixels back over every tile that drawnOver_ touches.
     void RestoreDrawnOver(std::uint8_t* pixels);
+    /// Calls visit(byte offset, bytes) for each row of each run of tiles that `areas` touch.
+    template <class Visit>
+    void ForEachRow(const std::vector<ScreenArea>& areas, Visit visit);
 
     /// Whether the first `count` kept keys begin `keys`, on a target of this size.
     bool Holds(const SDL_Surface* target, const std::vector<std::uint64_t>& keys, std::size_t count) const;
 
     std::vector<std::uint64_t> keys_;
     std::vector<std::uint8_t> pixels_;
-    /// The kept pixels that pixels_ last grew from: those of its first `drawables` keys, and where
-    /// the grown pixels may differ from them. Its buffer stays as a spare after FallBack.
+    /// What the kept pixels last grew from: the first `drawables` keys, where the grown pixels
+    /// may differ (the tiles of grownOver), and the pixels of those tiles before, row after row.
     struct Fewer {
         std::size_t drawables = 0;
-        std::vector<std::uint8_t> pixels;
         std::vector<ScreenArea> grownOver;
+        std::vector<std::uint8_t> under;
     } fewer_;
     std::vector<ScreenArea> drawnOver_;
     // Tiles of the screen drawn over, so that overlapping areas (a figure's parts) are put
