@@ -26,6 +26,7 @@ bool StillWorld::FallBack(const SDL_Surface* target, const std::vector<std::uint
     keys_.resize(fewer_.drawables);
     fewer_.drawables = 0;
     fewer_.grownOver.clear();
+    fewer_.under.clear();
     return true;
 }
 
