@@ -3,8 +3,12 @@
 // the boy's cheer, then the reward dialog opening over them). Counters: frame_ms, the mean;
 // max_ms, the slowest frame before the dialog; max_dialog_ms, the slowest from the frame that
 // opens the dialog on (the dialog's own drawing); dialog_frame_ms, the mean of the frames after
-// that one, the dialog drawn over the particles. The room's activities are one stand-in
-// category value, filled at once.
+// that one, the dialog drawn over the particles. On a shared machine a slowest frame is often
+// another program's doing: max_median_ms and max_dialog_median_ms take each frame of the
+// celebration at its median over the iterations, and give the slowest of those, before the
+// dialog and from the frame that opens it (a frame slow in most level-ups shows; the boy's idle
+// motion differs between them, so the fastest would hide it). The room's activities are one
+// stand-in category value, filled at once.
 //
 // With BIMBLY_LEVEL_SHOTS=DIR in the environment it first writes, for English and Spanish,
 // DIR/celebration-LANG.png, DIR/reward-LANG.png and DIR/ladder-LANG.png (the ladder after the
@@ -125,10 +129,14 @@ void BM_LevelUpFrame(benchmark::State& state) {
     std::int64_t frames = 0;
     double underDialogTotal = 0.0;
     std::int64_t underDialogFrames = 0;
+    // Each frame of the celebration in every iteration, and whether the dialog was open in it.
+    std::vector<std::vector<double>> timesAt;
+    std::vector<bool> dialogAt;
     for (auto _ : state) {
         room.FillBar();
         double celebration = 0.0;
-        for (int underDialog = 0; room.Celebrating() && underDialog < FRAMES_UNDER_DIALOG;) {
+        std::size_t at = 0;
+        for (int underDialog = 0; room.Celebrating() && underDialog < FRAMES_UNDER_DIALOG; ++at) {
             const auto start = std::chrono::steady_clock::now();
             room.Step();
             const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -138,6 +146,11 @@ void BM_LevelUpFrame(benchmark::State& state) {
             worst = std::max(worst, ms);
             celebration += ms;
             ++frames;
+            if (at == timesAt.size()) {
+                timesAt.emplace_back();
+                dialogAt.push_back(dialogOpen);
+            }
+            timesAt[at].push_back(ms);
             if (dialogOpen && underDialog > 0) {
                 underDialogTotal += ms;
                 ++underDialogFrames;
@@ -152,6 +165,16 @@ void BM_LevelUpFrame(benchmark::State& state) {
     state.counters["max_ms"] = slowest;
     state.counters["max_dialog_ms"] = slowestUnderDialog;
     state.counters["dialog_frame_ms"] = underDialogFrames > 0 ? underDialogTotal / static_cast<double>(underDialogFrames) : 0.0;
+    double medianBefore = 0.0, medianUnderDialog = 0.0;
+    for (std::size_t at = 0; at < timesAt.size(); ++at) {
+        std::vector<double>& times = timesAt[at];
+        const auto middle = times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2);
+        std::nth_element(times.begin(), middle, times.end());
+        double& worst = dialogAt[at] ? medianUnderDialog : medianBefore;
+        worst = std::max(worst, *middle);
+    }
+    state.counters["max_median_ms"] = medianBefore;
+    state.counters["max_dialog_median_ms"] = medianUnderDialog;
 }
 BENCHMARK(BM_LevelUpFrame)->UseManualTime()->Iterations(8)->Unit(benchmark::kMillisecond);
 

@@ -98,7 +98,7 @@ void RenderSystem::DrawWorld(Painter& painter, SDL_Renderer* renderer, SDL_Surfa
     previousKeys_ = keys;
 
     std::size_t start = 0;
-    if (stillWorld_.Fits(target, keys)) {
+    if (stillWorld_.Fits(target, keys) || stillWorld_.FallBack(target, keys)) {
         stillWorld_.RestoreTo(*renderer, *target);
         start = stillWorld_.Drawables();
         painter.NoteDrawnAreas(stillWorld_.DrawnOver());
@@ -116,6 +116,7 @@ void RenderSystem::DrawWorld(Painter& painter, SDL_Renderer* renderer, SDL_Surfa
         }
         if (i < drawn.size()) drawn[i].drawable->DrawWorld(painter, *camera, ambient_);
     }
+    lastWorldRedraws_ = static_cast<int>(drawn.size() - std::min(start, drawn.size()));
 }
 
 void RenderSystem::Render() {

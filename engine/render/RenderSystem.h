@@ -56,6 +56,8 @@ public:
 
     /// World drawables drawn by the last frame (tests, benchmarks).
     int LastWorldDrawCount() const { return lastWorldDraws_; }
+    /// Of those, the ones drawn again rather than taken from the kept still world.
+    int LastWorldRedrawCount() const { return lastWorldRedraws_; }
 
     /// Draws one frame now (the Render phase calls this).
     void Render();
@@ -72,6 +74,7 @@ private:
     glm::vec4 ambient_{1.0f};
     std::vector<ScreenLayer*> layers_;
     int lastWorldDraws_ = 0;
+    int lastWorldRedraws_ = 0;
     StillWorld stillWorld_;
     std::vector<std::uint64_t> previousKeys_;
     Subscription sceneLoaded_;

@@ -296,6 +296,48 @@ TEST(RenderSystem, APictureMovingOverTheStillWorldLeavesNothingBehind) {
     EXPECT_EQ(scene.Pixel(540, 360), glm::u8vec4(255, 0, 0, 255)) << "where it started, the backdrop";
 }
 
+// A picture over the kept world that holds still for a moment is kept with it; when it moves
+// on, the frame goes back to the world kept without it: only the picture is drawn again, and
+// the place where it held still shows what lies under it.
+TEST(RenderSystem, APicturePausingOverTheStillWorldIsLetGoWhenItMovesOn) {
+    struct Case {
+        const char* what;
+        int pauseFrames;
+        bool frontChanges;
+        int redrawn;
+    };
+    const Case cases[] = {
+        {"one frame's pause", 1, false, 1},
+        {"a longer pause", 4, false, 1},
+        {"the picture under it changes as it moves on", 1, true, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WorldScene scene;
+        scene.Sprite("Back", {1, 0, 0, 1}, {0, 0, 0}, 0).size = {8, 6};
+        engine::SpriteRenderer& front = scene.Sprite("Front", {0, 1, 0, 1}, {0, 0, 0}, 1);
+        engine::SpriteRenderer& mover = scene.Sprite("Mover", {1, 1, 0, 1}, {-3, 0, 0}, 2);
+        scene.Step(3);
+        for (int frame = 1; frame <= 5; ++frame) {
+            mover.HostTransform().Position({-3.0f + 0.5f * static_cast<float>(frame), 0, 0});
+            scene.Step();
+        }
+        scene.Step(c.pauseFrames);  // held still at x = -0.5, over the front picture's left half
+        mover.HostTransform().Position({2.5f, 0, 0});
+        if (c.frontChanges) front.material.color = {0, 0, 1, 1};
+        scene.Step();
+        EXPECT_EQ(scene.Render().LastWorldRedrawCount(), c.redrawn);
+        const glm::u8vec4 frontColour = c.frontChanges ? glm::u8vec4(0, 0, 255, 255) : glm::u8vec4(0, 255, 0, 255);
+        EXPECT_EQ(scene.Pixel(560, 360), glm::u8vec4(255, 0, 0, 255)) << "where it held still, the backdrop";
+        EXPECT_EQ(scene.Pixel(620, 360), frontColour) << "and the front picture";
+        EXPECT_EQ(scene.Pixel(890, 360), glm::u8vec4(255, 255, 0, 255)) << "where it went";
+        mover.HostTransform().Position({2.0f, 0, 0});
+        scene.Step();
+        EXPECT_EQ(scene.Pixel(620, 360), frontColour) << "the frame after";
+        EXPECT_EQ(scene.Pixel(940, 360), glm::u8vec4(255, 0, 0, 255)) << "where it was a frame before";
+    }
+}
+
 TEST(RenderSystem, CapturesTheScreenIntoATexture) {
     WorldScene scene;
     scene.Sprite("Red", {1, 0, 0, 1}, {0, 0, 0});
