@@ -10,6 +10,7 @@
 #include "TempDir.h"
 #include "e2e/GateKeys.h"
 #include "e2e/ProgramRun.h"
+#include "e2e/VisitTrace.h"
 
 using e2e::ProgramRun;
 
@@ -23,10 +24,7 @@ constexpr double LANGUAGE_SWITCH[] = {0.793, 0.547};
 constexpr double MUSIC_SWITCH[] = {0.379, 0.547};
 constexpr double OPEN_INFO = 3.0, OPEN_PARENTS = 4.0, ANSWER = 5.0, LANGUAGE = 6.0, MUSIC = 7.0;
 
-void AddTap(nlohmann::json& script, double t, const double (&at)[2]) {
-    script.push_back({{"t", t}, {"touch", "down"}, {"x", at[0]}, {"y", at[1]}});
-    script.push_back({{"t", t + 0.05}, {"touch", "up"}, {"x", at[0]}, {"y", at[1]}});
-}
+void AddTap(nlohmann::json& script, double t, const double (&at)[2]) { e2e::Tap(script, t, at, 0.05); }
 
 /// Into the information panel and the parents' row: the gate asks.
 nlohmann::json ToTheGate() {
