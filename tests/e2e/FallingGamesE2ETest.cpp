@@ -24,9 +24,6 @@ constexpr double FALL_TUMBLE_DOWN_CARD[] = {0.778, 0.235};
 /// Tumble Down's own "again", beside the house button.
 constexpr double FALL_TUMBLE_AGAIN[] = {0.163, 0.89};
 
-/// The games' taps are short.
-void FallTap(nlohmann::json& script, double t, const double (&at)[2]) { e2e::Tap(script, t, at, 0.05); }
-
 void FallHold(nlohmann::json& script, double t, const char* key, double seconds) {
     script.push_back({{"t", t}, {"key", key}, {"hold", seconds}});
 }
@@ -37,24 +34,24 @@ void FallHold(nlohmann::json& script, double t, const char* key, double seconds)
 /// home, the coins claimed.
 nlohmann::json BothGamesToTheirEnd(double skyEnd, double tumbleEnd) {
     nlohmann::json s = nlohmann::json::array();
-    FallTap(s, 2.0, e2e::GAMES_BUTTON);
-    FallTap(s, 3.0, FALL_SKY_HIGH_CARD);
-    FallTap(s, 4.0, e2e::HELP_OK);
+    e2e::QuickTap(s, 2.0, e2e::GAMES_BUTTON);
+    e2e::QuickTap(s, 3.0, FALL_SKY_HIGH_CARD);
+    e2e::QuickTap(s, 4.0, e2e::HELP_OK);
     FallHold(s, 5.5, "left", 0.4);
     for (double t = 6.0; t + 1.2 < skyEnd; t += 1.2) {
         FallHold(s, t, "right", 0.5);
         FallHold(s, t + 0.6, "left", 0.5);
     }
-    FallTap(s, skyEnd + 1.0, e2e::GAME_OVER_HOME);
-    FallTap(s, skyEnd + 4.0, e2e::CLAIM);
+    e2e::QuickTap(s, skyEnd + 1.0, e2e::GAME_OVER_HOME);
+    e2e::QuickTap(s, skyEnd + 4.0, e2e::CLAIM);
     const double td = skyEnd + 6.0;
-    FallTap(s, td, e2e::GAMES_BUTTON);
-    FallTap(s, td + 1.0, FALL_TUMBLE_DOWN_CARD);
-    FallTap(s, td + 2.0, e2e::HELP_OK);
+    e2e::QuickTap(s, td, e2e::GAMES_BUTTON);
+    e2e::QuickTap(s, td + 1.0, FALL_TUMBLE_DOWN_CARD);
+    e2e::QuickTap(s, td + 2.0, e2e::HELP_OK);
     for (double t = td + 4.5; t < td + 12.0; t += 1.5) FallHold(s, t, "right", 0.7);
-    FallTap(s, td + 13.0, FALL_TUMBLE_AGAIN);
-    FallTap(s, tumbleEnd + 1.0, e2e::GAME_OVER_HOME);
-    FallTap(s, tumbleEnd + 4.0, e2e::CLAIM);
+    e2e::QuickTap(s, td + 13.0, FALL_TUMBLE_AGAIN);
+    e2e::QuickTap(s, tumbleEnd + 1.0, e2e::GAME_OVER_HOME);
+    e2e::QuickTap(s, tumbleEnd + 4.0, e2e::CLAIM);
     return s;
 }
 

@@ -29,28 +29,25 @@ constexpr double LOCK[] = {0.5, 0.3};
 constexpr double FIRST_TILE[] = {0.373, 0.594};
 constexpr double SECOND_TILE[] = {0.5, 0.594};
 
-/// The games' taps are short.
-void ShortTap(nlohmann::json& script, double t, const double (&at)[2], double hold = 0.05) { e2e::Tap(script, t, at, hold); }
-
 // The needle set off and a tap at once after it, long before it reaches any dot.
 void StartAndMiss(nlohmann::json& script, double t) {
-    ShortTap(script, t, LOCK, 0.01);
-    ShortTap(script, t + 0.03, LOCK, 0.01);
+    e2e::Tap(script, t, LOCK, 0.01);
+    e2e::Tap(script, t + 0.03, LOCK, 0.01);
 }
 
 // Stop the Lock: a hit clears level 1 (the needle reaches a dot 30 to 90 degrees off in at
 // most 0.68 s; 0.45 s in it is within a dot's width of nearly every one), a miss on level 2,
 // again, a miss, home.
 void StopTheLockVisit(nlohmann::json& s) {
-    ShortTap(s, 2.0, e2e::GAMES_BUTTON);
-    ShortTap(s, 3.0, STOP_THE_LOCK_CARD);
-    ShortTap(s, 4.0, e2e::HELP_OK);
-    ShortTap(s, 6.0, LOCK);
-    ShortTap(s, 6.45, LOCK);
+    e2e::QuickTap(s, 2.0, e2e::GAMES_BUTTON);
+    e2e::QuickTap(s, 3.0, STOP_THE_LOCK_CARD);
+    e2e::QuickTap(s, 4.0, e2e::HELP_OK);
+    e2e::QuickTap(s, 6.0, LOCK);
+    e2e::QuickTap(s, 6.45, LOCK);
     StartAndMiss(s, 8.5);
-    ShortTap(s, 10.5, AGAIN);
+    e2e::QuickTap(s, 10.5, AGAIN);
     StartAndMiss(s, 12.5);
-    ShortTap(s, 14.5, e2e::GAME_OVER_HOME);
+    e2e::QuickTap(s, 14.5, e2e::GAME_OVER_HOME);
 }
 
 /// Both games played by script, home after each: the first claim doubled by the clip, the
@@ -58,25 +55,25 @@ void StopTheLockVisit(nlohmann::json& s) {
 nlohmann::json TwoGamesAndTheirCoins() {
     nlohmann::json s = nlohmann::json::array();
     StopTheLockVisit(s);
-    ShortTap(s, 17.0, WATCH);
-    ShortTap(s, 31.0, e2e::DIALOG_BUTTON);
+    e2e::QuickTap(s, 17.0, WATCH);
+    e2e::QuickTap(s, 31.0, e2e::DIALOG_BUTTON);
     // Color Change: three taps on tiles, the clock runs out, again, it runs out, home.
-    ShortTap(s, 32.0, e2e::GAMES_BUTTON);
-    ShortTap(s, 33.0, COLOR_CHANGE_CARD);
-    ShortTap(s, 34.0, e2e::HELP_OK);
-    ShortTap(s, 36.0, FIRST_TILE);
-    ShortTap(s, 36.5, FIRST_TILE);
-    ShortTap(s, 37.0, SECOND_TILE);
-    ShortTap(s, 41.5, AGAIN);
-    ShortTap(s, 49.0, e2e::GAME_OVER_HOME);
+    e2e::QuickTap(s, 32.0, e2e::GAMES_BUTTON);
+    e2e::QuickTap(s, 33.0, COLOR_CHANGE_CARD);
+    e2e::QuickTap(s, 34.0, e2e::HELP_OK);
+    e2e::QuickTap(s, 36.0, FIRST_TILE);
+    e2e::QuickTap(s, 36.5, FIRST_TILE);
+    e2e::QuickTap(s, 37.0, SECOND_TILE);
+    e2e::QuickTap(s, 41.5, AGAIN);
+    e2e::QuickTap(s, 49.0, e2e::GAME_OVER_HOME);
     // Stop the Lock again: no help this time; a hit, a miss, home by the back key.
-    ShortTap(s, 51.0, e2e::GAMES_BUTTON);
-    ShortTap(s, 52.0, STOP_THE_LOCK_CARD);
-    ShortTap(s, 54.0, LOCK);
-    ShortTap(s, 54.45, LOCK);
+    e2e::QuickTap(s, 51.0, e2e::GAMES_BUTTON);
+    e2e::QuickTap(s, 52.0, STOP_THE_LOCK_CARD);
+    e2e::QuickTap(s, 54.0, LOCK);
+    e2e::QuickTap(s, 54.45, LOCK);
     StartAndMiss(s, 56.5);
     e2e::Back(s, 58.5);
-    ShortTap(s, 61.0, e2e::CLAIM);
+    e2e::QuickTap(s, 61.0, e2e::CLAIM);
     return s;
 }
 
@@ -142,13 +139,13 @@ TEST(MiniGamesE2E, AVisitInAWindowEndsAsItDoesHeadless) {
     if (const std::string why = ProgramRun::WhyNoWindowReplay(); !why.empty()) GTEST_SKIP() << why;
     const test::TempDir dir("e2e-minigames-window");
     nlohmann::json script = nlohmann::json::array();
-    ShortTap(script, 2.0, e2e::GAMES_BUTTON);
-    ShortTap(script, 3.0, STOP_THE_LOCK_CARD);
-    ShortTap(script, 4.0, e2e::HELP_OK);
+    e2e::QuickTap(script, 2.0, e2e::GAMES_BUTTON);
+    e2e::QuickTap(script, 3.0, STOP_THE_LOCK_CARD);
+    e2e::QuickTap(script, 4.0, e2e::HELP_OK);
     StartAndMiss(script, 6.0);
-    ShortTap(script, 8.0, AGAIN);
+    e2e::QuickTap(script, 8.0, AGAIN);
     StartAndMiss(script, 10.0);
-    ShortTap(script, 12.0, e2e::GAME_OVER_HOME);
+    e2e::QuickTap(script, 12.0, e2e::GAME_OVER_HOME);
     const int frames = 14 * 60;
     const GamesRun headless = Play("", "--headless --offline", script, frames, dir / "headless");
     const GamesRun window = Play(ProgramRun::IN_A_WINDOW, std::string("--offline ") + ProgramRun::WINDOW_SIZE, script, frames, dir / "window");
@@ -172,19 +169,19 @@ constexpr double LAWN[] = {0.5, 0.1};
 /// middle point fall into it), then left alone until the misses end the game, home, the claim.
 nlohmann::json TheArcadeGamesAndTheirCoins() {
     nlohmann::json s = nlohmann::json::array();
-    ShortTap(s, 2.0, e2e::GAMES_BUTTON);
-    ShortTap(s, 3.0, ALLEY_BIRD_CARD);
-    ShortTap(s, 4.0, e2e::HELP_OK);
-    for (double t = 6.0; t < 30.0; t += 1.4) ShortTap(s, t, ALLEY);
+    e2e::QuickTap(s, 2.0, e2e::GAMES_BUTTON);
+    e2e::QuickTap(s, 3.0, ALLEY_BIRD_CARD);
+    e2e::QuickTap(s, 4.0, e2e::HELP_OK);
+    for (double t = 6.0; t < 30.0; t += 1.4) e2e::QuickTap(s, t, ALLEY);
     // The bird walks into a crab at 32 s.
-    ShortTap(s, 36.0, e2e::GAME_OVER_HOME);
-    ShortTap(s, 39.0, e2e::CLAIM);
-    ShortTap(s, 41.0, e2e::GAMES_BUTTON);
-    ShortTap(s, 42.0, CATCH_THE_FOOD_CARD);
-    ShortTap(s, 43.0, e2e::HELP_OK);
-    ShortTap(s, 45.5, LAWN, 14.0);
-    ShortTap(s, 76.0, e2e::GAME_OVER_HOME);
-    ShortTap(s, 79.0, e2e::CLAIM);
+    e2e::QuickTap(s, 36.0, e2e::GAME_OVER_HOME);
+    e2e::QuickTap(s, 39.0, e2e::CLAIM);
+    e2e::QuickTap(s, 41.0, e2e::GAMES_BUTTON);
+    e2e::QuickTap(s, 42.0, CATCH_THE_FOOD_CARD);
+    e2e::QuickTap(s, 43.0, e2e::HELP_OK);
+    e2e::Tap(s, 45.5, LAWN, 14.0);
+    e2e::QuickTap(s, 76.0, e2e::GAME_OVER_HOME);
+    e2e::QuickTap(s, 79.0, e2e::CLAIM);
     return s;
 }
 

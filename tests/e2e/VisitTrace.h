@@ -22,6 +22,9 @@ inline void Tap(nlohmann::json& s, double t, const double (&at)[2], double hold 
     s.push_back(Touch(t + hold, "up", at));
 }
 
+/// A quick tap, as the games' and the parents' corner's scripts make them.
+inline void QuickTap(nlohmann::json& s, double t, const double (&at)[2]) { Tap(s, t, at, 0.05); }
+
 inline void Back(nlohmann::json& s, double t) { s.push_back({{"t", t}, {"key", "back"}}); }
 
 /// A finger dragged from `from` to `to` over `seconds`.
