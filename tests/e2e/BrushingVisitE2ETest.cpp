@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <fstream>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "TempDir.h"
 #include "e2e/ProgramRun.h"
+#include "e2e/ScreenPlaces.h"
 #include "e2e/VisitTrace.h"
 #include "engine/audio/SoundFile.h"
 #include "engine/storage/Database.h"
@@ -17,6 +17,7 @@ using e2e::ProgramRun;
 
 namespace {
 
+using e2e::Back;
 using e2e::CoinSteps;
 using e2e::First;
 using e2e::FrameOf;
@@ -25,24 +26,12 @@ using e2e::Rms;
 using e2e::Tap;
 using e2e::Touch;
 
-// Screen fractions (y up) at 1280x720. The main button of the dialog in front (the first-run
-// gift's, the early purchase's "Buy"). At home: the "Care" group button and the activities
-// panel's "Brush teeth" row. In the bathroom: the paste and mouthwash slots, the showcase's next
-// arrow and action button, the brush in its cup right of the sink, the tube on its hook, the
-// brush lying on the counter under the tube, his mouth (the brush is held by its head), the
-// bottle on the counter, and where the finger holds the bottle for its mouth 50 px lower to be
-// on his teeth.
-constexpr double DIALOG_BUTTON[] = {0.5, 0.3};
-constexpr double CARE[] = {0.894, 0.6};
+// Screen fractions (y up) at 1280x720, beside the shared ones: the activities panel's "Brush
+// teeth" row; in the bathroom the paste and mouthwash slots, the bottle on the counter, and
+// where the finger holds the bottle for its mouth 50 px lower to be on his teeth.
 constexpr double BRUSH_TEETH_ROW[] = {0.324, 0.576};
 constexpr double PASTE_SLOT[] = {0.06, 0.444};
 constexpr double MOUTHWASH_SLOT[] = {0.06, 0.278};
-constexpr double NEXT_ARROW[] = {0.759, 0.201};
-constexpr double ACTION_BUTTON[] = {0.594, 0.125};
-constexpr double CUP[] = {0.6875, 0.424};
-constexpr double TUBE[] = {0.309, 0.424};
-constexpr double BRUSH_UNDER_TUBE[] = {0.24, 0.264};
-constexpr double ON_HIS_MOUTH[] = {0.5, 0.505};
 constexpr double BOTTLE[] = {0.844, 0.347};
 constexpr double BOTTLE_AT_MOUTH[] = {0.5, 0.568};
 constexpr double BRUSH_FROM = 16.5, BRUSH_UNTIL = 29.5;
@@ -58,25 +47,19 @@ constexpr int GIFT = 500, BRUSHING_PAY = 25, PASTE_EARLY = 2 * 20, MOUTHWASH = 1
 /// times: the showcase put away, the activities panel, then home.
 nlohmann::json Visit() {
     nlohmann::json s = nlohmann::json::array();
-    Tap(s, 4.0, DIALOG_BUTTON);
-    Tap(s, 5.0, CARE);
+    Tap(s, 4.0, e2e::DIALOG_BUTTON);
+    Tap(s, 5.0, e2e::CARE);
     Tap(s, 6.0, BRUSH_TEETH_ROW);
     Tap(s, 9.0, PASTE_SLOT);
-    Tap(s, 10.0, NEXT_ARROW);
-    Tap(s, 11.0, ACTION_BUTTON);
-    Tap(s, 12.0, DIALOG_BUTTON);
+    Tap(s, 10.0, e2e::NEXT_ARROW);
+    Tap(s, 11.0, e2e::ACTION_BUTTON);
+    Tap(s, 12.0, e2e::DIALOG_BUTTON);
     Tap(s, 13.0, PASTE_SLOT);
-    Tap(s, 14.0, CUP);
-    Tap(s, 15.0, TUBE);
-    s.push_back(Touch(BRUSH_FROM, "down", BRUSH_UNDER_TUBE));
-    int i = 0;
-    for (double t = BRUSH_FROM + 0.05; t < BRUSH_UNTIL; t += 0.05, ++i) {
-        const double at[2] = {ON_HIS_MOUTH[0] + 0.008 * std::sin(i * 0.9), ON_HIS_MOUTH[1] + 0.004 * std::cos(i * 0.9)};
-        s.push_back(Touch(t, "move", at));
-    }
-    s.push_back(Touch(BRUSH_UNTIL, "up", ON_HIS_MOUTH));
+    Tap(s, 14.0, e2e::CUP);
+    Tap(s, 15.0, e2e::TUBE);
+    e2e::Scrub(s, BRUSH_FROM, BRUSH_UNTIL, e2e::BRUSH_UNDER_TUBE, e2e::ON_HIS_MOUTH);
     Tap(s, 31.0, MOUTHWASH_SLOT);
-    Tap(s, 32.0, ACTION_BUTTON);
+    Tap(s, 32.0, e2e::ACTION_BUTTON);
     s.push_back(Touch(34.0, "down", BOTTLE));
     for (int k = 1; k <= 20; ++k) {
         const double f = k / 20.0;
@@ -84,9 +67,9 @@ nlohmann::json Visit() {
         s.push_back(Touch(34.0 + f, "move", at));
     }
     s.push_back(Touch(35.6, "up", BOTTLE_AT_MOUTH));
-    s.push_back({{"t", 38.0}, {"key", "back"}});
-    s.push_back({{"t", 39.5}, {"key", "back"}});
-    s.push_back({{"t", 41.0}, {"key", "back"}});
+    Back(s, 38.0);
+    Back(s, 39.5);
+    Back(s, 41.0);
     return s;
 }
 
@@ -96,16 +79,10 @@ nlohmann::json Visit() {
 // back key takes him home. Every coin is accounted for and the brushing is heard.
 TEST(BrushingVisitE2E, TheGiftABoughtPasteCleanTeethARinseAndBackHome) {
     const test::TempDir dir("e2e-brushing");
-    const auto data = dir / "data";
-    const auto trace = dir / "trace.jsonl";
     const auto audio = dir / "out.wav";
-    std::ofstream(dir / "visit.json") << Visit().dump();
-    const std::string args = "--headless --frames " + std::to_string(FRAMES) + " --data-dir '" + data.string() + "' --trace '" +
-                             trace.string() + "' --script '" + (dir / "visit.json").string() + "' --audio-out '" + audio.string() +
-                             "' --screenshot 1350:'" + (dir / "half.png").string() + "' --screenshot 1800:'" +
-                             (dir / "clean.png").string() + "'";
-    ASSERT_EQ(ProgramRun::Run(args, dir), 0);
-    const auto lines = ProgramRun::ReadTrace(trace);
+    const std::string args = "--headless --audio-out '" + audio.string() + "' --screenshot 1350:'" + (dir / "half.png").string() +
+                             "' --screenshot 1800:'" + (dir / "clean.png").string() + "'";
+    const auto lines = ProgramRun::Play("", args, Visit(), FRAMES, dir);
 
     std::vector<std::string> dialogs;
     for (const auto& e : ProgramRun::Events(lines, "dialog_opened")) dialogs.push_back(e["headline"]);
@@ -154,7 +131,7 @@ TEST(BrushingVisitE2E, TheGiftABoughtPasteCleanTeethARinseAndBackHome) {
     for (const auto& e : ProgramRun::Events(lines, "scene_loaded")) home |= e["name"] == "Start" && FrameOf(e) > arrived;
     EXPECT_TRUE(home) << "back home";
 
-    auto database = engine::Database::Open(data / "save.db");
+    auto database = engine::Database::Open(ProgramRun::DataIn(dir) / "save.db");
     const engine::WalletStore wallet(*database, nullptr);
     EXPECT_EQ(wallet.Balance(), last) << "the saved balance is the one shown";
     EXPECT_EQ(wallet.ItemCount(BOUGHT_PASTE), 5 - 1) << "a lot of five, one used by the visit";

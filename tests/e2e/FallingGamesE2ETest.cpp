@@ -1,35 +1,28 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "TempDir.h"
 #include "e2e/ProgramRun.h"
+#include "e2e/ScreenPlaces.h"
+#include "e2e/VisitTrace.h"
 #include "engine/storage/Database.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/WalletStore.h"
 #include "game/foundation/CoinCollector.h"
 
 using e2e::ProgramRun;
+using e2e::ScenesAfterSplash;
 
 namespace {
 
-// Screen fractions (y up) at 1280x720.
-constexpr double FALL_GAMES_BUTTON[] = {0.082, 0.146};
+// Screen fractions (y up) at 1280x720, beside the shared ones.
 constexpr double FALL_SKY_HIGH_CARD[] = {0.5, 0.235};
 constexpr double FALL_TUMBLE_DOWN_CARD[] = {0.778, 0.235};
-constexpr double FALL_HELP_OK[] = {0.5, 0.151};
-constexpr double FALL_HOME[] = {0.617, 0.354};
-constexpr double FALL_CLAIM[] = {0.348, 0.2625};
 /// Tumble Down's own "again", beside the house button.
 constexpr double FALL_TUMBLE_AGAIN[] = {0.163, 0.89};
-
-void FallTap(nlohmann::json& script, double t, const double (&at)[2]) {
-    script.push_back({{"t", t}, {"touch", "down"}, {"x", at[0]}, {"y", at[1]}});
-    script.push_back({{"t", t + 0.05}, {"touch", "up"}, {"x", at[0]}, {"y", at[1]}});
-}
 
 void FallHold(nlohmann::json& script, double t, const char* key, double seconds) {
     script.push_back({{"t", t}, {"key", key}, {"hold", seconds}});
@@ -41,24 +34,24 @@ void FallHold(nlohmann::json& script, double t, const char* key, double seconds)
 /// home, the coins claimed.
 nlohmann::json BothGamesToTheirEnd(double skyEnd, double tumbleEnd) {
     nlohmann::json s = nlohmann::json::array();
-    FallTap(s, 2.0, FALL_GAMES_BUTTON);
-    FallTap(s, 3.0, FALL_SKY_HIGH_CARD);
-    FallTap(s, 4.0, FALL_HELP_OK);
+    e2e::QuickTap(s, 2.0, e2e::GAMES_BUTTON);
+    e2e::QuickTap(s, 3.0, FALL_SKY_HIGH_CARD);
+    e2e::QuickTap(s, 4.0, e2e::HELP_OK);
     FallHold(s, 5.5, "left", 0.4);
     for (double t = 6.0; t + 1.2 < skyEnd; t += 1.2) {
         FallHold(s, t, "right", 0.5);
         FallHold(s, t + 0.6, "left", 0.5);
     }
-    FallTap(s, skyEnd + 1.0, FALL_HOME);
-    FallTap(s, skyEnd + 4.0, FALL_CLAIM);
+    e2e::QuickTap(s, skyEnd + 1.0, e2e::GAME_OVER_HOME);
+    e2e::QuickTap(s, skyEnd + 4.0, e2e::CLAIM);
     const double td = skyEnd + 6.0;
-    FallTap(s, td, FALL_GAMES_BUTTON);
-    FallTap(s, td + 1.0, FALL_TUMBLE_DOWN_CARD);
-    FallTap(s, td + 2.0, FALL_HELP_OK);
+    e2e::QuickTap(s, td, e2e::GAMES_BUTTON);
+    e2e::QuickTap(s, td + 1.0, FALL_TUMBLE_DOWN_CARD);
+    e2e::QuickTap(s, td + 2.0, e2e::HELP_OK);
     for (double t = td + 4.5; t < td + 12.0; t += 1.5) FallHold(s, t, "right", 0.7);
-    FallTap(s, td + 13.0, FALL_TUMBLE_AGAIN);
-    FallTap(s, tumbleEnd + 1.0, FALL_HOME);
-    FallTap(s, tumbleEnd + 4.0, FALL_CLAIM);
+    e2e::QuickTap(s, td + 13.0, FALL_TUMBLE_AGAIN);
+    e2e::QuickTap(s, tumbleEnd + 1.0, e2e::GAME_OVER_HOME);
+    e2e::QuickTap(s, tumbleEnd + 4.0, e2e::CLAIM);
     return s;
 }
 
@@ -68,22 +61,8 @@ struct FallRun {
 };
 
 FallRun FallPlay(const nlohmann::json& script, int frames, const std::filesystem::path& dir, const std::string& shots) {
-    std::filesystem::create_directories(dir);
-    std::ofstream(dir / "script.json") << script.dump();
-    ProgramRun::TakeTheFirstRunGift(dir / "data");
-    const auto trace = dir / "trace.jsonl";
-    const std::string command = std::string("'") + BIMBLY_PROGRAM + "' --headless " + shots + " --frames " + std::to_string(frames) +
-                                " --script '" + (dir / "script.json").string() + "' --data-dir '" + (dir / "data").string() +
-                                "' --trace '" + trace.string() + "' > '" + (dir / "out.log").string() + "' 2>&1";
-    EXPECT_EQ(std::system(command.c_str()), 0) << command;
-    return {ProgramRun::ReadTrace(trace), dir / "data"};
-}
-
-std::vector<std::string> FallScenes(const std::vector<nlohmann::json>& trace) {
-    std::vector<std::string> scenes;
-    for (const auto& e : ProgramRun::Events(trace, "scene_loaded"))
-        if (e["name"] != "Boot" && e["name"] != "Splash") scenes.push_back(e["name"]);
-    return scenes;
+    ProgramRun::TakeTheFirstRunGift(ProgramRun::DataIn(dir));
+    return {ProgramRun::Play("", "--headless " + shots, script, frames, dir), ProgramRun::DataIn(dir)};
 }
 
 }  // namespace
@@ -96,7 +75,7 @@ TEST(FallingGamesE2E, SkyHighAndTumbleDownArePlayedToTheirEndAndTheirScoresComeH
     constexpr double SKY_END = 56.0;
     constexpr double TUMBLE_END = 90.0;
     const FallRun run = FallPlay(BothGamesToTheirEnd(SKY_END, TUMBLE_END), 100 * 60, dir / "run", "--no-render");
-    EXPECT_EQ(FallScenes(run.trace), (std::vector<std::string>{"Start", "SkyHigh", "Start", "TumbleDown", "TumbleDown", "Start"}));
+    EXPECT_EQ(ScenesAfterSplash(run.trace), (std::vector<std::string>{"Start", "SkyHigh", "Start", "TumbleDown", "TumbleDown", "Start"}));
     std::vector<std::string> ended;
     std::vector<int> scores;
     for (const auto& e : ProgramRun::Events(run.trace, "minigame_over")) {

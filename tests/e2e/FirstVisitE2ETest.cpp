@@ -3,7 +3,6 @@
 #include <sys/wait.h>
 
 #include <chrono>
-#include <cmath>
 #include <fstream>
 #include <optional>
 #include <thread>
@@ -11,6 +10,8 @@
 #include "TempDir.h"
 #include "e2e/MicTrack.h"
 #include "e2e/ProgramRun.h"
+#include "e2e/ScreenPlaces.h"
+#include "e2e/VisitTrace.h"
 #include "engine/storage/Database.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/WalletStore.h"
@@ -20,19 +21,11 @@ using e2e::ProgramRun;
 namespace first_visit {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-const std::string DATA = BIMBLY_TEST_DATA;
 
-// Screen fractions (y up) at 1280x720: the gift's button; at home the tooth promotion under the
-// settings, the picture of the promotions card; in the bathroom the brush in its cup, the tube,
-// the brush lying under it once pasted, his mouth, and the house button.
-constexpr double GIFT_BUTTON[] = {0.5, 0.3};
+// Screen fractions (y up) at 1280x720, beside the shared ones: at home the tooth promotion under
+// the settings, the picture of the promotions card.
 constexpr double TOOTH_PROMOTION[] = {0.113, 0.6};
 constexpr double PROMOTION_PICTURE[] = {0.5, 0.52};
-constexpr double CUP[] = {0.6875, 0.424};
-constexpr double TUBE[] = {0.309, 0.424};
-constexpr double BRUSH_UNDER_TUBE[] = {0.24, 0.264};
-constexpr double ON_HIS_MOUTH[] = {0.5, 0.505};
-constexpr double HOUSE[] = {0.113, 0.8};
 
 // Game seconds: the gift taken, a sentence right after, two quiet words, the promotion, the
 // brushing, and home. The kill comes this long after the teeth are clean.
@@ -40,28 +33,15 @@ constexpr double GIFT_AT = 2.0, ANSWER_AT = 2.3, QUIET_AT = 8.0, PROMOTION_AT = 
                  HOME_AT = 31.0, KILL_AFTER_CLEAN = 3.0;
 constexpr int GIFT = 500, BRUSHING_PAY = 25;
 
-nlohmann::json Touch(double t, const char* kind, const double (&at)[2]) { return {{"t", t}, {"touch", kind}, {"x", at[0]}, {"y", at[1]}}; }
-
-void TapAt(nlohmann::json& s, double t, const double (&at)[2]) {
-    s.push_back(Touch(t, "down", at));
-    s.push_back(Touch(t + 0.1, "up", at));
-}
-
 nlohmann::json Visit() {
     nlohmann::json s = nlohmann::json::array();
-    TapAt(s, GIFT_AT, GIFT_BUTTON);
-    TapAt(s, PROMOTION_AT, TOOTH_PROMOTION);
-    TapAt(s, PROMOTION_AT + 1.0, PROMOTION_PICTURE);
-    TapAt(s, SCRUB_FROM - 2.5, CUP);
-    TapAt(s, SCRUB_FROM - 1.5, TUBE);
-    s.push_back(Touch(SCRUB_FROM, "down", BRUSH_UNDER_TUBE));
-    int i = 0;
-    for (double t = SCRUB_FROM + 0.05; t < SCRUB_UNTIL; t += 0.05, ++i) {
-        const double at[2] = {ON_HIS_MOUTH[0] + 0.008 * std::sin(i * 0.9), ON_HIS_MOUTH[1] + 0.004 * std::cos(i * 0.9)};
-        s.push_back(Touch(t, "move", at));
-    }
-    s.push_back(Touch(SCRUB_UNTIL, "up", ON_HIS_MOUTH));
-    TapAt(s, HOME_AT, HOUSE);
+    e2e::Tap(s, GIFT_AT, e2e::DIALOG_BUTTON);
+    e2e::Tap(s, PROMOTION_AT, TOOTH_PROMOTION);
+    e2e::Tap(s, PROMOTION_AT + 1.0, PROMOTION_PICTURE);
+    e2e::Tap(s, SCRUB_FROM - 2.5, e2e::CUP);
+    e2e::Tap(s, SCRUB_FROM - 1.5, e2e::TUBE);
+    e2e::Scrub(s, SCRUB_FROM, SCRUB_UNTIL, e2e::BRUSH_UNDER_TUBE, e2e::ON_HIS_MOUTH);
+    e2e::Tap(s, HOME_AT, e2e::HOUSE);
     return s;
 }
 
@@ -138,12 +118,6 @@ std::vector<nlohmann::json> PlayUntilKilled(const fs::path& dir) {
     return TraceLeft(trace);
 }
 
-std::vector<double> Times(const std::vector<nlohmann::json>& lines, const std::string& event) {
-    std::vector<double> at;
-    for (const auto& e : ProgramRun::Events(lines, event)) at.push_back(e["t"].get<double>());
-    return at;
-}
-
 std::optional<double> SceneLoadedAt(const std::vector<nlohmann::json>& lines, const std::string& name, double after) {
     for (const auto& e : ProgramRun::Events(lines, "scene_loaded"))
         if (e["name"] == name && e["t"].get<double>() > after) return e["t"].get<double>();
@@ -175,16 +149,10 @@ Saved ReadSave(const fs::path& data) {
 // twice.
 TEST(FirstVisitE2E, TheGiftTalkBrushingFromThePromotionHomeAKillAndARestartThatKeepsIt) {
     const test::TempDir dir("e2e-first-visit");
-    const auto speech = engine::ReadSoundFile(DATA + "/speech.wav");
-    const auto quiet = engine::ReadSoundFile(DATA + "/quiet_words.wav");
-    ASSERT_TRUE(speech && quiet && speech->frequency == quiet->frequency);
-    std::ifstream speechInfo(DATA + "/speech.json");
-    const nlohmann::json info = nlohmann::json::parse(speechInfo);
-    const double onset = info["onset"].get<double>(), sentence = info["offset"].get<double>() - onset;
-    e2e::MicTrack mic(14.0, speech->frequency);
-    mic.Place(*speech, ANSWER_AT - onset);
-    mic.Place(*quiet, QUIET_AT);
-    ASSERT_TRUE(mic.Write(dir / "mic.wav"));
+    const auto voices = e2e::TestVoices::Read();
+    ASSERT_TRUE(voices.Usable());
+    const double sentence = voices.offset - voices.onset;
+    ASSERT_TRUE(voices.WriteMic(dir / "mic.wav", 14.0, ANSWER_AT, QUIET_AT));
     std::ofstream(dir / "visit.json") << Visit().dump();
 
     const auto visit = PlayUntilKilled(dir);
@@ -193,7 +161,8 @@ TEST(FirstVisitE2E, TheGiftTalkBrushingFromThePromotionHomeAKillAndARestartThatK
     EXPECT_EQ(closes[0]["result"], "ACCEPT") << "the gift";
     const double giftClosed = closes[0]["t"].get<double>();
 
-    const auto listens = Times(visit, "startListenEvent"), talks = Times(visit, "startTalkingEvent"), ends = Times(visit, "endTalkingEvent");
+    const auto listens = e2e::TimesOf(visit, "startListenEvent"), talks = e2e::TimesOf(visit, "startTalkingEvent"),
+               ends = e2e::TimesOf(visit, "endTalkingEvent");
     ASSERT_GE(listens.size(), 2u);
     ASSERT_EQ(talks.size(), 2u) << "the sentence and the quiet words";
     ASSERT_EQ(ends.size(), 2u);

@@ -1,14 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "TempDir.h"
 #include "e2e/ProgramRun.h"
+#include "e2e/ScreenPlaces.h"
 #include "e2e/VisitTrace.h"
 #include "engine/storage/Database.h"
 #include "engine/storage/KeyValueStore.h"
@@ -17,21 +15,18 @@
 // buttons and frame counts of the same names.
 namespace GymVisit {
 
+using e2e::Back;
 using e2e::CoinSteps;
 using e2e::ProgramRun;
 using e2e::Progress;
 using e2e::Rms;
+using e2e::Scenes;
 using e2e::Tap;
 
-// Screen fractions (y up) at 1280x720. The gift's button; at home the "Fitness" group button
-// and the activities panel's "Gym" tile; in the gym the shop's action button ("Play" on the
-// treadmill), the speed control's plus button and the house button.
-constexpr double DIALOG_BUTTON[] = {0.5, 0.3};
-constexpr double FITNESS[] = {0.894, 0.35};
+// Screen fractions (y up) at 1280x720, beside the shared ones: the activities panel's "Gym"
+// tile and, in the gym, the speed control's plus button.
 constexpr double GYM_TILE[] = {0.5, 0.43};
-constexpr double ACTION_BUTTON[] = {0.594, 0.125};
 constexpr double FASTER[] = {0.859, 0.611};
-constexpr double HOUSE[] = {0.113, 0.80};
 constexpr double PLAY_AT = 10.0, FASTER_FROM = 11.0, FASTER_EVERY = 0.5;
 // From half speed to full in five steps of 0.1.
 constexpr int FASTER_TAPS = 5;
@@ -42,16 +37,16 @@ constexpr int FRAMES = 2460;
 /// (the activities panel, then home); the gym again, left by the house button.
 nlohmann::json Visit() {
     nlohmann::json s = nlohmann::json::array();
-    Tap(s, 4.0, DIALOG_BUTTON);
-    Tap(s, 5.0, FITNESS);
+    Tap(s, 4.0, e2e::DIALOG_BUTTON);
+    Tap(s, 5.0, e2e::FITNESS);
     Tap(s, 6.0, GYM_TILE);
-    Tap(s, PLAY_AT, ACTION_BUTTON);
+    Tap(s, PLAY_AT, e2e::ACTION_BUTTON);
     for (int i = 0; i < FASTER_TAPS; ++i) Tap(s, FASTER_FROM + FASTER_EVERY * i, FASTER);
-    s.push_back({{"t", 28.0}, {"key", "back"}});
-    s.push_back({{"t", 29.5}, {"key", "back"}});
-    Tap(s, 32.0, FITNESS);
+    Back(s, 28.0);
+    Back(s, 29.5);
+    Tap(s, 32.0, e2e::FITNESS);
     Tap(s, 33.0, GYM_TILE);
-    Tap(s, 38.0, HOUSE);
+    Tap(s, 38.0, e2e::HOUSE);
     return s;
 }
 
@@ -60,18 +55,10 @@ nlohmann::json Visit() {
 // gym and home by the house button. The machine is heard as loud as it runs.
 TEST(GymVisitE2E, TheTreadmillAtFullSpeedFillsTheGymAndBothWaysLeadHome) {
     const test::TempDir dir("e2e-gym");
-    std::ofstream(dir / "visit.json") << Visit().dump();
-    const auto trace = dir / "trace.jsonl";
     const auto audio = dir / "out.wav";
-    const std::string command = std::string("'") + BIMBLY_PROGRAM + "' --headless --frames " + std::to_string(FRAMES) + " --script '" +
-                                (dir / "visit.json").string() + "' --data-dir '" + (dir / "data").string() + "' --trace '" +
-                                trace.string() + "' --audio-out '" + audio.string() + "' > '" + (dir / "out.log").string() + "' 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    const auto lines = ProgramRun::ReadTrace(trace);
+    const auto lines = ProgramRun::Play("", "--headless --audio-out '" + audio.string() + "'", Visit(), FRAMES, dir);
 
-    std::vector<std::string> scenes;
-    for (const auto& e : ProgramRun::Events(lines, "scene_loaded")) scenes.push_back(e["name"]);
-    EXPECT_EQ(scenes, (std::vector<std::string>{"Boot", "Splash", "Start", "Gym", "Start", "Gym", "Start"}));
+    EXPECT_EQ(Scenes(lines), (std::vector<std::string>{"Boot", "Splash", "Start", "Gym", "Start", "Gym", "Start"}));
 
     const auto gym = Progress(lines, "Gym");
     ASSERT_EQ(gym.size(), 10u) << "ten steps of a tenth";

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -25,7 +23,6 @@ constexpr int FRAMES = 600;
 // (the gate's keys lie where the screen's shape puts them).
 const glm::vec2 SCREEN{1280, 1024};
 const std::string PROBE = "--headless --no-render --size 1280x1024";
-const std::string IN_A_WINDOW = "SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x1024x24'";
 
 /// A save past the first-run gift with the kid lock on and the music off (so the prompt is heard clearly).
 void LockedSave(const std::filesystem::path& data) {
@@ -44,16 +41,8 @@ struct KidLockE2E : ::testing::Test {
 
     std::vector<nlohmann::json> Run(const std::string& name, const nlohmann::json& script, const std::string& launcher,
                                     const std::string& extra) {
-        const auto data = dir / name;
-        LockedSave(data);
-        const auto scriptFile = dir / (name + ".json");
-        std::ofstream(scriptFile) << script.dump();
-        const auto trace = dir / (name + ".jsonl");
-        const std::string command = launcher + " '" + BIMBLY_PROGRAM + "' --offline --frames " + std::to_string(FRAMES) + " --data-dir '" +
-                                    data.string() + "' --trace '" + trace.string() + "' --script '" + scriptFile.string() + "' " + extra +
-                                    " > '" + (dir / (name + ".log")).string() + "' 2>&1";
-        EXPECT_EQ(std::system(command.c_str()), 0) << command;
-        return ProgramRun::ReadTrace(trace);
+        LockedSave(ProgramRun::DataIn(dir / name));
+        return ProgramRun::Play(launcher, "--offline " + extra, script, FRAMES, dir / name);
     }
 
     /// The whole script, its two answers found by headless runs that stop at each question (a
@@ -81,17 +70,17 @@ std::vector<std::string> GateResults(const std::vector<nlohmann::json>& trace) {
 double EndedAt(const std::vector<nlohmann::json>& trace) { return trace.empty() ? 0.0 : trace.back().value("t", 0.0); }
 
 TEST_F(KidLockE2E, InAWindowTheCloseShowsTheGateAWrongAnswerStaysAndTheRightOneEndsItWithTheSaveWritten) {
-    if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run: install xvfb and xauth to run the window";
+    if (const std::string why = ProgramRun::WhyNoWindow(); !why.empty()) GTEST_SKIP() << why;
     const nlohmann::json script = Script();
     const auto shot = dir / "window-gate.png";
-    const auto trace = Run("window", script, IN_A_WINDOW, "--screenshot 200:'" + shot.string() + "'");
+    const auto trace = Run("window", script, ProgramRun::ON_A_1280x1024_SCREEN, "--screenshot 200:'" + shot.string() + "'");
     EXPECT_EQ(GateResults(trace), (std::vector<std::string>{"asked", "wrong", "asked", "right"}));
     EXPECT_EQ(ProgramRun::Events(trace, "kid_lock").size(), 2u) << "each close was held";
     EXPECT_EQ(ProgramRun::Events(trace, "gate_voice").size(), 2u) << "each question said aloud";
     EXPECT_LT(EndedAt(trace), FRAMES / 60.0 - 1.0) << "the right answer ended the run before its last frame";
     EXPECT_GT(std::filesystem::file_size(shot), 10'000u) << "a picture of the gate in the window";
     // The quit path saved: the run's session and the statistics record are on disk.
-    auto database = engine::Database::Open(dir / "window" / "save.db");
+    auto database = engine::Database::Open(ProgramRun::DataIn(dir / "window") / "save.db");
     const engine::KeyValueStore saved(*database);
     EXPECT_EQ(saved.GetInt("SessionCounter").value_or(0), 1);
     EXPECT_TRUE(saved.GetString("PlayerInfoJsonData").has_value());

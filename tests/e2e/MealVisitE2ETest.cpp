@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "TempDir.h"
 #include "e2e/ProgramRun.h"
+#include "e2e/ScreenPlaces.h"
 #include "e2e/VisitTrace.h"
 #include "engine/storage/Database.h"
 #include "engine/storage/WalletStore.h"
@@ -17,26 +16,21 @@
 // buttons and frame counts of the same names.
 namespace MealVisit {
 
+using e2e::Back;
 using e2e::CoinSteps;
 using e2e::First;
 using e2e::FrameOf;
 using e2e::ProgramRun;
 using e2e::Progress;
 using e2e::Rms;
+using e2e::Scenes;
 using e2e::Tap;
-using e2e::Touch;
 
-// Screen fractions (y up) at 1280x720. The main button of the dialog in front (the gift's, the
-// video offer's "Watch video", the "Collect" after it). At home: the "Food" group button and
-// the activities panel's "Breakfast" tile. At the table: the food slot, the showcase's next
-// arrow, its action button and the video badge on its picture; the tray's first hollow and
-// his mouth.
-constexpr double DIALOG_BUTTON[] = {0.5, 0.3};
-constexpr double FOOD[] = {0.894, 0.475};
+// Screen fractions (y up) at 1280x720, beside the shared ones: the activities panel's
+// "Breakfast" tile; at the table the food slot, the video badge on the showcase's picture, the
+// tray's first hollow and his mouth.
 constexpr double BREAKFAST_TILE[] = {0.258, 0.43};
 constexpr double FOOD_SLOT[] = {0.06, 0.61};
-constexpr double NEXT_ARROW[] = {0.759, 0.201};
-constexpr double ACTION_BUTTON[] = {0.594, 0.125};
 constexpr double VIDEO_BADGE[] = {0.455, 0.111};
 constexpr double TRAY_FIRST[] = {0.296, 0.118};
 constexpr double HIS_MOUTH[] = {0.5, 0.5};
@@ -49,55 +43,35 @@ constexpr const char* BOUGHT = "Banana";
 constexpr const char* FREE = "Milk";
 constexpr int GIFT = 500, LOT_PRICE = 5, LOTS = 2, LOT = 3;
 
-void Drag(nlohmann::json& s, double t, const double (&from)[2], const double (&to)[2], double seconds) {
-    nlohmann::json drag = Touch(t, "drag", from);
-    drag["to"] = {to[0], to[1]};
-    drag["duration"] = seconds;
-    s.push_back(drag);
-}
-
 /// The gift taken; through the activities panel to breakfast; two lots of bananas bought, the
 /// shop closed; five bananas dragged from the tray to his mouth, the last refused; the shop
 /// opened on the milk, its video watched to the end and the milk collected; the back key
 /// three times: the shop away, the activities panel he came from, then home.
 nlohmann::json Visit() {
     nlohmann::json s = nlohmann::json::array();
-    Tap(s, 4.0, DIALOG_BUTTON);
-    Tap(s, 5.0, FOOD);
+    Tap(s, 4.0, e2e::DIALOG_BUTTON);
+    Tap(s, 5.0, e2e::FOOD);
     Tap(s, 6.0, BREAKFAST_TILE);
     Tap(s, 9.0, FOOD_SLOT);
-    Tap(s, 10.0, NEXT_ARROW);
-    Tap(s, 11.0, NEXT_ARROW);
-    for (int lot = 0; lot < LOTS; ++lot) Tap(s, 12.0 + lot, ACTION_BUTTON);
+    Tap(s, 10.0, e2e::NEXT_ARROW);
+    Tap(s, 11.0, e2e::NEXT_ARROW);
+    for (int lot = 0; lot < LOTS; ++lot) Tap(s, 12.0 + lot, e2e::ACTION_BUTTON);
     Tap(s, 14.0, FOOD_SLOT);
-    for (int bite = 0; bite < BITES; ++bite) Drag(s, FEED_FROM + FEED_EVERY * bite, TRAY_FIRST, HIS_MOUTH, FEED_SECONDS);
+    for (int bite = 0; bite < BITES; ++bite) e2e::Drag(s, FEED_FROM + FEED_EVERY * bite, TRAY_FIRST, HIS_MOUTH, FEED_SECONDS);
     Tap(s, 28.0, FOOD_SLOT);
-    Tap(s, 29.0, NEXT_ARROW);
+    Tap(s, 29.0, e2e::NEXT_ARROW);
     Tap(s, 30.0, VIDEO_BADGE);
-    Tap(s, 31.0, DIALOG_BUTTON);
-    Tap(s, 46.0, DIALOG_BUTTON);
-    s.push_back({{"t", 49.0}, {"key", "back"}});
-    s.push_back({{"t", 50.5}, {"key", "back"}});
-    s.push_back({{"t", 52.0}, {"key", "back"}});
+    Tap(s, 31.0, e2e::DIALOG_BUTTON);
+    Tap(s, 46.0, e2e::DIALOG_BUTTON);
+    Back(s, 49.0);
+    Back(s, 50.5);
+    Back(s, 52.0);
     return s;
-}
-
-std::vector<std::string> Scenes(const std::vector<nlohmann::json>& lines) {
-    std::vector<std::string> scenes;
-    for (const auto& e : ProgramRun::Events(lines, "scene_loaded")) scenes.push_back(e["name"]);
-    return scenes;
 }
 
 /// The trace of `<launcher> bimbly <args>` playing the visit on a fresh data folder in `dir`.
 std::vector<nlohmann::json> PlayVisit(const std::string& launcher, const std::string& args, const std::filesystem::path& dir) {
-    std::filesystem::create_directories(dir);
-    std::ofstream(dir / "visit.json") << Visit().dump();
-    const auto trace = dir / "trace.jsonl";
-    const std::string command = launcher + " '" + BIMBLY_PROGRAM + "' " + args + " --frames " + std::to_string(FRAMES) + " --script '" +
-                                (dir / "visit.json").string() + "' --data-dir '" + (dir / "data").string() + "' --trace '" +
-                                trace.string() + "' > '" + (dir / "out.log").string() + "' 2>&1";
-    EXPECT_EQ(std::system(command.c_str()), 0) << command;
-    return ProgramRun::ReadTrace(trace);
+    return ProgramRun::Play(launcher, args, Visit(), FRAMES, dir);
 }
 
 // A fresh save: the gift, breakfast from the activities panel, two lots of bananas bought, fed

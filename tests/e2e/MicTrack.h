@@ -1,6 +1,10 @@
 #pragma once
 #include <cstddef>
 #include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/audio/SoundFile.h"
@@ -24,6 +28,35 @@ public:
 private:
     int rate_;
     std::vector<float> samples_;
+};
+
+/// The voices recorded for the tests: a sentence, with the seconds its speech begins and ends
+/// in its file, and two words said quietly with a pause between them.
+struct TestVoices {
+    std::optional<engine::DecodedSound> sentence, quietWords;
+    double onset = 0.0, offset = 0.0;
+
+    static TestVoices Read() {
+        const std::string data = BIMBLY_TEST_DATA;
+        TestVoices voices{engine::ReadSoundFile(data + "/speech.wav"), engine::ReadSoundFile(data + "/quiet_words.wav")};
+        std::ifstream info(data + "/speech.json");
+        const nlohmann::json times = nlohmann::json::parse(info);
+        voices.onset = times["onset"].get<double>();
+        voices.offset = times["offset"].get<double>();
+        return voices;
+    }
+
+    /// Both read, at one rate.
+    bool Usable() const { return sentence && quietWords && sentence->frequency == quietWords->frequency; }
+
+    /// Writes a recording of `seconds` in which the sentence's speech begins at `answerAt` and
+    /// the quiet words at `quietAt`.
+    bool WriteMic(const std::filesystem::path& file, double seconds, double answerAt, double quietAt) const {
+        MicTrack mic(seconds, sentence->frequency);
+        mic.Place(*sentence, answerAt - onset);
+        mic.Place(*quietWords, quietAt);
+        return mic.Write(file);
+    }
 };
 
 }  // namespace e2e

@@ -1,61 +1,53 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "TempDir.h"
 #include "e2e/ProgramRun.h"
+#include "e2e/ScreenPlaces.h"
+#include "e2e/VisitTrace.h"
 #include "engine/storage/Database.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/WalletStore.h"
 #include "game/foundation/CoinCollector.h"
 
 using e2e::ProgramRun;
+using e2e::ScenesAfterSplash;
 
 namespace {
 
-// Screen fractions (y up) at 1280x720.
-constexpr double GAMES_BUTTON[] = {0.082, 0.146};
+// Screen fractions (y up) at 1280x720, beside the shared ones.
 constexpr double STOP_THE_LOCK_CARD[] = {0.222, 0.599};
 constexpr double COLOR_CHANGE_CARD[] = {0.5, 0.599};
-constexpr double HELP_OK[] = {0.5, 0.151};
 constexpr double AGAIN[] = {0.383, 0.354};
-constexpr double HOME[] = {0.617, 0.354};
-constexpr double CLAIM[] = {0.348, 0.2625};
 constexpr double WATCH[] = {0.652, 0.2625};
-constexpr double DIALOG_BUTTON[] = {0.5, 0.3};
 // Below the lock: anywhere there is a tap of Stop the Lock.
 constexpr double LOCK[] = {0.5, 0.3};
 // The first two tiles of Color Change's first board.
 constexpr double FIRST_TILE[] = {0.373, 0.594};
 constexpr double SECOND_TILE[] = {0.5, 0.594};
 
-void Tap(nlohmann::json& script, double t, const double (&at)[2], double hold = 0.05) {
-    script.push_back({{"t", t}, {"touch", "down"}, {"x", at[0]}, {"y", at[1]}});
-    script.push_back({{"t", t + hold}, {"touch", "up"}, {"x", at[0]}, {"y", at[1]}});
-}
-
 // The needle set off and a tap at once after it, long before it reaches any dot.
 void StartAndMiss(nlohmann::json& script, double t) {
-    Tap(script, t, LOCK, 0.01);
-    Tap(script, t + 0.03, LOCK, 0.01);
+    e2e::Tap(script, t, LOCK, 0.01);
+    e2e::Tap(script, t + 0.03, LOCK, 0.01);
 }
 
 // Stop the Lock: a hit clears level 1 (the needle reaches a dot 30 to 90 degrees off in at
 // most 0.68 s; 0.45 s in it is within a dot's width of nearly every one), a miss on level 2,
 // again, a miss, home.
 void StopTheLockVisit(nlohmann::json& s) {
-    Tap(s, 2.0, GAMES_BUTTON);
-    Tap(s, 3.0, STOP_THE_LOCK_CARD);
-    Tap(s, 4.0, HELP_OK);
-    Tap(s, 6.0, LOCK);
-    Tap(s, 6.45, LOCK);
+    e2e::QuickTap(s, 2.0, e2e::GAMES_BUTTON);
+    e2e::QuickTap(s, 3.0, STOP_THE_LOCK_CARD);
+    e2e::QuickTap(s, 4.0, e2e::HELP_OK);
+    e2e::QuickTap(s, 6.0, LOCK);
+    e2e::QuickTap(s, 6.45, LOCK);
     StartAndMiss(s, 8.5);
-    Tap(s, 10.5, AGAIN);
+    e2e::QuickTap(s, 10.5, AGAIN);
     StartAndMiss(s, 12.5);
-    Tap(s, 14.5, HOME);
+    e2e::QuickTap(s, 14.5, e2e::GAME_OVER_HOME);
 }
 
 /// Both games played by script, home after each: the first claim doubled by the clip, the
@@ -63,25 +55,25 @@ void StopTheLockVisit(nlohmann::json& s) {
 nlohmann::json TwoGamesAndTheirCoins() {
     nlohmann::json s = nlohmann::json::array();
     StopTheLockVisit(s);
-    Tap(s, 17.0, WATCH);
-    Tap(s, 31.0, DIALOG_BUTTON);
+    e2e::QuickTap(s, 17.0, WATCH);
+    e2e::QuickTap(s, 31.0, e2e::DIALOG_BUTTON);
     // Color Change: three taps on tiles, the clock runs out, again, it runs out, home.
-    Tap(s, 32.0, GAMES_BUTTON);
-    Tap(s, 33.0, COLOR_CHANGE_CARD);
-    Tap(s, 34.0, HELP_OK);
-    Tap(s, 36.0, FIRST_TILE);
-    Tap(s, 36.5, FIRST_TILE);
-    Tap(s, 37.0, SECOND_TILE);
-    Tap(s, 41.5, AGAIN);
-    Tap(s, 49.0, HOME);
+    e2e::QuickTap(s, 32.0, e2e::GAMES_BUTTON);
+    e2e::QuickTap(s, 33.0, COLOR_CHANGE_CARD);
+    e2e::QuickTap(s, 34.0, e2e::HELP_OK);
+    e2e::QuickTap(s, 36.0, FIRST_TILE);
+    e2e::QuickTap(s, 36.5, FIRST_TILE);
+    e2e::QuickTap(s, 37.0, SECOND_TILE);
+    e2e::QuickTap(s, 41.5, AGAIN);
+    e2e::QuickTap(s, 49.0, e2e::GAME_OVER_HOME);
     // Stop the Lock again: no help this time; a hit, a miss, home by the back key.
-    Tap(s, 51.0, GAMES_BUTTON);
-    Tap(s, 52.0, STOP_THE_LOCK_CARD);
-    Tap(s, 54.0, LOCK);
-    Tap(s, 54.45, LOCK);
+    e2e::QuickTap(s, 51.0, e2e::GAMES_BUTTON);
+    e2e::QuickTap(s, 52.0, STOP_THE_LOCK_CARD);
+    e2e::QuickTap(s, 54.0, LOCK);
+    e2e::QuickTap(s, 54.45, LOCK);
     StartAndMiss(s, 56.5);
-    s.push_back({{"t", 58.5}, {"key", "back"}});
-    Tap(s, 61.0, CLAIM);
+    e2e::Back(s, 58.5);
+    e2e::QuickTap(s, 61.0, e2e::CLAIM);
     return s;
 }
 
@@ -91,22 +83,8 @@ struct GamesRun {
 };
 
 GamesRun Play(const std::string& launcher, const std::string& args, const nlohmann::json& script, int frames, const std::filesystem::path& dir) {
-    std::filesystem::create_directories(dir);
-    std::ofstream(dir / "script.json") << script.dump();
-    ProgramRun::TakeTheFirstRunGift(dir / "data");
-    const auto trace = dir / "trace.jsonl";
-    const std::string command = launcher + " '" + BIMBLY_PROGRAM + "' " + args + " --frames " + std::to_string(frames) + " --script '" +
-                                (dir / "script.json").string() + "' --data-dir '" + (dir / "data").string() + "' --trace '" +
-                                trace.string() + "' > '" + (dir / "out.log").string() + "' 2>&1";
-    EXPECT_EQ(std::system(command.c_str()), 0) << command;
-    return {ProgramRun::ReadTrace(trace), dir / "data"};
-}
-
-std::vector<std::string> Scenes(const std::vector<nlohmann::json>& trace) {
-    std::vector<std::string> scenes;
-    for (const auto& e : ProgramRun::Events(trace, "scene_loaded"))
-        if (e["name"] != "Boot" && e["name"] != "Splash") scenes.push_back(e["name"]);
-    return scenes;
+    ProgramRun::TakeTheFirstRunGift(ProgramRun::DataIn(dir));
+    return {ProgramRun::Play(launcher, args, script, frames, dir), ProgramRun::DataIn(dir)};
 }
 
 std::vector<int> Ends(const std::vector<nlohmann::json>& trace) {
@@ -140,8 +118,8 @@ int Saved(const std::filesystem::path& data, bool collected) {
 TEST(MiniGamesE2E, TheGamesArePlayedByScriptAndTheirScoresComeHomeAsCoins) {
     const test::TempDir dir("e2e-minigames");
     const GamesRun run = Play("", "--headless --no-render", TwoGamesAndTheirCoins(), 63 * 60, dir / "headless");
-    EXPECT_EQ(Scenes(run.trace), (std::vector<std::string>{"Start", "StopTheLock", "StopTheLock", "Start", "ColorChange", "ColorChange",
-                                                           "Start", "StopTheLock", "Start"}));
+    EXPECT_EQ(ScenesAfterSplash(run.trace), (std::vector<std::string>{"Start", "StopTheLock", "StopTheLock", "Start", "ColorChange",
+                                                                      "ColorChange", "Start", "StopTheLock", "Start"}));
     std::vector<std::string> help;
     for (const auto& e : ProgramRun::Events(run.trace, "dialog_opened")) help.push_back(e["headline"]);
     EXPECT_EQ(help, (std::vector<std::string>{"Dialog_HowToPlay", "Dialog_CongratsDoubledCoins", "Dialog_HowToPlay"}));
@@ -161,19 +139,19 @@ TEST(MiniGamesE2E, AVisitInAWindowEndsAsItDoesHeadless) {
     if (const std::string why = ProgramRun::WhyNoWindowReplay(); !why.empty()) GTEST_SKIP() << why;
     const test::TempDir dir("e2e-minigames-window");
     nlohmann::json script = nlohmann::json::array();
-    Tap(script, 2.0, GAMES_BUTTON);
-    Tap(script, 3.0, STOP_THE_LOCK_CARD);
-    Tap(script, 4.0, HELP_OK);
+    e2e::QuickTap(script, 2.0, e2e::GAMES_BUTTON);
+    e2e::QuickTap(script, 3.0, STOP_THE_LOCK_CARD);
+    e2e::QuickTap(script, 4.0, e2e::HELP_OK);
     StartAndMiss(script, 6.0);
-    Tap(script, 8.0, AGAIN);
+    e2e::QuickTap(script, 8.0, AGAIN);
     StartAndMiss(script, 10.0);
-    Tap(script, 12.0, HOME);
+    e2e::QuickTap(script, 12.0, e2e::GAME_OVER_HOME);
     const int frames = 14 * 60;
     const GamesRun headless = Play("", "--headless --offline", script, frames, dir / "headless");
     const GamesRun window = Play(ProgramRun::IN_A_WINDOW, std::string("--offline ") + ProgramRun::WINDOW_SIZE, script, frames, dir / "window");
-    EXPECT_EQ(Scenes(headless.trace), (std::vector<std::string>{"Start", "StopTheLock", "StopTheLock", "Start"}));
+    EXPECT_EQ(ScenesAfterSplash(headless.trace), (std::vector<std::string>{"Start", "StopTheLock", "StopTheLock", "Start"}));
     EXPECT_EQ(Ends(headless.trace), (std::vector<int>{0, 0}));
-    EXPECT_EQ(Scenes(window.trace), Scenes(headless.trace));
+    EXPECT_EQ(ScenesAfterSplash(window.trace), ScenesAfterSplash(headless.trace));
     EXPECT_EQ(Ends(window.trace), Ends(headless.trace));
 }
 
@@ -191,19 +169,19 @@ constexpr double LAWN[] = {0.5, 0.1};
 /// middle point fall into it), then left alone until the misses end the game, home, the claim.
 nlohmann::json TheArcadeGamesAndTheirCoins() {
     nlohmann::json s = nlohmann::json::array();
-    Tap(s, 2.0, GAMES_BUTTON);
-    Tap(s, 3.0, ALLEY_BIRD_CARD);
-    Tap(s, 4.0, HELP_OK);
-    for (double t = 6.0; t < 30.0; t += 1.4) Tap(s, t, ALLEY);
+    e2e::QuickTap(s, 2.0, e2e::GAMES_BUTTON);
+    e2e::QuickTap(s, 3.0, ALLEY_BIRD_CARD);
+    e2e::QuickTap(s, 4.0, e2e::HELP_OK);
+    for (double t = 6.0; t < 30.0; t += 1.4) e2e::QuickTap(s, t, ALLEY);
     // The bird walks into a crab at 32 s.
-    Tap(s, 36.0, HOME);
-    Tap(s, 39.0, CLAIM);
-    Tap(s, 41.0, GAMES_BUTTON);
-    Tap(s, 42.0, CATCH_THE_FOOD_CARD);
-    Tap(s, 43.0, HELP_OK);
-    Tap(s, 45.5, LAWN, 14.0);
-    Tap(s, 76.0, HOME);
-    Tap(s, 79.0, CLAIM);
+    e2e::QuickTap(s, 36.0, e2e::GAME_OVER_HOME);
+    e2e::QuickTap(s, 39.0, e2e::CLAIM);
+    e2e::QuickTap(s, 41.0, e2e::GAMES_BUTTON);
+    e2e::QuickTap(s, 42.0, CATCH_THE_FOOD_CARD);
+    e2e::QuickTap(s, 43.0, e2e::HELP_OK);
+    e2e::Tap(s, 45.5, LAWN, 14.0);
+    e2e::QuickTap(s, 76.0, e2e::GAME_OVER_HOME);
+    e2e::QuickTap(s, 79.0, e2e::CLAIM);
     return s;
 }
 
@@ -214,7 +192,7 @@ nlohmann::json TheArcadeGamesAndTheirCoins() {
 TEST(MiniGamesE2E, AlleyBirdAndCatchTheFoodArePlayedToTheirEndAndPaidAtHome) {
     const test::TempDir dir("e2e-arcade");
     const GamesRun run = Play("", "--headless --no-render", TheArcadeGamesAndTheirCoins(), 81 * 60, dir / "headless");
-    EXPECT_EQ(Scenes(run.trace), (std::vector<std::string>{"Start", "AlleyBird", "Start", "CatchTheFood", "Start"}));
+    EXPECT_EQ(ScenesAfterSplash(run.trace), (std::vector<std::string>{"Start", "AlleyBird", "Start", "CatchTheFood", "Start"}));
     const std::vector<int> ends = Ends(run.trace);
     ASSERT_EQ(ends.size(), 2u) << "each game ends once";
     EXPECT_GT(ends[0], 0) << "the bird took coins on its way up";

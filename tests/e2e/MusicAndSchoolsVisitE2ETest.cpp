@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstdlib>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "TempDir.h"
 #include "e2e/ProgramRun.h"
+#include "e2e/ScreenPlaces.h"
+#include "e2e/VisitTrace.h"
 #include "engine/audio/SoundFile.h"
 
 using e2e::ProgramRun;
@@ -16,18 +15,15 @@ using e2e::ProgramRun;
 // Named, not anonymous: the folder is compiled as one unit, and these names are common.
 namespace music_e2e {
 
-// Screen fractions (y up) at 1280x720. At home: the first-run gift's button, the "School" and
-// "Fitness" group buttons, the activities panel's first three cards. In every activity: the
-// showcase's action button and arrows, the house button. In the music room: the mode switch
-// and the row of pads; in the classrooms: the light switch.
-constexpr double DIALOG_BUTTON[] = {0.5, 0.3};
-constexpr double SCHOOL[] = {0.894, 0.225};
+// Screen fractions (y up) at 1280x720, beside the shared ones. At home: the "Fitness" group
+// button, the activities panel's first three cards. In every activity: the showcase's action
+// button and previous arrow, the house button. In the music room: the mode switch and the row
+// of pads; in the classrooms: the light switch.
 constexpr double FITNESS[] = {0.894, 0.347};
 constexpr double FIRST_CARD[] = {0.258, 0.43};
 constexpr double SECOND_CARD[] = {0.419, 0.43};
 constexpr double THIRD_CARD[] = {0.58, 0.43};
 constexpr double PLAY[] = {0.598, 0.125};
-constexpr double NEXT_ARROW[] = {0.759, 0.201};
 constexpr double PREVIOUS_ARROW[] = {0.241, 0.201};
 constexpr double HOUSE[] = {0.113, 0.801};
 constexpr double MODE_SWITCH[] = {0.82, 0.56};
@@ -39,10 +35,12 @@ constexpr int PADS = 36;
 constexpr int FRAMES = 5900;
 constexpr int GIFT = 500, ACTIVITY_PAY = 25, ROBOT_DANCE_EARLY = 2 * 60;
 
-void Tap(nlohmann::json& s, double t, const double (&at)[2], double hold = 0.1) {
-    s.push_back({{"t", t}, {"touch", "down"}, {"x", at[0]}, {"y", at[1]}});
-    s.push_back({{"t", t + hold}, {"touch", "up"}, {"x", at[0]}, {"y", at[1]}});
-}
+using e2e::Back;
+using e2e::CoinSteps;
+using e2e::Count;
+using e2e::Rms;
+using e2e::Scenes;
+using e2e::Tap;
 
 /// The gift taken; the music room from the School cards: the drum's song, then the pads struck
 /// until the bar is full, the back key home; the dance floor from the Fitness cards: the happy
@@ -51,8 +49,8 @@ void Tap(nlohmann::json& s, double t, const double (&at)[2], double hold = 0.1) 
 /// on again, the house home; the acting school: the lion, the back key home.
 nlohmann::json Visit() {
     nlohmann::json s = nlohmann::json::array();
-    Tap(s, 4.0, DIALOG_BUTTON);
-    Tap(s, 5.0, SCHOOL);
+    Tap(s, 4.0, e2e::DIALOG_BUTTON);
+    Tap(s, 5.0, e2e::SCHOOL);
     Tap(s, 6.0, FIRST_CARD);
     Tap(s, SONG_FROM - 0.2, PLAY);
     Tap(s, 16.5, MODE_SWITCH);
@@ -60,45 +58,27 @@ nlohmann::json Visit() {
         const double at[2] = {PADS_X[i % 4], PADS_Y};
         Tap(s, PADS_FROM + 0.35 * i, at, 0.3);
     }
-    for (const double t : {31.0, 32.0, 33.0}) s.push_back({{"t", t}, {"key", "back"}});
+    for (const double t : {31.0, 32.0, 33.0}) Back(s, t);
     Tap(s, 35.0, FITNESS);
     Tap(s, 36.0, THIRD_CARD);
     Tap(s, 39.0, PLAY);
-    Tap(s, 46.5, NEXT_ARROW);
+    Tap(s, 46.5, e2e::NEXT_ARROW);
     Tap(s, 47.0, PLAY);
-    Tap(s, 48.0, DIALOG_BUTTON);
+    Tap(s, 48.0, e2e::DIALOG_BUTTON);
     Tap(s, 51.5, PREVIOUS_ARROW);
     Tap(s, 52.0, PLAY);
     Tap(s, 60.0, HOUSE);
-    Tap(s, 63.0, SCHOOL);
+    Tap(s, 63.0, e2e::SCHOOL);
     Tap(s, 64.0, SECOND_CARD);
     Tap(s, RHYME_FROM - 0.2, PLAY);
     Tap(s, 72.0, LIGHT_SWITCH);
     Tap(s, 75.0, LIGHT_SWITCH);
     Tap(s, 80.0, HOUSE);
-    Tap(s, 83.0, SCHOOL);
+    Tap(s, 83.0, e2e::SCHOOL);
     Tap(s, 84.0, THIRD_CARD);
     Tap(s, 87.0, PLAY);
-    for (const double t : {94.0, 95.0, 96.0}) s.push_back({{"t", t}, {"key", "back"}});
+    for (const double t : {94.0, 95.0, 96.0}) Back(s, t);
     return s;
-}
-
-double Rms(const engine::DecodedSound& sound, double from, double to) {
-    double sum = 0.0;
-    std::size_t n = 0;
-    for (auto i = static_cast<std::size_t>(from * sound.frequency); i < static_cast<std::size_t>(to * sound.frequency); ++i) {
-        const std::size_t at = i * sound.channels;
-        if (at >= sound.samples.size()) break;
-        sum += sound.samples[at] * sound.samples[at];
-        ++n;
-    }
-    return n ? std::sqrt(sum / n) : 0.0;
-}
-
-std::vector<std::string> Scenes(const std::vector<nlohmann::json>& lines) {
-    std::vector<std::string> scenes;
-    for (const auto& e : ProgramRun::Events(lines, "scene_loaded")) scenes.push_back(e["name"]);
-    return scenes;
 }
 
 /// The last value the trace gave the progress `name`; -1 when it gave none.
@@ -109,32 +89,15 @@ float LastProgress(const std::vector<nlohmann::json>& lines, const std::string& 
     return value;
 }
 
-/// What each change of the balance added, from an empty wallet.
-std::vector<int> CoinSteps(const std::vector<nlohmann::json>& lines) {
-    std::vector<int> steps;
-    int balance = 0;
-    for (const auto& e : ProgramRun::Events(lines, "coins")) {
-        const int now = e["balance"];
-        if (now != balance) steps.push_back(now - balance);
-        balance = now;
-    }
-    return steps;
+/// The coins each change of the balance added, from an empty wallet.
+std::vector<int> CoinsAdded(const std::vector<nlohmann::json>& lines) {
+    std::vector<int> added;
+    for (const auto& step : CoinSteps(lines)) added.push_back(step.coins);
+    return added;
 }
 
-int Count(const std::vector<nlohmann::json>& lines, const std::string& event, const std::string& field, const std::string& value) {
-    int n = 0;
-    for (const auto& e : ProgramRun::Events(lines, event)) n += e.value(field, "") == value;
-    return n;
-}
-
-std::string RunVisit(const std::string& launcher, const std::string& args, const std::filesystem::path& dir) {
-    std::filesystem::create_directories(dir);
-    std::ofstream(dir / "visit.json") << Visit().dump();
-    const std::string command = launcher + " '" + BIMBLY_PROGRAM + "' " + args + " --offline --frames " + std::to_string(FRAMES) +
-                                " --script '" + (dir / "visit.json").string() + "' --data-dir '" + (dir / "data").string() +
-                                "' --trace '" + (dir / "trace.jsonl").string() + "' > '" + (dir / "out.log").string() + "' 2>&1";
-    EXPECT_EQ(std::system(command.c_str()), 0) << command;
-    return (dir / "trace.jsonl").string();
+std::vector<nlohmann::json> PlayVisit(const std::string& launcher, const std::string& args, const std::filesystem::path& dir) {
+    return ProgramRun::Play(launcher, args + " --offline", Visit(), FRAMES, dir);
 }
 
 }  // namespace music_e2e
@@ -146,14 +109,14 @@ std::string RunVisit(const std::string& launcher, const std::string& args, const
 // home; the song, the notes and the rhyme are heard.
 TEST(MusicAndSchoolsVisitE2E, TheSongThePadsTheDancesAndTheLessons) {
     const test::TempDir dir("e2e-music");
-    const auto lines = ProgramRun::ReadTrace(music_e2e::RunVisit("", "--headless --audio-out '" + (dir / "out.wav").string() + "'", dir));
+    const auto lines = music_e2e::PlayVisit("", "--headless --audio-out '" + (dir / "out.wav").string() + "'", dir);
     EXPECT_EQ(music_e2e::Scenes(lines), (std::vector<std::string>{"Boot", "Splash", "Start", "MusicSchool", "Start", "Dance", "Start", "RhymeSchool",
                                                        "Start", "ActingSchool", "Start"}));
     EXPECT_EQ(music_e2e::LastProgress(lines, "MusicSchool"), 1.0f);
     EXPECT_NEAR(music_e2e::LastProgress(lines, "Dance"), 2.0f / 3.0f, 1e-5f);
     EXPECT_NEAR(music_e2e::LastProgress(lines, "RhymeSchool"), 1.0f / 3.0f, 1e-5f);
     EXPECT_NEAR(music_e2e::LastProgress(lines, "ActingSchool"), 1.0f / 3.0f, 1e-5f);
-    EXPECT_EQ(music_e2e::CoinSteps(lines), (std::vector<int>{music_e2e::GIFT, music_e2e::ACTIVITY_PAY, -music_e2e::ROBOT_DANCE_EARLY}));
+    EXPECT_EQ(music_e2e::CoinsAdded(lines), (std::vector<int>{music_e2e::GIFT, music_e2e::ACTIVITY_PAY, -music_e2e::ROBOT_DANCE_EARLY}));
 
     EXPECT_EQ(music_e2e::Count(lines, "sound_played", "clip", "song_drum"), 1);
     EXPECT_GE(music_e2e::Count(lines, "sound_played", "kind", "note"), music_e2e::PADS - 1) << "every pad sounds";
@@ -174,10 +137,10 @@ TEST(MusicAndSchoolsVisitE2E, TheSongThePadsTheDancesAndTheLessons) {
 TEST(MusicAndSchoolsVisitE2E, InAWindowTheVisitReachesTheSameEnd) {
     if (const std::string why = ProgramRun::WhyNoWindowReplay(); !why.empty()) GTEST_SKIP() << why;
     const test::TempDir dir("e2e-music-window");
-    const auto headless = ProgramRun::ReadTrace(music_e2e::RunVisit("", "--headless", dir / "headless"));
-    const auto window = ProgramRun::ReadTrace(music_e2e::RunVisit(ProgramRun::IN_A_WINDOW, ProgramRun::WINDOW_SIZE, dir / "window"));
+    const auto headless = music_e2e::PlayVisit("", "--headless", dir / "headless");
+    const auto window = music_e2e::PlayVisit(ProgramRun::IN_A_WINDOW, ProgramRun::WINDOW_SIZE, dir / "window");
     EXPECT_EQ(music_e2e::Scenes(window), music_e2e::Scenes(headless));
     for (const char* activity : {"MusicSchool", "Dance", "RhymeSchool", "ActingSchool"})
         EXPECT_EQ(music_e2e::LastProgress(window, activity), music_e2e::LastProgress(headless, activity)) << activity;
-    EXPECT_EQ(music_e2e::CoinSteps(window), music_e2e::CoinSteps(headless));
+    EXPECT_EQ(music_e2e::CoinsAdded(window), music_e2e::CoinsAdded(headless));
 }

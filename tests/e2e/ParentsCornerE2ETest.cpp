@@ -10,6 +10,7 @@
 #include "TempDir.h"
 #include "e2e/GateKeys.h"
 #include "e2e/ProgramRun.h"
+#include "e2e/VisitTrace.h"
 
 using e2e::ProgramRun;
 
@@ -23,16 +24,11 @@ constexpr double LANGUAGE_SWITCH[] = {0.793, 0.547};
 constexpr double MUSIC_SWITCH[] = {0.379, 0.547};
 constexpr double OPEN_INFO = 3.0, OPEN_PARENTS = 4.0, ANSWER = 5.0, LANGUAGE = 6.0, MUSIC = 7.0;
 
-void AddTap(nlohmann::json& script, double t, const double (&at)[2]) {
-    script.push_back({{"t", t}, {"touch", "down"}, {"x", at[0]}, {"y", at[1]}});
-    script.push_back({{"t", t + 0.05}, {"touch", "up"}, {"x", at[0]}, {"y", at[1]}});
-}
-
 /// Into the information panel and the parents' row: the gate asks.
 nlohmann::json ToTheGate() {
     nlohmann::json script = nlohmann::json::array();
-    AddTap(script, OPEN_INFO, INFO);
-    AddTap(script, OPEN_PARENTS, PARENTS_ROW);
+    e2e::QuickTap(script, OPEN_INFO, INFO);
+    e2e::QuickTap(script, OPEN_PARENTS, PARENTS_ROW);
     return script;
 }
 
@@ -68,8 +64,8 @@ TEST_F(ParentsCornerE2E, TheGateAnsweredTheLanguageAndMusicChangedAndTheNextStar
     const nlohmann::json asked = Question("probe", script);
     EXPECT_EQ(asked["destination"], "Gate_ToParents");
     for (const auto& tap : e2e::AnswerTheGate(asked, ANSWER)) script.push_back(tap);
-    AddTap(script, LANGUAGE, LANGUAGE_SWITCH);
-    AddTap(script, MUSIC, MUSIC_SWITCH);
+    e2e::QuickTap(script, LANGUAGE, LANGUAGE_SWITCH);
+    e2e::QuickTap(script, MUSIC, MUSIC_SWITCH);
     const auto first = Run("first", data, script, 500,
                            "--screenshot 350:'" + Shot("corner-en").string() + "' --screenshot 490:'" + Shot("corner-es").string() + "'");
     std::vector<std::string> changed;

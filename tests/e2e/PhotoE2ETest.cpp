@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "PictureRead.h"
 #include "TempDir.h"
 #include "e2e/ProgramRun.h"
 #include "engine/core/PixelImage.h"
@@ -21,19 +22,6 @@ constexpr const char* PHOTO_VISIT = R"([
  {"t": 5.0, "touch": "drag", "x": 0.5, "y": 0.55, "to": [0.56, 0.5], "duration": 0.5},
  {"t": 7.0, "touch": "down", "x": 0.902, "y": 0.34}, {"t": 7.1, "touch": "up", "x": 0.902, "y": 0.34},
  {"t": 8.0, "touch": "down", "x": 0.5, "y": 0.3}, {"t": 8.1, "touch": "up", "x": 0.5, "y": 0.3}])";
-
-engine::PixelImage Read(const std::filesystem::path& file) {
-    SDL_Surface* read = IMG_Load(file.c_str());
-    if (!read) return {};
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(read, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(read);
-    engine::PixelImage image{rgba->w, rgba->h, std::vector<std::uint8_t>(static_cast<std::size_t>(rgba->w) * rgba->h * 4)};
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(&image.rgba[static_cast<std::size_t>(y) * rgba->w * 4], static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch,
-                    static_cast<std::size_t>(rgba->w) * 4);
-    SDL_FreeSurface(rgba);
-    return image;
-}
 
 /// Mean difference per channel within x0..x1, y0..y1 (pixels, y down).
 double Difference(const engine::PixelImage& a, const engine::PixelImage& b, int x0, int y0, int x1, int y1) {
@@ -82,8 +70,8 @@ TEST(PhotoE2E, TakesPinchesDragsAndSavesAPhotoIntoPictures) {
     for (const auto& entry : std::filesystem::directory_iterator(dir / "Pictures" / "Bimbly Boy", ec)) photos.push_back(entry.path());
     ASSERT_EQ(photos.size(), 1u);
     EXPECT_EQ(photos[0].extension(), ".jpg");
-    const engine::PixelImage photo = Read(photos[0]);
-    const engine::PixelImage screen = Read(dir / "after.png");
+    const engine::PixelImage photo = test::ReadPicture(photos[0]);
+    const engine::PixelImage screen = test::ReadPicture(dir / "after.png");
     ASSERT_EQ(photo.width, 1280);
     ASSERT_EQ(photo.height, 720);
     ASSERT_EQ(screen.width, 1280);

@@ -1,4 +1,5 @@
 #pragma once
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,6 +24,8 @@ struct ProgramRun {
     /// The window's size for such runs: what they check does not depend on it (taps are fractions
     /// of the screen), and the window's drawing costs by the pixel.
     static constexpr const char* WINDOW_SIZE = "--size 640x360";
+    /// As IN_A_WINDOW, on a virtual screen of 1280x1024: another shape than the game's own.
+    static constexpr const char* ON_A_1280x1024_SCREEN = "SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x1024x24'";
 
     /// Why this machine cannot run the program in a window, or nothing when it can.
     static std::string WhyNoWindow() {
@@ -41,14 +44,39 @@ struct ProgramRun {
 #endif
     }
 
-    /// Exit code of `bimbly <args>`; output goes to `log` in `dir`.
     /// Photos a run saves go to `dir`/Pictures, never to the user's own folder.
     static std::string PicturesIn(const std::filesystem::path& dir) { return "XDG_PICTURES_DIR='" + (dir / "Pictures").string() + "' "; }
 
-    static int Run(const std::string& args, const std::filesystem::path& dir) {
-        const std::string command = PicturesIn(dir) + "'" + BIMBLY_PROGRAM + "' " + args + " > '" + (dir / "out.log").string() + "' 2>&1";
+    /// Exit code of `<launcher> bimbly <args>` (a launcher such as IN_A_WINDOW, or none); output
+    /// goes to `out.log` in `dir`.
+    static int Run(const std::string& args, const std::filesystem::path& dir, const std::string& launcher = "") {
+        const std::string command =
+            PicturesIn(dir) + launcher + " '" + BIMBLY_PROGRAM + "' " + args + " > '" + (dir / "out.log").string() + "' 2>&1";
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    /// The save and the trace of a run kept in `dir`.
+    static std::filesystem::path DataIn(const std::filesystem::path& dir) { return dir / "data"; }
+    static std::filesystem::path TraceIn(const std::filesystem::path& dir) { return dir / "trace.jsonl"; }
+
+    /// The flags that play `script` for `frames` frames with its save and trace in `dir`; the
+    /// script is written there, and `dir` made.
+    static std::string ScriptFlags(const nlohmann::json& script, int frames, const std::filesystem::path& dir) {
+        std::filesystem::create_directories(dir);
+        const auto file = dir / "script.json";
+        std::ofstream(file) << script.dump();
+        return "--frames " + std::to_string(frames) + " --script '" + file.string() + "' --data-dir '" + DataIn(dir).string() +
+               "' --trace '" + TraceIn(dir).string() + "'";
+    }
+
+    /// The trace of `<launcher> bimbly <args>` playing `script` for `frames` frames in `dir`
+    /// (as ScriptFlags keeps it); the run is expected to end well.
+    static std::vector<nlohmann::json> Play(const std::string& launcher, const std::string& args, const nlohmann::json& script, int frames,
+                                            const std::filesystem::path& dir) {
+        const std::string flags = args + " " + ScriptFlags(script, frames, dir);
+        EXPECT_EQ(Run(flags, dir, launcher), 0) << launcher << " " << flags;
+        return ReadTrace(TraceIn(dir));
     }
 
     /// Starts `bimbly <args>` without waiting; output goes to `out.log` in `dir`.

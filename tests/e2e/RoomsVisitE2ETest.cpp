@@ -1,17 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <SDL_image.h>
-
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "PictureRead.h"
 #include "TempDir.h"
 #include "e2e/ProgramRun.h"
+#include "e2e/ScreenPlaces.h"
 #include "e2e/VisitTrace.h"
 #include "engine/audio/SoundFile.h"
 #include "engine/storage/Database.h"
@@ -20,60 +17,30 @@
 // Named, not anonymous: the folder's files are compiled together.
 namespace RoomsVisit {
 
+using e2e::Back;
 using e2e::CoinSteps;
 using e2e::First;
 using e2e::ProgramRun;
 using e2e::Progress;
+using e2e::Scenes;
 using e2e::Tap;
 
-// Screen fractions (y up) at 1280x720. At home: the first visit's gift button, the "Care"
-// group and its "Bedtime" and "Dress up" tiles. In the bedroom: the light switch. In the
-// shop's panel: the next arrow and the action button (and the dialog's main button).
-constexpr double GIFT_BUTTON[] = {0.5, 0.3};
+// Screen fractions (y up) at 1280x720, beside the shared ones. At home: the "Care" group and
+// its "Bedtime" and "Dress up" tiles. In the bedroom: the light switch. In the shop's panel:
+// the next arrow and the action button.
 constexpr double CARE[] = {0.918, 0.597};
 constexpr double BEDTIME_TILE[] = {0.58, 0.43};
 constexpr double DRESS_TILE[] = {0.741, 0.43};
 constexpr double LIGHT_SWITCH[] = {0.195, 0.542};
 constexpr double NEXT_ARROW[] = {0.758, 0.2};
 constexpr double ACTION_BUTTON[] = {0.594, 0.118};
-constexpr double DIALOG_BUTTON[] = {0.5, 0.3};
 /// In the bedroom with a shirt on: his chest, between his chin and the blanket.
 constexpr float CHEST[] = {0.5f, 0.41f};
 constexpr int GIFT = 500, ACTIVITY_PAY = 25, STRIPED_EARLY_PRICE = 60;
 
-void Back(nlohmann::json& s, double t) { s.push_back({{"t", t}, {"key", "back"}}); }
-
-std::vector<std::string> Scenes(const std::vector<nlohmann::json>& lines) {
-    std::vector<std::string> scenes;
-    for (const auto& e : ProgramRun::Events(lines, "scene_loaded")) scenes.push_back(e["name"]);
-    return scenes;
-}
-
 /// The trace of `bimbly --headless <args>` playing `script` on the data folder in `dir`.
 std::vector<nlohmann::json> Play(const nlohmann::json& script, const std::string& args, int frames, const std::filesystem::path& dir) {
-    std::filesystem::create_directories(dir);
-    std::ofstream(dir / "visit.json") << script.dump();
-    const auto trace = dir / "trace.jsonl";
-    const std::string command = std::string("'") + BIMBLY_PROGRAM + "' --headless " + args + " --frames " + std::to_string(frames) +
-                                " --script '" + (dir / "visit.json").string() + "' --data-dir '" + (dir / "data").string() + "' --trace '" +
-                                trace.string() + "' > '" + (dir / "out.log").string() + "' 2>&1";
-    EXPECT_EQ(std::system(command.c_str()), 0) << command;
-    return ProgramRun::ReadTrace(trace);
-}
-
-struct Rgb {
-    int r, g, b;
-};
-
-/// The colour at a fraction of the picture, y up like the screen.
-Rgb ColourAt(const std::filesystem::path& png, const float (&at)[2]) {
-    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> raw(IMG_Load(png.c_str()), SDL_FreeSurface);
-    if (!raw) return {-1, -1, -1};
-    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> img(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-    const int x = static_cast<int>(at[0] * static_cast<float>(img->w - 1));
-    const int y = static_cast<int>((1.0f - at[1]) * static_cast<float>(img->h - 1));
-    const auto* p = static_cast<const Uint8*>(img->pixels) + y * img->pitch + x * 4;
-    return {p[0], p[1], p[2]};
+    return ProgramRun::Play("", "--headless " + args, script, frames, dir);
 }
 
 // A fresh save: the gift, bedtime from the activities panel, the light off, his sleep filled
@@ -81,7 +48,7 @@ Rgb ColourAt(const std::filesystem::path& png, const float (&at)[2]) {
 TEST(RoomsVisitE2E, BedtimeTheLightOffHisSleepFillsThePayTheLightOnAndHome) {
     const test::TempDir dir("e2e-bedtime");
     nlohmann::json s = nlohmann::json::array();
-    Tap(s, 4.0, GIFT_BUTTON);
+    Tap(s, 4.0, e2e::DIALOG_BUTTON);
     Tap(s, 5.0, CARE);
     Tap(s, 6.0, BEDTIME_TILE);
     Tap(s, 10.0, LIGHT_SWITCH);
@@ -115,12 +82,12 @@ TEST(RoomsVisitE2E, BedtimeTheLightOffHisSleepFillsThePayTheLightOnAndHome) {
 TEST(RoomsVisitE2E, AShirtBoughtInTheWardrobeIsStillOnHimAfterARestart) {
     const test::TempDir dir("e2e-wardrobe");
     nlohmann::json s = nlohmann::json::array();
-    Tap(s, 4.0, GIFT_BUTTON);
+    Tap(s, 4.0, e2e::DIALOG_BUTTON);
     Tap(s, 5.0, CARE);
     Tap(s, 6.0, DRESS_TILE);
     Tap(s, 10.0, NEXT_ARROW);
     Tap(s, 11.0, ACTION_BUTTON);
-    Tap(s, 12.5, DIALOG_BUTTON);
+    Tap(s, 12.5, e2e::DIALOG_BUTTON);
     Back(s, 15.0);
     Back(s, 16.0);
     Back(s, 17.0);
@@ -140,7 +107,7 @@ TEST(RoomsVisitE2E, AShirtBoughtInTheWardrobeIsStillOnHimAfterARestart) {
     }
     const auto shot = dir / "dressed.png";
     Play(nlohmann::json::array(), "--scene Sleep --screenshot 100:'" + shot.string() + "'", 110, dir);
-    const Rgb chest = ColourAt(shot, CHEST);
+    const test::Rgb chest = test::PixelAt(shot, CHEST[0], CHEST[1]);
     EXPECT_GT(chest.b, chest.r + 40) << "the blue and white stripes, not his red shirt: " << chest.r << "," << chest.g << "," << chest.b;
 }
 

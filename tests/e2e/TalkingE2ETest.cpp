@@ -1,17 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 
 #include "TempDir.h"
 #include "e2e/MicTrack.h"
 #include "e2e/ProgramRun.h"
+#include "e2e/ScreenPlaces.h"
+#include "e2e/VisitTrace.h"
 #include "engine/audio/SoundFile.h"
 
 using e2e::ProgramRun;
 
 namespace {
-const std::string DATA = BIMBLY_TEST_DATA;
 
 /// Length in seconds from the first to the last sample of the left channel above -50 dBFS
 /// within [from, to) seconds.
@@ -33,28 +33,19 @@ double VoicedSpan(const engine::DecodedSound& sound, double from, double to) {
 // two words said quietly (-20 dB) with a pause between them. Each comes back whole in his voice.
 TEST(TalkingE2E, AnAnswerToTheGiftAndAQuietChildComeBackWhole) {
     const test::TempDir dir("e2e-talking");
-    const auto speech = engine::ReadSoundFile(DATA + "/speech.wav");
-    const auto quiet = engine::ReadSoundFile(DATA + "/quiet_words.wav");
-    ASSERT_TRUE(speech && quiet && speech->frequency == quiet->frequency);
-    std::ifstream speechInfo(DATA + "/speech.json");
-    const nlohmann::json info = nlohmann::json::parse(speechInfo);
-    const double onset = info["onset"].get<double>(), offset = info["offset"].get<double>();
+    const auto voices = e2e::TestVoices::Read();
+    ASSERT_TRUE(voices.Usable());
+    const double onset = voices.onset, offset = voices.offset;
 
     // The gift closes at 2.1 s; the sentence begins 0.2 s later, the quiet words at 9 s.
     const double closed = 2.1, answerAt = closed + 0.2, quietAt = 9.0;
-    e2e::MicTrack mic(12.0, speech->frequency);
-    mic.Place(*speech, answerAt - onset);
-    mic.Place(*quiet, quietAt);
-    ASSERT_TRUE(mic.Write(dir / "mic.wav"));
-    std::ofstream(dir / "visit.json") << R"([{"t": 2.0, "touch": "down", "x": 0.5, "y": 0.3}, {"t": 2.1, "touch": "up", "x": 0.5, "y": 0.3}])";
+    ASSERT_TRUE(voices.WriteMic(dir / "mic.wav", 12.0, answerAt, quietAt));
+    nlohmann::json gift = nlohmann::json::array();
+    e2e::Tap(gift, 2.0, e2e::DIALOG_BUTTON);
 
-    const auto trace = dir / "trace.jsonl";
     const auto audio = dir / "out.wav";
-    const std::string args = "--headless --frames 900 --data-dir '" + (dir / "data").string() + "' --trace '" + trace.string() +
-                             "' --script '" + (dir / "visit.json").string() + "' --mic '" + (dir / "mic.wav").string() +
-                             "@0' --audio-out '" + audio.string() + "'";
-    ASSERT_EQ(ProgramRun::Run(args, dir), 0);
-    const auto lines = ProgramRun::ReadTrace(trace);
+    const auto lines = ProgramRun::Play("", "--headless --mic '" + (dir / "mic.wav").string() + "@0' --audio-out '" + audio.string() + "'",
+                                        gift, 900, dir);
     const auto closes = ProgramRun::Events(lines, "dialog_closed");
     ASSERT_EQ(closes.size(), 1u) << "the gift";
     EXPECT_NEAR(closes[0]["t"].get<double>(), closed, 0.02);

@@ -1,15 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "TempDir.h"
+#include "e2e/BathGestures.h"
 #include "e2e/ProgramRun.h"
+#include "e2e/ScreenPlaces.h"
 #include "e2e/VisitTrace.h"
 #include "engine/core/Assets.h"
 #include "engine/storage/Database.h"
@@ -21,30 +20,25 @@
 // buttons and legs of the same names.
 namespace WholeLoop {
 
+using e2e::Back;
 using e2e::CoinSteps;
+using e2e::Drag;
 using e2e::First;
 using e2e::FrameOf;
 using e2e::ProgramRun;
 using e2e::Progress;
+using e2e::Scenes;
 using e2e::Tap;
 using e2e::Touch;
 
-// Screen fractions (y up) at 1280x720. At home: the group buttons, the cards of a group's page
-// (four, or three centred), the level star and the birthday cake over his head. In every room:
-// the shop's action button ("Play", "Buy") and the house button. The main button of the dialog
-// in front; the close buttons of the level's details card and of the ladder.
-constexpr double CARE[] = {0.894, 0.6};
-constexpr double FOOD[] = {0.894, 0.475};
-constexpr double FITNESS[] = {0.894, 0.35};
-constexpr double SCHOOL[] = {0.894, 0.225};
+// Screen fractions (y up) at 1280x720, beside the shared ones. At home: the cards of a group's
+// page (four, or three centred), the level star and the birthday cake over his head; the close
+// buttons of the level's details card and of the ladder.
 constexpr double CARDS_OF_FOUR[] = {0.258, 0.419, 0.58, 0.741};
 constexpr double CARDS_OF_THREE[] = {0.336, 0.5, 0.664};
 constexpr double CARD_Y = 0.43;
 constexpr double LEVEL_STAR[] = {0.824, 0.771};
 constexpr double BIRTHDAY_CAKE[] = {0.461, 0.819};
-constexpr double ACTION_BUTTON[] = {0.594, 0.125};
-constexpr double HOUSE[] = {0.113, 0.80};
-constexpr double DIALOG_BUTTON[] = {0.5, 0.3};
 constexpr double DETAILS_CLOSE[] = {0.82, 0.833};
 constexpr double LADDER_CLOSE[] = {0.848, 0.854};
 /// At the party: the boy, right of the cake.
@@ -53,15 +47,6 @@ constexpr double BIRTHDAY_BOY[] = {0.695, 0.45};
 constexpr int GIFT = 500, ACTIVITY_PAY = 25, BANANAS = 5;
 /// Game seconds from opening a room's card to its scene, and from leaving to home.
 constexpr double LOADING = 2.5;
-
-void Back(nlohmann::json& s, double t) { s.push_back({{"t", t}, {"key", "back"}}); }
-
-void Drag(nlohmann::json& s, double t, const double (&from)[2], const double (&to)[2], double seconds) {
-    nlohmann::json drag = Touch(t, "drag", from);
-    drag["to"] = {to[0], to[1]};
-    drag["duration"] = seconds;
-    s.push_back(drag);
-}
 
 /// From home: a group, then one of its cards.
 void Open(nlohmann::json& s, double t, const double (&group)[2], double card) {
@@ -78,7 +63,7 @@ double BackHome(nlohmann::json& s, double t) {
 }
 
 double HouseHome(nlohmann::json& s, double t) {
-    Tap(s, t, HOUSE);
+    Tap(s, t, e2e::HOUSE);
     return t + LOADING;
 }
 
@@ -87,54 +72,21 @@ double HouseHome(nlohmann::json& s, double t) {
 
 /// The brush from its cup, the mint paste, 13 s of small strokes on his teeth.
 double Brushing(nlohmann::json& s, double t) {
-    constexpr double CUP[] = {0.6875, 0.424}, TUBE[] = {0.309, 0.424}, BRUSH_UNDER_TUBE[] = {0.24, 0.264}, MOUTH[] = {0.5, 0.505};
-    Open(s, t, CARE, CARDS_OF_FOUR[0]);
-    Tap(s, t + 5.0, CUP);
-    Tap(s, t + 6.0, TUBE);
+    Open(s, t, e2e::CARE, CARDS_OF_FOUR[0]);
+    Tap(s, t + 5.0, e2e::CUP);
+    Tap(s, t + 6.0, e2e::TUBE);
     const double from = t + 7.5, until = from + 13.0;
-    s.push_back(Touch(from, "down", BRUSH_UNDER_TUBE));
-    int i = 0;
-    for (double at = from + 0.05; at < until; at += 0.05, ++i) {
-        const double on[2] = {MOUTH[0] + 0.008 * std::sin(i * 0.9), MOUTH[1] + 0.004 * std::cos(i * 0.9)};
-        s.push_back(Touch(at, "move", on));
-    }
-    s.push_back(Touch(until, "up", MOUTH));
+    e2e::Scrub(s, from, until, e2e::BRUSH_UNDER_TUBE, e2e::ON_HIS_MOUTH);
     return BackHome(s, until + 1.5);
 }
-
-/// The bath's stage is 12.8 x 7.2 world units around the middle of the screen.
-double BathX(double x) { return (x + 6.4) / 12.8; }
-double BathY(double y) { return (y + 3.6) / 7.2; }
 
 /// The soap tapped forward and rubbed over every bubble's place on him; the shower swept over
 /// his head until he is clean.
 double Bathroom(nlohmann::json& s, double t) {
-    // In his figure's units (drawn 1.5 times that, from his feet at y -4.3).
-    constexpr double BUBBLES[][2] = {{0.0, 4.3},   {-0.6, 4.2},  {0.6, 4.2},   {-1.05, 3.9}, {1.05, 3.9},   {-1.3, 3.35}, {1.3, 3.35},
-                                     {-1.25, 2.8}, {1.25, 2.8},  {-0.75, 2.5}, {0.75, 2.5},  {-0.3, 2.35},  {0.3, 2.35},  {0.0, 2.1},
-                                     {-0.95, 2.15}, {0.95, 2.15}, {-0.55, 1.95}, {0.55, 1.95}, {-1.35, 2.0}, {1.35, 2.0}};
-    Open(s, t, CARE, CARDS_OF_FOUR[1]);
-    const double soap[2] = {BathX(-3.45), BathY(-0.88)};
-    Tap(s, t + 5.0, soap);
-    double at = t + 6.5;
-    const double rim[2] = {BathX(-2.6), BathY(0.2)};
-    s.push_back(Touch(at, "down", rim));
-    for (const auto& spot : BUBBLES) {
-        const double on[2] = {BathX(1.5 * spot[0]), BathY(-4.3 + 1.5 * spot[1])};
-        s.push_back(Touch(at += 0.15, "move", on));
-    }
-    const double off[2] = {BathX(0.0), BathY(-1.4)};
-    s.push_back(Touch(at + 0.3, "up", off));
-    const double hook[2] = {BathX(2.85), BathY(1.3)};
-    const double from = t + 11.5, until = t + 30.0;
-    s.push_back(Touch(from, "down", hook));
-    int i = 0;
-    for (double when = from + 0.1; when < until; when += 0.1, ++i) {
-        const double over[2] = {BathX(1.8 * std::sin(i * 0.12)), BathY(2.8)};
-        s.push_back(Touch(when, "move", over));
-    }
-    const double above[2] = {BathX(0.0), BathY(2.8)};
-    s.push_back(Touch(until, "up", above));
+    Open(s, t, e2e::CARE, CARDS_OF_FOUR[1]);
+    e2e::bath::SoapAllOver(s, t + 5.0);
+    const double until = t + 30.0;
+    e2e::bath::Shower(s, t + 11.5, until);
     return BackHome(s, until + 1.5);
 }
 
@@ -142,7 +94,7 @@ constexpr double LIGHT_SWITCH[] = {0.195, 0.542};
 
 /// The light off; he sleeps until his sleep is full (15 s): the time it is.
 double LightsOut(nlohmann::json& s, double t) {
-    Open(s, t, CARE, CARDS_OF_FOUR[2]);
+    Open(s, t, e2e::CARE, CARDS_OF_FOUR[2]);
     Tap(s, t + 5.0, LIGHT_SWITCH);
     return t + 22.0;
 }
@@ -157,11 +109,11 @@ double Sleep(nlohmann::json& s, double t) {
 /// The tree pose three times: from the shop that opens with the room, then twice from its slot.
 double Yoga(nlohmann::json& s, double t) {
     constexpr double POSES_SLOT[] = {0.06, 0.61};
-    Open(s, t, FITNESS, CARDS_OF_THREE[0]);
-    Tap(s, t + 5.0, ACTION_BUTTON);
+    Open(s, t, e2e::FITNESS, CARDS_OF_THREE[0]);
+    Tap(s, t + 5.0, e2e::ACTION_BUTTON);
     for (const double again : {t + 11.5, t + 18.0}) {
         Tap(s, again, POSES_SLOT);
-        Tap(s, again + 0.6, ACTION_BUTTON);
+        Tap(s, again + 0.6, e2e::ACTION_BUTTON);
     }
     return BackHome(s, t + 26.0);
 }
@@ -169,8 +121,8 @@ double Yoga(nlohmann::json& s, double t) {
 /// The treadmill played and pushed to full speed (from half, five steps of a tenth).
 double Gym(nlohmann::json& s, double t) {
     constexpr double FASTER[] = {0.859, 0.611};
-    Open(s, t, FITNESS, CARDS_OF_THREE[1]);
-    Tap(s, t + 5.0, ACTION_BUTTON);
+    Open(s, t, e2e::FITNESS, CARDS_OF_THREE[1]);
+    Tap(s, t + 5.0, e2e::ACTION_BUTTON);
     for (int i = 0; i < 5; ++i) Tap(s, t + 6.0 + 0.5 * i, FASTER);
     return BackHome(s, t + 26.0);
 }
@@ -179,11 +131,11 @@ double Gym(nlohmann::json& s, double t) {
 /// would not be enough) and three eaten from the tray.
 double Breakfast(nlohmann::json& s, double t) {
     constexpr double FOOD_SLOT[] = {0.06, 0.61}, NEXT_ARROW[] = {0.759, 0.201}, TRAY_FIRST[] = {0.296, 0.118}, MOUTH[] = {0.5, 0.5};
-    Open(s, t, FOOD, CARDS_OF_FOUR[0]);
+    Open(s, t, e2e::FOOD, CARDS_OF_FOUR[0]);
     Tap(s, t + 5.0, FOOD_SLOT);
     Tap(s, t + 6.0, NEXT_ARROW);
     Tap(s, t + 7.0, NEXT_ARROW);
-    Tap(s, t + 8.0, ACTION_BUTTON);
+    Tap(s, t + 8.0, e2e::ACTION_BUTTON);
     Tap(s, t + 9.0, FOOD_SLOT);
     for (int bite = 0; bite < 3; ++bite) Drag(s, t + 10.0 + 2.5 * bite, TRAY_FIRST, MOUTH, 1.6);
     return HouseHome(s, t + 18.0);
@@ -191,8 +143,8 @@ double Breakfast(nlohmann::json& s, double t) {
 
 /// The happy dance three times (6.7 s each).
 double Dance(nlohmann::json& s, double t) {
-    Open(s, t, FITNESS, CARDS_OF_THREE[2]);
-    for (int k = 0; k < 3; ++k) Tap(s, t + 4.0 + 7.5 * k, ACTION_BUTTON);
+    Open(s, t, e2e::FITNESS, CARDS_OF_THREE[2]);
+    for (int k = 0; k < 3; ++k) Tap(s, t + 4.0 + 7.5 * k, e2e::ACTION_BUTTON);
     return HouseHome(s, t + 27.0);
 }
 
@@ -200,8 +152,8 @@ double Dance(nlohmann::json& s, double t) {
 /// away before the two that lead home.
 double MusicSchool(nlohmann::json& s, double t) {
     constexpr double MODE_SWITCH[] = {0.82, 0.56}, PADS_X[] = {0.32, 0.47, 0.62, 0.77}, PADS_Y = 0.16;
-    Open(s, t, SCHOOL, CARDS_OF_FOUR[0]);
-    Tap(s, t + 4.0, ACTION_BUTTON);
+    Open(s, t, e2e::SCHOOL, CARDS_OF_FOUR[0]);
+    Tap(s, t + 4.0, e2e::ACTION_BUTTON);
     Tap(s, t + 11.5, MODE_SWITCH);
     for (int i = 0; i < 36; ++i) {
         const double pad[2] = {PADS_X[i % 4], PADS_Y};
@@ -214,9 +166,9 @@ double MusicSchool(nlohmann::json& s, double t) {
 
 /// A lesson three times, each started as the one before ends.
 double Lessons(nlohmann::json& s, double t, double card, double lessonSeconds) {
-    Open(s, t, SCHOOL, card);
+    Open(s, t, e2e::SCHOOL, card);
     const double every = lessonSeconds + 0.6;
-    for (int k = 0; k < 3; ++k) Tap(s, t + 4.0 + every * k, ACTION_BUTTON);
+    for (int k = 0; k < 3; ++k) Tap(s, t + 4.0 + every * k, e2e::ACTION_BUTTON);
     return HouseHome(s, t + 4.3 + every * 3);
 }
 
@@ -227,8 +179,8 @@ double ActingSchool(nlohmann::json& s, double t) { return Lessons(s, t, CARDS_OF
 
 /// Three swings with "Play": the last room, so it returns when the bar is full.
 double Playroom(nlohmann::json& s, double t) {
-    Open(s, t, SCHOOL, CARDS_OF_FOUR[3]);
-    for (int k = 0; k < 3; ++k) Tap(s, t + 5.0 + 5.0 * k, ACTION_BUTTON);
+    Open(s, t, e2e::SCHOOL, CARDS_OF_FOUR[3]);
+    for (int k = 0; k < 3; ++k) Tap(s, t + 5.0 + 5.0 * k, e2e::ACTION_BUTTON);
     return t + 17.5;
 }
 
@@ -246,7 +198,7 @@ const Leg LEGS[] = {{"Brushing", Brushing},       {"Bathroom", Bathroom},       
 /// After the last bar fills: the reward collected, the level's details closed once the figure
 /// has walked, the ladder closed; the time the next scene is ready.
 double TakeTheReward(nlohmann::json& s, double full) {
-    Tap(s, full + 3.0, DIALOG_BUTTON);
+    Tap(s, full + 3.0, e2e::DIALOG_BUTTON);
     Tap(s, full + 6.5, DETAILS_CLOSE);
     Tap(s, full + 8.5, LADDER_CLOSE);
     return full + 8.5 + LOADING;
@@ -265,21 +217,9 @@ std::vector<std::string> Counted() {
     return names;
 }
 
-std::vector<std::string> Scenes(const std::vector<nlohmann::json>& lines) {
-    std::vector<std::string> scenes;
-    for (const auto& e : ProgramRun::Events(lines, "scene_loaded")) scenes.push_back(e["name"]);
-    return scenes;
-}
-
 /// The trace of `bimbly --headless` playing `script` on the data folder `dir`/data.
 std::vector<nlohmann::json> Play(const nlohmann::json& script, double seconds, const std::filesystem::path& dir) {
-    std::filesystem::create_directories(dir);
-    std::ofstream(dir / "visit.json") << script.dump();
-    const auto trace = dir / "trace.jsonl";
-    const std::string args = "--headless --frames " + std::to_string(static_cast<int>(seconds * 60.0)) + " --script '" +
-                             (dir / "visit.json").string() + "' --data-dir '" + (dir / "data").string() + "' --trace '" + trace.string() + "'";
-    EXPECT_EQ(ProgramRun::Run(args, dir), 0) << args;
-    return ProgramRun::ReadTrace(trace);
+    return ProgramRun::Play("", "--headless", script, static_cast<int>(seconds * 60.0), dir);
 }
 
 /// The value of progress `name` at `frame` (the last line at or before it); -1 without one.
@@ -319,7 +259,7 @@ TEST(WholeLoopE2E, EveryRoomTheCategoriesCountPlayedToItsFillRaisesTheLevel) {
     }
 
     nlohmann::json s = nlohmann::json::array();
-    Tap(s, 4.0, DIALOG_BUTTON);
+    Tap(s, 4.0, e2e::DIALOG_BUTTON);
     double t = 5.0;
     std::vector<std::string> expected{"Boot", "Splash", "Start"};
     for (const Leg& leg : LEGS) {

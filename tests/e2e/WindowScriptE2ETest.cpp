@@ -1,39 +1,33 @@
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-
+#include "PictureRead.h"
 #include "TempDir.h"
 #include "e2e/ProgramRun.h"
+#include "e2e/ScreenPlaces.h"
+#include "e2e/VisitTrace.h"
 
 using e2e::ProgramRun;
 
 namespace {
 
-// Screen fractions (y up) at 1280x720: the "Care" group button and the activities panel's
-// "Brush teeth" row.
-constexpr double CARE[] = {0.894, 0.6};
+// The activities panel's "Brush teeth" row, as a screen fraction (y up) at 1280x720.
 constexpr double BRUSH_TEETH_ROW[] = {0.324, 0.576};
 constexpr int FRAMES = 840;
-
-nlohmann::json Tap(double t, const double (&at)[2]) {
-    return {{{"t", t}, {"touch", "down"}, {"x", at[0]}, {"y", at[1]}}, {{"t", t + 0.1}, {"touch", "up"}, {"x", at[0]}, {"y", at[1]}}};
-}
 
 /// Into the bathroom through the activities panel, then the back key twice: the panel, home.
 nlohmann::json ToTheBathroomAndBack() {
     nlohmann::json s = nlohmann::json::array();
-    for (const auto& taps : {Tap(4.0, CARE), Tap(5.0, BRUSH_TEETH_ROW)}) s.insert(s.end(), taps.begin(), taps.end());
-    s.push_back({{"t", 10.0}, {"key", "back"}});
-    s.push_back({{"t", 12.0}, {"key", "back"}});
+    e2e::Tap(s, 4.0, e2e::CARE);
+    e2e::Tap(s, 5.0, BRUSH_TEETH_ROW);
+    e2e::Back(s, 10.0);
+    e2e::Back(s, 12.0);
     return s;
 }
 
 /// What a run did, in order: the scenes it loaded and the panels it opened and closed.
-std::vector<std::string> Path(const std::filesystem::path& trace) {
+std::vector<std::string> Path(const std::vector<nlohmann::json>& trace) {
     std::vector<std::string> path;
-    for (const auto& e : ProgramRun::ReadTrace(trace)) {
+    for (const auto& e : trace) {
         const std::string event = e.value("event", "");
         if (event == "scene_loaded" || event == "panel_opened" || event == "panel_closed")
             path.push_back(event + " " + e.value("name", ""));
@@ -43,16 +37,9 @@ std::vector<std::string> Path(const std::filesystem::path& trace) {
 
 /// The trace of `<launcher> bimbly <args>` run in `dir`, with the script, a save past the
 /// first-run gift and no internet (a window would otherwise ask the machine's network).
-std::filesystem::path RunScript(const std::string& launcher, const std::string& args, const std::filesystem::path& dir) {
-    std::filesystem::create_directories(dir);
-    std::ofstream(dir / "script.json") << ToTheBathroomAndBack().dump();
-    ProgramRun::TakeTheFirstRunGift(dir / "data");
-    const auto trace = dir / "trace.jsonl";
-    const std::string command = launcher + " '" + BIMBLY_PROGRAM + "' " + args + " --offline --frames " + std::to_string(FRAMES) +
-                                " --script '" + (dir / "script.json").string() + "' --data-dir '" + (dir / "data").string() +
-                                "' --trace '" + trace.string() + "' > '" + (dir / "out.log").string() + "' 2>&1";
-    EXPECT_EQ(std::system(command.c_str()), 0) << command;
-    return trace;
+std::vector<nlohmann::json> RunScript(const std::string& launcher, const std::string& args, const std::filesystem::path& dir) {
+    ProgramRun::TakeTheFirstRunGift(ProgramRun::DataIn(dir));
+    return ProgramRun::Play(launcher, args + " --offline", ToTheBathroomAndBack(), FRAMES, dir);
 }
 
 }  // namespace
@@ -73,43 +60,6 @@ TEST(WindowScriptE2E, AScriptInAWindowReachesTheSameEndAsHeadless) {
     EXPECT_EQ(window, headless);
 }
 
-namespace full_screen {
-
-struct Colour {
-    int r = -1, g = -1, b = -1;
-    bool operator==(const Colour&) const = default;
-};
-
-/// The colour at a fraction of the picture (y up, like the screen), and its size.
-struct Picture {
-    int w = 0, h = 0;
-    std::vector<Colour> pixels;
-    Colour At(double fx, double fy) const {
-        const int x = static_cast<int>(fx * (w - 1)), y = static_cast<int>((1.0 - fy) * (h - 1));
-        return pixels[static_cast<std::size_t>(y * w + x)];
-    }
-};
-
-Picture Load(const std::filesystem::path& png) {
-    Picture picture;
-    SDL_Surface* raw = IMG_Load(png.c_str());
-    if (!raw) return picture;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(raw);
-    if (!rgba) return picture;
-    picture.w = rgba->w;
-    picture.h = rgba->h;
-    for (int y = 0; y < rgba->h; ++y)
-        for (int x = 0; x < rgba->w; ++x) {
-            const auto* p = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
-            picture.pixels.push_back({p[0], p[1], p[2]});
-        }
-    SDL_FreeSurface(rgba);
-    return picture;
-}
-
-}  // namespace full_screen
-
 // Full screen on a screen of another shape than the window asked for: the room fills the whole
 // screen, not only the window's first size in one corner of it.
 TEST(WindowScriptE2E, FullScreenFillsAScreenOfAnotherShape) {
@@ -117,17 +67,16 @@ TEST(WindowScriptE2E, FullScreenFillsAScreenOfAnotherShape) {
     const test::TempDir dir("e2e-full-screen");
     ProgramRun::TakeTheFirstRunGift(dir / "data");
     const auto shot = dir / "room.png";
-    const std::string command = "SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x1024x24' '" + std::string(BIMBLY_PROGRAM) +
-                                "' --fullscreen --offline --frames 150 --screenshot 140:'" + shot.string() + "' --data-dir '" +
-                                (dir / "data").string() + "' > '" + (dir / "out.log").string() + "' 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    const full_screen::Picture room = full_screen::Load(shot);
-    ASSERT_EQ(room.w, 1280);
-    ASSERT_EQ(room.h, 1024);
+    const std::string args =
+        "--fullscreen --offline --frames 150 --screenshot 140:'" + shot.string() + "' --data-dir '" + (dir / "data").string() + "'";
+    ASSERT_EQ(ProgramRun::Run(args, dir, ProgramRun::ON_A_1280x1024_SCREEN), 0) << args;
+    const engine::PixelImage room = test::ReadPicture(shot);
+    ASSERT_EQ(room.width, 1280);
+    ASSERT_EQ(room.height, 1024);
     // The wall at the top and the floor at the bottom are the room's own colours in a band a
     // 1280x720 picture would leave empty.
-    const full_screen::Colour top = room.At(0.3, 0.97), bottom = room.At(0.3, 0.03);
-    EXPECT_NE(top, (full_screen::Colour{255, 255, 255})) << "the top of the screen is drawn";
-    EXPECT_NE(top, (full_screen::Colour{0, 0, 0}));
+    const test::Rgb top = test::PixelAt(room, 0.3f, 0.97f), bottom = test::PixelAt(room, 0.3f, 0.03f);
+    EXPECT_NE(top, (test::Rgb{255, 255, 255})) << "the top of the screen is drawn";
+    EXPECT_NE(top, (test::Rgb{0, 0, 0}));
     EXPECT_NE(top, bottom) << "the wall above, the floor below";
 }

@@ -1,37 +1,34 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "TempDir.h"
 #include "e2e/ProgramRun.h"
+#include "e2e/ScreenPlaces.h"
 #include "e2e/VisitTrace.h"
 
 // Named, not anonymous: the folder's files are compiled together, and its other visits have
 // buttons and frame counts of the same names.
 namespace YogaVisit {
 
+using e2e::Back;
 using e2e::CoinSteps;
 using e2e::First;
 using e2e::FrameOf;
 using e2e::ProgramRun;
 using e2e::Progress;
 using e2e::Rms;
+using e2e::Scenes;
 using e2e::Tap;
 
-// Screen fractions (y up) at 1280x720. The gift's button; at home the "Fitness" group button
-// and the activities panel's "Yoga" tile; in the room the poses' and the massages' slots, the
-// shop's action button ("Play"), the ball on its shelf and his back as he lies on the mat.
-constexpr double DIALOG_BUTTON[] = {0.5, 0.3};
-constexpr double FITNESS[] = {0.894, 0.35};
+// Screen fractions (y up) at 1280x720, beside the shared ones: the activities panel's "Yoga"
+// tile; in the room the poses' and the massages' slots, the ball on its shelf and his back as he
+// lies on the mat.
 constexpr double YOGA_TILE[] = {0.336, 0.43};
 constexpr double POSES_SLOT[] = {0.06, 0.61};
 constexpr double MASSAGES_SLOT[] = {0.06, 0.44};
-constexpr double ACTION_BUTTON[] = {0.594, 0.125};
 constexpr double BALL[] = {0.797, 0.5};
 constexpr double HIS_BACK[] = {0.5, 0.33};
 // The first tree pose from the shop that opens with the room, two more from its slot.
@@ -42,22 +39,19 @@ constexpr int FRAMES = 2520;
 /// times; the massage with the ball played and the ball stroked over him; the back key twice.
 nlohmann::json Visit() {
     nlohmann::json s = nlohmann::json::array();
-    Tap(s, 4.0, DIALOG_BUTTON);
-    Tap(s, 5.0, FITNESS);
+    Tap(s, 4.0, e2e::DIALOG_BUTTON);
+    Tap(s, 5.0, e2e::FITNESS);
     Tap(s, 6.0, YOGA_TILE);
-    Tap(s, POSES_AT[0], ACTION_BUTTON);
+    Tap(s, POSES_AT[0], e2e::ACTION_BUTTON);
     for (const double t : {POSES_AT[1], POSES_AT[2]}) {
         Tap(s, t, POSES_SLOT);
-        Tap(s, t + 0.6, ACTION_BUTTON);
+        Tap(s, t + 0.6, e2e::ACTION_BUTTON);
     }
     Tap(s, 30.0, MASSAGES_SLOT);
-    Tap(s, 31.0, ACTION_BUTTON);
-    nlohmann::json drag = e2e::Touch(33.0, "drag", BALL);
-    drag["to"] = {HIS_BACK[0], HIS_BACK[1]};
-    drag["duration"] = 3.0;
-    s.push_back(drag);
-    s.push_back({{"t", 38.0}, {"key", "back"}});
-    s.push_back({{"t", 39.5}, {"key", "back"}});
+    Tap(s, 31.0, e2e::ACTION_BUTTON);
+    e2e::Drag(s, 33.0, BALL, HIS_BACK, 3.0);
+    Back(s, 38.0);
+    Back(s, 39.5);
     return s;
 }
 
@@ -65,18 +59,10 @@ nlohmann::json Visit() {
 // down; home by the back key. The room's calm music is heard.
 TEST(YogaVisitE2E, ThreeTreePosesFillTheRoomThenAMassageAndHome) {
     const test::TempDir dir("e2e-yoga");
-    std::ofstream(dir / "visit.json") << Visit().dump();
-    const auto trace = dir / "trace.jsonl";
     const auto audio = dir / "out.wav";
-    const std::string command = std::string("'") + BIMBLY_PROGRAM + "' --headless --frames " + std::to_string(FRAMES) + " --script '" +
-                                (dir / "visit.json").string() + "' --data-dir '" + (dir / "data").string() + "' --trace '" +
-                                trace.string() + "' --audio-out '" + audio.string() + "' > '" + (dir / "out.log").string() + "' 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    const auto lines = ProgramRun::ReadTrace(trace);
+    const auto lines = ProgramRun::Play("", "--headless --audio-out '" + audio.string() + "'", Visit(), FRAMES, dir);
 
-    std::vector<std::string> scenes;
-    for (const auto& e : ProgramRun::Events(lines, "scene_loaded")) scenes.push_back(e["name"]);
-    EXPECT_EQ(scenes, (std::vector<std::string>{"Boot", "Splash", "Start", "Yoga", "Start"}));
+    EXPECT_EQ(Scenes(lines), (std::vector<std::string>{"Boot", "Splash", "Start", "Yoga", "Start"}));
 
     std::vector<int> poses;
     for (const auto& e : ProgramRun::Events(lines, "anim_trigger"))

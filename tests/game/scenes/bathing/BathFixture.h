@@ -2,35 +2,23 @@
 #include <glm/vec3.hpp>
 #include <vector>
 
-#include "TestRuntime.h"
+#include "ActivityRoom.h"
 #include "engine/core/PlatformEvent.h"
 #include "engine/input/BoxCollider.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/RectTransform.h"
-#include "game/boot/SharedLayer.h"
-#include "game/foundation/FillProgress.h"
-#include "game/foundation/providers/IActivitiesPanel.h"
 #include "game/scenes/bathing/BathingScene.h"
 #include "game/scenes/bathing/BathingScenePlayer.h"
 #include "game/scenes/bathing/Foam.h"
 #include "game/scenes/bathing/Shower.h"
 #include "game/scenes/bathing/Soap.h"
 #include "game/scenes/bathing/WaterController.h"
-#include "game/scenes/home/StartScene.h"
-#include "game/ui/controls/HelperManager.h"
 
 namespace test {
 
 /// The real bath with the kept layer the boot would have built, at `fps` frames a second.
-struct Bath {
-    explicit Bath(double fps = 60.0, glm::ivec2 screen = {1280, 720}) : fps(fps), t({.headless = true}, TestRuntime::DefaultOptions(), screen) {
-        auto& scenes = t.runtime.GetScenes();
-        StartScene::Register(scenes);
-        BathingScene::Register(scenes);
-        SharedLayer::Build(scenes.PersistentScene());
-        t.Step(1);
-        scenes.LoadScene(BathingScene::NAME);
-        Step(2);
+struct Bath : ActivityRoom {
+    explicit Bath(double fps = 60.0, glm::ivec2 screen = {1280, 720}) : ActivityRoom(fps, screen) {
+        Enter(BathingScene::Register, BathingScene::NAME);
         boy = BathingScenePlayer::Instance();
         soap = boy ? boy->soap.Get() : nullptr;
         shower = boy ? boy->shower.Get() : nullptr;
@@ -39,14 +27,7 @@ struct Bath {
         bubbles = boy ? boy->Host().GetComponentsInChildren<Foam>(true) : std::vector<Foam*>{};
     }
 
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) t.runtime.Frame(1.0 / fps);
-    }
-    void StepSeconds(double seconds) { Step(static_cast<int>(seconds * fps + 0.5)); }
-    FillProgress* Progress() {
-        IActivitiesPanel* panel = t.runtime.Get<IActivitiesPanel>();
-        return panel ? panel->GetActivityProgress(BathingScene::NAME) : nullptr;
-    }
+    FillProgress* Progress() { return ProgressOf(BathingScene::NAME); }
     /// The soap tapped, presented and picked up, as the child would.
     void HoldSoap() {
         soap->OnClick();
@@ -80,15 +61,9 @@ struct Bath {
         for (const Foam* f : bubbles) n += f->IsShowing() ? 1 : 0;
         return n;
     }
-    bool HandShown() const {
-        const engine::RectTransform* hand = HelperManager::Instance()->HelperTransform();
-        return hand && hand->Host().ActiveSelf();
-    }
     int WaterVal() const { return boy->PlayerAnimator->GetInteger("WaterVal"); }
     bool Bathing() const { return boy->PlayerAnimator->GetBool("IsBathing"); }
 
-    double fps;
-    TestRuntime t;
     BathingScenePlayer* boy = nullptr;
     Soap* soap = nullptr;
     Shower* shower = nullptr;

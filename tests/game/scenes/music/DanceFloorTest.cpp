@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "RoomItems.h"
 #include "TestRuntime.h"
 #include "engine/storage/WalletStore.h"
 #include "game/boot/SharedLayer.h"
@@ -33,12 +34,7 @@ struct DanceFloor {
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) t.runtime.Frame(1.0 / 60.0);
     }
-    PerformedItem* Dance(const std::string& id) {
-        for (const auto& o : t.Scene().Objects())
-            for (PerformedItem* d : o->GetComponentsInChildren<PerformedItem>(true))
-                if (d->PurchasedID() == id) return d;
-        return nullptr;
-    }
+    PerformedItem* Dance(const std::string& id) { return test::ShopItem<PerformedItem>(t.Scene(), id); }
     void Start(const std::string& id) {
         boy->SetActivity(Dance(id));
         boy->PlaySelectedActivity();

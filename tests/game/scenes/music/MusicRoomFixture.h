@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "RoomItems.h"
 #include "TestRuntime.h"
 #include "engine/storage/WalletStore.h"
 #include "game/boot/SharedLayer.h"
@@ -36,12 +37,7 @@ struct MusicRoom {
         IActivitiesPanel* panel = t.runtime.Get<IActivitiesPanel>();
         return panel ? panel->GetActivityProgress(MusicScene::NAME) : nullptr;
     }
-    MusicInstrumet* Instrument(const std::string& id) {
-        for (const auto& o : t.Scene().Objects())
-            for (MusicInstrumet* m : o->GetComponentsInChildren<MusicInstrumet>(true))
-                if (m->PurchasedID() == id) return m;
-        return nullptr;
-    }
+    MusicInstrumet* Instrument(const std::string& id) { return test::ShopItem<MusicInstrumet>(t.Scene(), id); }
     /// Shows `id` in the showcase, as the arrows would.
     void Browse(const std::string& id) {
         VirtualItemShowcase* showcase = VirtualItemShowcase::Instance();

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-#include <SDL_image.h>
-
+#include "PictureRead.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -13,19 +11,6 @@
 namespace {
 
 using Reply = engine::ScriptedDeviceCamera::Reply;
-
-engine::PixelImage ReadJpeg(const std::filesystem::path& file) {
-    SDL_Surface* read = IMG_Load(file.c_str());
-    if (!read) return {};
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(read, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(read);
-    engine::PixelImage image{rgba->w, rgba->h, std::vector<std::uint8_t>(static_cast<std::size_t>(rgba->w) * rgba->h * 4)};
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(&image.rgba[static_cast<std::size_t>(y) * rgba->w * 4], static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch,
-                    static_cast<std::size_t>(rgba->w) * 4);
-    SDL_FreeSurface(rgba);
-    return image;
-}
 
 engine::Rect ScreenRectOf(engine::GameObject* object) { return object->GetComponent<engine::RectTransform>()->ScreenRect(); }
 
@@ -254,7 +239,7 @@ TEST(PhotoCorner, SavesTheScreenWithTheWatermarkAndWithoutTheControls) {
     EXPECT_EQ(photos[0].extension(), ".jpg");
     EXPECT_EQ(p.Dialogs("Dialog_PhotoSavedToGallery"), 1);
 
-    const engine::PixelImage saved = ReadJpeg(photos[0]);
+    const engine::PixelImage saved = test::ReadPicture(photos[0]);
     ASSERT_EQ(saved.width, before.width);
     ASSERT_EQ(saved.height, before.height);
     const engine::Rect mark = ScreenRectOf(p.Capture()->watermark.Get());

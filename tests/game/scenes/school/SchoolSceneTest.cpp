@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "RoomItems.h"
 #include "TestRuntime.h"
 #include "engine/i18n/Localization.h"
 #include "engine/render/RenderSystem.h"
@@ -34,12 +35,7 @@ struct Classroom {
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) t.runtime.Frame(1.0 / 60.0);
     }
-    PerformedItem* Lesson(const std::string& id) {
-        for (const auto& o : t.Scene().Objects())
-            for (PerformedItem* l : o->GetComponentsInChildren<PerformedItem>(true))
-                if (l->PurchasedID() == id) return l;
-        return nullptr;
-    }
+    PerformedItem* Lesson(const std::string& id) { return test::ShopItem<PerformedItem>(t.Scene(), id); }
     void Start(const std::string& id) {
         boy->SetActivity(Lesson(id));
         boy->PlaySelectedActivity();

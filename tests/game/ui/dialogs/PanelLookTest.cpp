@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <memory>
 
+#include "PictureRead.h"
 #include "TempDir.h"
 #include "TestRuntime.h"
 #include "engine/anim/Animator.h"
@@ -20,20 +20,6 @@ namespace {
 
 // Renders the dialog and the loading panel headless and keeps the pictures in a temp folder
 // (bimbly_panels/) to be looked at; the checks below catch a panel that did not show at all.
-
-struct Rgb {
-    int r, g, b;
-};
-
-Rgb PixelAt(const std::filesystem::path& png, float fx, float fy) {
-    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> raw(IMG_Load(png.c_str()), SDL_FreeSurface);
-    if (!raw) return {-1, -1, -1};
-    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> img(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-    const int x = static_cast<int>(fx * static_cast<float>(img->w - 1));
-    const int y = static_cast<int>((1.0f - fy) * static_cast<float>(img->h - 1));  // fy up, like the screen
-    const auto* p = static_cast<const Uint8*>(img->pixels) + y * img->pitch + x * 4;
-    return {p[0], p[1], p[2]};
-}
 
 class PanelLook : public ::testing::TestWithParam<glm::ivec2> {
 protected:
@@ -74,7 +60,7 @@ protected:
 
 TEST_P(PanelLook, TwoButtonDialogOpensOverADimmedRoom) {
     StepSeconds(0.05);
-    const Rgb before = PixelAt(Shot("room"), 0.03f, 0.5f);
+    const test::Rgb before = test::PixelAt(Shot("room"), 0.03f, 0.5f);
     auto& creator = canvas->AddComponent<DialogBoxCreator>([&](DialogBoxCreator& c) {
         c.panel = canvas->GetComponent<engine::RectTransform>();
     });
@@ -82,9 +68,9 @@ TEST_P(PanelLook, TwoButtonDialogOpensOverADimmedRoom) {
                                PhraseBuilder("Dialog_IWillComeBack"), true, nullptr);
     StepSeconds(0.6);
     const auto file = Shot("dialog_two_buttons");
-    const Rgb edge = PixelAt(file, 0.03f, 0.5f);
+    const test::Rgb edge = test::PixelAt(file, 0.03f, 0.5f);
     EXPECT_LT(edge.r + edge.g + edge.b, before.r + before.g + before.b) << "the room is dimmed";
-    const Rgb card = PixelAt(file, 0.5f, 0.62f);
+    const test::Rgb card = test::PixelAt(file, 0.5f, 0.62f);
     EXPECT_GT(card.r, 230) << "the cream card shows in the middle";
     EXPECT_GT(card.g, 220);
 
@@ -94,7 +80,7 @@ TEST_P(PanelLook, TwoButtonDialogOpensOverADimmedRoom) {
     creator.CreateNewDialogBox(PhraseBuilder("Dialog_TiredNeedEnergy"), PhraseBuilder("Dialog_FeedMe"), true, nullptr);
     StepSeconds(0.6);
     // Near its right end, where its words never reach.
-    const Rgb button = PixelAt(Shot("dialog_tired"), 0.5f + 215.0f / 1280.0f, 0.5f - 155.0f / 720.0f);
+    const test::Rgb button = test::PixelAt(Shot("dialog_tired"), 0.5f + 215.0f / 1280.0f, 0.5f - 155.0f / 720.0f);
     EXPECT_GT(button.g, 150) << "the green main button sits centred at the bottom of the card";
     EXPECT_LT(button.r, 120);
 }
@@ -108,7 +94,7 @@ TEST_P(PanelLook, LoadingPanelMidLoad) {
     parts.slider->Value(0.45f);
     StepSeconds(0.7);
     const auto file = Shot("loading_mid");
-    const Rgb sky = PixelAt(file, 0.5f, 0.95f);
+    const test::Rgb sky = test::PixelAt(file, 0.5f, 0.95f);
     EXPECT_GT(sky.b, 200) << "the sky-blue screen covers the room";
 }
 
