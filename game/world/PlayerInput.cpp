@@ -15,12 +15,8 @@ void PlayerInput::OnUpdate() {
     const engine::InputSystem* input = engine::InputSystem::Find();
     if (!input) return;
     const glm::vec2 p = input->PointerPosition();
-    // A button may close its panel as the finger lifts, before the world looks under it: a
-    // touch begun on the interface stays the interface's to its end.
-    if (input->PointerPressed()) touchOnUi_ = IsPointerOverUIObject(p);
-    const bool world = !touchOnUi_ && !IsPointerOverUIObject(p);
-    if (input->PointerHeld() && world) OnScreenDown({p, 0.0f});
-    if (input->PointerReleased() && world) OnScreenUp({p, 0.0f});
+    if (input->PointerHeld() && !IsPointerOverUIObject(p)) OnScreenDown({p, 0.0f});
+    if (input->PointerReleased() && !IsPointerOverUIObject(p)) OnScreenUp({p, 0.0f});
     if (!input->PointerHeld()) lastHeld_.Reset();
     if (input->BackReleased())
         if (BackPress* back = BackPress::Instance()) back->Execute();

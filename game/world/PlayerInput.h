@@ -11,7 +11,7 @@ class WorldObject;
 
 /// Turns the primary pointer into calls on the touched world object (drag, click, release),
 /// an event on every frame the finger is down, and one when it is lifted. Touches over the
-/// interface, or begun over it, never reach the world; the back key goes to the scene's BackPress.
+/// interface never reach the world; the back key goes to the scene's BackPress.
 class PlayerInput : public Singleton<PlayerInput> {
 public:
     PlayerInput() { Initialize(this); }
@@ -42,8 +42,6 @@ private:
     // Set when the dragged object died under the finger: the rest of that touch is spent,
     // so lifting the finger does not click whatever lay beneath the eaten food.
     bool dragLost_ = false;
-    // The current touch went down over the interface.
-    bool touchOnUi_ = false;
     bool dragging_ = false;
     engine::Ref<WorldObject> lastHeld_;
 };

@@ -101,29 +101,6 @@ TEST_F(PlayerInputFixture, TapOnTheInterfaceReachesNeitherWorldNorEvents) {
     EXPECT_TRUE(t.Events("world_click").empty());
 }
 
-// A button that closes its panel as it is pressed (a dialog's "Collect", the card of the room
-// already open) is gone before the world looks under the lifted finger: the touch began on the
-// interface and stays its own, so the boy behind is not poked by it.
-TEST_F(PlayerInputFixture, ATouchBegunOnTheInterfaceStaysOffTheWorldWhenThePanelGoesFromUnderIt) {
-    Probe& chair = Object("Chair", {0, 0, 0});
-    bool panelOpen = true;
-    t.runtime.FindSystem<engine::InputSystem>()->SetUiHitTest([&panelOpen](glm::vec2) { return panelOpen; });
-    Down(Pixel(0, 0));
-    t.Step(2);
-    panelOpen = false;
-    Up(Pixel(0, 0));
-    t.Step();
-    EXPECT_TRUE(chair.calls.empty());
-    EXPECT_EQ(downs + ups, 0);
-    EXPECT_TRUE(t.Events("world_click").empty());
-    // The next touch, begun on the world, pokes him as usual.
-    Down(Pixel(0, 0));
-    t.Step();
-    Up(Pixel(0, 0));
-    t.Step();
-    EXPECT_EQ(chair.calls, std::vector<std::string>{"click"});
-}
-
 TEST_F(PlayerInputFixture, PlainObjectIsClickedOnceOnReleaseAndHoldableEveryFrame) {
     Probe& plain = Object("Plain", {0, 0, 0});
     Probe& held = Object("Held", {3, 0, 0}, false, true);
