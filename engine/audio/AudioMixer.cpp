@@ -51,7 +51,8 @@ void AudioMixer::Mix(float* stereo, int frames) {
         const MixerGroup* group = s->OutputGroup().empty() ? nullptr : Group(s->OutputGroup());
         s->Render(stereo, frames, group);
     }
-    for (int i = 0; i < 2 * frames; ++i) stereo[i] = std::clamp(stereo[i] * masterVolume_, -1.0f, 1.0f);
+    const float gain = away_ && away_() ? 0.0f : masterVolume_;
+    for (int i = 0; i < 2 * frames; ++i) stereo[i] = std::clamp(stereo[i] * gain, -1.0f, 1.0f);
 }
 
 void AudioMixer::DrainMicrophone() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -38,6 +39,10 @@ public:
     float MasterVolume() const { return masterVolume_; }
     void MasterVolume(float volume) { masterVolume_ = std::clamp(volume, 0.0f, 1.0f); }
 
+    /// While `away` answers true (the game sent to the background) the mix is silent: the
+    /// sources play on unheard, and are heard again, where they have got to, once it is back.
+    void SilentWhile(std::function<bool()> away) { away_ = std::move(away); }
+
     AudioDevice& Device() { return *device_; }
     /// Renders `frames` frames of every playing source into `stereo` (2 × frames values).
     void Mix(float* stereo, int frames);
@@ -73,6 +78,7 @@ private:
     Recording recording_;
     bool micRefusalLogged_ = false;
     float masterVolume_ = 1.0f;
+    std::function<bool()> away_;
 };
 
 }  // namespace engine

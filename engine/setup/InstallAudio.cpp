@@ -23,7 +23,10 @@ void InstallAudio(Runtime& runtime, const EngineSetup& setup) {
             device = std::make_unique<NullAudioDevice>(why);
         }
     }
-    runtime.AddSystem(std::make_unique<AudioMixer>(runtime.GetTime(), std::move(device)));
+    AudioMixer& mixer = runtime.AddSystem(std::make_unique<AudioMixer>(runtime.GetTime(), std::move(device)));
+    // A game away (minimised, another window in front) goes on for its reminders and its save,
+    // but no snore or tune comes from a window that is gone.
+    mixer.SilentWhile([&runtime] { return runtime.Paused(); });
     // Sounds a scene lists are decoded while its loading panel is up, not when it starts.
     runtime.GetScenes().assetPreparers.push_back([](const std::string& path) {
         if (path.ends_with(".wav") || path.ends_with(".flac") || path.ends_with(".ogg")) AudioClip::Load(path);

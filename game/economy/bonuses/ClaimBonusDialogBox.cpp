@@ -9,6 +9,7 @@
 #include "game/ui/flow/MySceneManager.h"
 #include "game/ui/panels/ButtonSound.h"
 #include "game/ui/panels/DeactivatePanelControl.h"
+#include "game/ui/parents/VideosForCoins.h"
 
 void ClaimBonusDialogBox::SetPanel() { panelControl = std::make_unique<DeactivatePanelControl>(Panel.Get(), image.Get()); }
 
@@ -33,8 +34,15 @@ void ClaimBonusDialogBox::OnStartScene() {
     score = CoinCollector::GetScore();
     if (score <= 0 || IsOpen()) return;
     if (engine::LocalizedText* text = message.Get()) text->SetParams(text->key, {std::to_string(score)});
+    // Twice the coins for a clip is a video for coins: the parents may have turned those off.
+    OfferVideo(VideosForCoins::Offered());
     OpenPanel();
     BonusCheer::PlayJingle();
+}
+
+void ClaimBonusDialogBox::OfferVideo(bool offered) {
+    if (engine::GameObject* watch = watchButton.Get()) watch->SetActive(offered);
+    if (engine::RectTransform* claim = claimButton.Get()) claim->anchoredPosition.x = offered ? claimButtonBesideX : 0.0f;
 }
 
 void ClaimBonusDialogBox::OnClaimClicked() {
@@ -44,6 +52,9 @@ void ClaimBonusDialogBox::OnClaimClicked() {
 
 void ClaimBonusDialogBox::OnWatchClicked() {
     PlayButtonSound();
+    if (!VideosForCoins::Offered()) return;
+    // Today's are spent: he says so, and the claim waits with its coins.
+    if (!VideosForCoins::LeftToday()) return VideosForCoins::ComeBackTomorrow(GetRuntime());
     IInterstitials* ads = GetRuntime().Get<IInterstitials>();
     DialogBoxCreator* dialogs = DialogBoxCreator::Instance();
     if (isAdReady && ads) {
@@ -64,6 +75,7 @@ void ClaimBonusDialogBox::OnAdWatched() {
     const int doubled = 2 * score;
     score = 0;
     doubling_ = true;
+    VideosForCoins::CountOne();
     // The collector keeps the plain coins until the doubled ones are paid: a quit now offers them again.
     auto pay = [doubled](ButtonClickType) {
         BonusCheer::PayCoins(doubled, CoinCollector::ResetScore);

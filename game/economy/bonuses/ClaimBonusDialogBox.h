@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/ScopedSubscription.h"
 #include "engine/ui/LocalizedText.h"
+#include "engine/ui/RectTransform.h"
 #include "game/economy/bonuses/BonusCheer.h"
 #include "game/ui/panels/BasePanel.h"
 
@@ -18,6 +19,11 @@ public:
     engine::Ref<engine::Component> image;
     /// "{0}" is the score.
     engine::Ref<engine::LocalizedText> message;
+    /// The video button, shown only while the parents allow videos for coins; without it the
+    /// claim button stands in the middle, else at `claimButtonBesideX`.
+    engine::Ref<engine::GameObject> watchButton;
+    engine::Ref<engine::RectTransform> claimButton;
+    float claimButtonBesideX = 0.0f;
     /// Picture of the doubled-coins dialog.
     std::string coinsImage = BonusCheer::COINS_PICTURE;
     /// Last availability the ad manager reported.
@@ -43,6 +49,7 @@ private:
     void OnAdReady(bool ready);
     void ListenToAds();
     void OnAdWatched();
+    void OfferVideo(bool offered);
     void PayScore();
 
     engine::ScopedSubscription startScene_;

@@ -98,6 +98,9 @@ ClaimBonusDialogBox& Build(engine::GameObject& dialogs) {
         c.Panel = &panel.Host();
         c.image = &backdrop;
         c.message = &message;
+        c.watchButton = &watchButton.Host();
+        c.claimButton = claimButton.Host().GetComponent<engine::RectTransform>();
+        c.claimButtonBesideX = -apart;
     });
     OnClick(claimButton, claim, &ClaimBonusDialogBox::OnClaimClicked);
     OnClick(watchButton, claim, &ClaimBonusDialogBox::OnWatchClicked);

@@ -5,10 +5,11 @@ namespace engine {
 class Runtime;
 }
 
-/// The clips watched for coins today (the free-coins page's video and the magic lamp), against
-/// the daily limit set in the parents' corner. The count is kept in the save with the local
-/// day it belongs to, so a restart keeps it and local midnight starts it again. Videos that
-/// unlock a thing (a free meal, waking him up) are not coins and are not counted.
+/// The clips watched for coins today (the free-coins page's video, the magic lamp, the doubling
+/// of the mini games' coins), against the daily limit set in the parents' corner. The count is
+/// kept in the save with the local day it belongs to, so a restart keeps it and local midnight
+/// starts it again. Videos that unlock a thing (a free meal, waking him up) are not coins and
+/// are not counted.
 class VideosForCoins {
 public:
     /// "2026-12-23 3": the local day and the clips watched for coins on it.

@@ -5,6 +5,8 @@
 #include "game/economy/bonuses/ClaimBonusView.h"
 #include "game/foundation/CoinCollector.h"
 #include "game/ui/flow/MySceneManager.h"
+#include "game/ui/parents/ParentSettings.h"
+#include "game/ui/parents/VideosForCoins.h"
 
 using namespace std::chrono_literals;
 
@@ -84,6 +86,55 @@ TEST(ClaimBonus, EveryWayOfTakingTheCoinsPaysThemOnceAndOnlyAVideoDoublesThem) {
         run.ComeHome();
         EXPECT_EQ(run.Shown(), std::nullopt) << "nothing left to claim";
         EXPECT_EQ(run.Coins(), c.coins);
+    }
+}
+
+// Twice the coins for a video is a video for coins: it keeps to the parents' daily limit, as
+// the lamp and the free-coins video do. Off (0), the claim offers no video; spent, the boy says
+// come back tomorrow and the claim waits with its plain coins.
+TEST(ClaimBonus, TheDoublingVideoKeepsToTheParentsDailyLimit) {
+    struct Case {
+        const char* name;
+        int limit;
+        int watchedBefore;
+        bool offered;
+        bool played;
+    };
+    const Case cases[] = {
+        {"videos for coins off", 0, 0, false, false},
+        {"today's videos spent", 2, 2, true, false},
+        {"one left today", 2, 1, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempDir save("claim-limit");
+        UtcTime now = NOW;
+        ClaimRun run(save, now, true);
+        ParentSettings::VideosForCoinsPerDay(c.limit);
+        for (int i = 0; i < c.watchedBefore; ++i) VideosForCoins::CountOne();
+        CoinCollector::UpdateScore(30);
+        run.ComeHome();
+        ASSERT_EQ(run.Shown(), "30");
+        ASSERT_NE(run.claim->watchButton.Get(), nullptr);
+        EXPECT_EQ(run.claim->watchButton->ActiveSelf(), c.offered);
+        EXPECT_EQ(run.claim->claimButton->anchoredPosition.x == 0.0f, !c.offered) << "alone, the claim button stands in the middle";
+        run.claim->OnWatchClicked();
+        EXPECT_EQ(run.ads.preferVideo.size(), c.played ? 1u : 0u);
+        if (c.played) {
+            run.ads.FinishAd();
+            ASSERT_TRUE(run.Accept());
+            EXPECT_EQ(run.Coins(), 60);
+            EXPECT_EQ(VideosForCoins::WatchedToday(), c.watchedBefore + 1) << "the clip is counted";
+            continue;
+        }
+        if (c.offered) {
+            EXPECT_EQ(run.TopHeadline(), "Videos_ComeBackTomorrow");
+            ASSERT_TRUE(run.Accept());
+        }
+        EXPECT_EQ(run.Shown(), "30") << "the claim waits with its coins";
+        run.claim->OnClaimClicked();
+        EXPECT_EQ(run.Coins(), 30);
+        EXPECT_EQ(VideosForCoins::WatchedToday(), c.watchedBefore);
     }
 }
 
