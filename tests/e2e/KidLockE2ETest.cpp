@@ -18,7 +18,7 @@ namespace {
 
 // The window's close request, a wrong answer, the close again, the right answer.
 constexpr double FIRST_CLOSE = 3.0, WRONG_TAP = 4.0, SECOND_CLOSE = 5.0, RIGHT_TAP = 6.0;
-constexpr int FRAMES = 600;
+constexpr int KID_LOCK_FRAMES = 600;
 // The lock plays full screen: the virtual X server's screen, and the probes' size to match it
 // (the gate's keys lie where the screen's shape puts them).
 const glm::vec2 SCREEN{1280, 1024};
@@ -42,7 +42,7 @@ struct KidLockE2E : ::testing::Test {
     std::vector<nlohmann::json> Run(const std::string& name, const nlohmann::json& script, const std::string& launcher,
                                     const std::string& extra) {
         LockedSave(ProgramRun::DataIn(dir / name));
-        return ProgramRun::Play(launcher, "--offline " + extra, script, FRAMES, dir / name);
+        return ProgramRun::Play(launcher, "--offline " + extra, script, KID_LOCK_FRAMES, dir / name);
     }
 
     /// The whole script, its two answers found by headless runs that stop at each question (a
@@ -77,7 +77,7 @@ TEST_F(KidLockE2E, InAWindowTheCloseShowsTheGateAWrongAnswerStaysAndTheRightOneE
     EXPECT_EQ(GateResults(trace), (std::vector<std::string>{"asked", "wrong", "asked", "right"}));
     EXPECT_EQ(ProgramRun::Events(trace, "kid_lock").size(), 2u) << "each close was held";
     EXPECT_EQ(ProgramRun::Events(trace, "gate_voice").size(), 2u) << "each question said aloud";
-    EXPECT_LT(EndedAt(trace), FRAMES / 60.0 - 1.0) << "the right answer ended the run before its last frame";
+    EXPECT_LT(EndedAt(trace), KID_LOCK_FRAMES / 60.0 - 1.0) << "the right answer ended the run before its last frame";
     EXPECT_GT(std::filesystem::file_size(shot), 10'000u) << "a picture of the gate in the window";
     // The quit path saved: the run's session and the statistics record are on disk.
     auto database = engine::Database::Open(ProgramRun::DataIn(dir / "window") / "save.db");

@@ -94,7 +94,7 @@ std::vector<int> Ends(const std::vector<nlohmann::json>& trace) {
 }
 
 // What each change of the balance added, from an empty wallet.
-std::vector<int> CoinSteps(const std::vector<nlohmann::json>& trace) {
+std::vector<int> MiniGameCoinSteps(const std::vector<nlohmann::json>& trace) {
     std::vector<int> steps;
     int balance = 0;
     for (const auto& e : ProgramRun::Events(trace, "coins")) {
@@ -127,7 +127,7 @@ TEST(MiniGamesE2E, TheGamesArePlayedByScriptAndTheirScoresComeHomeAsCoins) {
     int pops = 0;
     for (const auto& e : ProgramRun::Events(run.trace, "sound_played")) pops += e["clip"] == "pop";
     EXPECT_EQ(pops, 3) << "every tap on a tile";
-    EXPECT_EQ(CoinSteps(run.trace), (std::vector<int>{10, 5}));
+    EXPECT_EQ(MiniGameCoinSteps(run.trace), (std::vector<int>{10, 5}));
     EXPECT_EQ(Saved(run.data, false), 15) << "the trace's coins add up to the wallet";
     EXPECT_EQ(Saved(run.data, true), 0) << "nothing is left to claim";
 }
@@ -204,7 +204,7 @@ TEST(MiniGamesE2E, AlleyBirdAndCatchTheFoodArePlayedToTheirEndAndPaidAtHome) {
     }
     EXPECT_EQ(caught, ends[1]) << "the second game starts from nothing: the first was paid";
     EXPECT_EQ(missed, 5);
-    EXPECT_EQ(CoinSteps(run.trace), (std::vector<int>{ends[0], ends[1]}));
+    EXPECT_EQ(MiniGameCoinSteps(run.trace), (std::vector<int>{ends[0], ends[1]}));
     EXPECT_EQ(Saved(run.data, false), ends[0] + ends[1]) << "the trace's coins add up to the wallet";
     EXPECT_EQ(Saved(run.data, true), 0) << "nothing is left to claim";
 }

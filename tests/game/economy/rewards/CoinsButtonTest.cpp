@@ -10,7 +10,7 @@ namespace {
 
 using rewards_test::RewardsFixture;
 
-struct CoinsPanelSpy : engine::Object, ICoinsPanel {
+struct CoinsButtonPanelSpy : engine::Object, ICoinsPanel {
     int opened = 0;
     void OpenPanel() override { ++opened; }
 };
@@ -88,7 +88,7 @@ TEST_F(CoinCounterFixture, MovesToTheRectangleItIsShownAtAndBackHome) {
 }
 
 TEST_F(CoinCounterFixture, TappingItOpensTheCoinsPanel) {
-    CoinsPanelSpy panel;
+    CoinsButtonPanelSpy panel;
     t.runtime.Provide<ICoinsPanel>(panel);
     counter->coinButton->Host().GetComponent<engine::Button>()->Click();
     EXPECT_EQ(panel.opened, 1);

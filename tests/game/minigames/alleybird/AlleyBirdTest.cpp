@@ -11,7 +11,7 @@
 #include "game/minigames/common/GameOverDialogBox.h"
 #include "game/minigames/common/MiniGamesManager.h"
 
-namespace {
+namespace AlleyBird_tests {
 
 using namespace MiniGames::Games::AlleyBird;
 
@@ -200,4 +200,4 @@ TEST_F(AlleyBird, AnEnemyEndsTheGameOnceAndNothingCountsWhileTheBirdTumbles) {
     }
 }
 
-}  // namespace
+}  // namespace AlleyBird_tests

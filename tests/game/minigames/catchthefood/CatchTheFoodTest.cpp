@@ -12,7 +12,7 @@
 #include "game/minigames/catchthefood/SpawnScript.h"
 #include "game/minigames/common/GameOverDialogBox.h"
 
-namespace {
+namespace CatchTheFood_tests {
 
 using namespace MiniGames::Games::CatchTheFood;
 
@@ -154,4 +154,4 @@ TEST_F(CatchTheFood, TheLastMissEndsTheGameOnceAndNothingCountsAfterIt) {
     EXPECT_TRUE(GameOverDialogBox::Instance()->IsOpen());
 }
 
-}  // namespace
+}  // namespace CatchTheFood_tests

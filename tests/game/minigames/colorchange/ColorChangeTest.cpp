@@ -10,7 +10,7 @@
 #include "game/minigames/colorchange/SpawnColorObject.h"
 #include "game/minigames/common/GameOverDialogBox.h"
 
-namespace {
+namespace ColorChange_tests {
 
 using namespace MiniGames::Games::ColorChange;
 
@@ -130,4 +130,4 @@ TEST_F(ColorChange, TheArrowKeysWalkTheBoardAndSpaceTurnsATile) {
     EXPECT_TRUE(game->keyRing->Host().ActiveSelf());
 }
 
-}  // namespace
+}  // namespace ColorChange_tests

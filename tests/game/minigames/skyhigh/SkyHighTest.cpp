@@ -17,7 +17,7 @@
 #include "game/minigames/skyhigh/SkyHigh_Player.h"
 #include "game/minigames/skyhigh/Spawner.h"
 
-namespace {
+namespace SkyHigh_tests {
 
 using namespace MiniGames::Games::SkyHigh;
 
@@ -190,4 +190,4 @@ TEST_F(SkyHigh, AfterGameOverAgainStartsANewGameWithTheScoreSoFar) {
     EXPECT_EQ(SkyHigh_Player::Instance()->Hits(), 0);
 }
 
-}  // namespace
+}  // namespace SkyHigh_tests

@@ -12,7 +12,7 @@
 #include "game/minigames/stopthelock/GameManager.h"
 #include "game/minigames/stopthelock/Player.h"
 
-namespace {
+namespace StopTheLock_tests {
 
 using namespace MiniGames::Games::StopTheLock;
 
@@ -191,4 +191,4 @@ TEST_F(StopTheLock, TheLastBackgroundColourIsBackOnTheNextVisit) {
     EXPECT_EQ(game->GetCurrentLevel(), 1) << "every visit starts at level 1";
 }
 
-}  // namespace
+}  // namespace StopTheLock_tests

@@ -18,7 +18,7 @@
 #include "game/minigames/tumbledown/SmoothFollow.h"
 #include "game/minigames/tumbledown/Spawner.h"
 
-namespace {
+namespace TumbleDown_tests {
 
 using namespace MiniGames::Games::TumbleDown;
 
@@ -223,4 +223,4 @@ TEST_F(TumbleDown, TheViewSinksByItselfCatchesUpWhenTheBallIsLowAndSinksAgainOnc
     EXPECT_NEAR(view->HostTransform().Position().y, previous - 0.012f, 1e-4f) << "sinking again";
 }
 
-}  // namespace
+}  // namespace TumbleDown_tests

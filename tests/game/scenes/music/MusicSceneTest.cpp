@@ -20,7 +20,7 @@
 
 namespace {
 
-bool HandShown() {
+bool MusicHandShown() {
     HelperManager* helper = HelperManager::Instance();
     engine::RectTransform* hand = helper ? helper->HelperTransform() : nullptr;
     return hand && hand->Host().ActiveInHierarchy();
@@ -64,7 +64,7 @@ TEST(MusicRoom, TheSwitchStopsTheSongForThePadsAndBack) {
     EXPECT_FALSE(m.Voice().IsPlaying()) << "the song stops";
     EXPECT_EQ(m.PanelUp(), "Drum");
     EXPECT_EQ(ShowcaseAlpha(), 0.0f);
-    EXPECT_TRUE(HandShown());
+    EXPECT_TRUE(MusicHandShown());
     EXPECT_EQ(m.Anim().CurrentStateName(), "Drum");
     toggler->Toggle();
     m.Step();
@@ -97,7 +97,7 @@ TEST(MusicRoom, AKeyStrikesItsPoseAndSoundsItsNote) {
         m.Step();
         EXPECT_EQ(m.Anim().CurrentStateName(), row.state);
         EXPECT_EQ(m.Voice().OneShotsPlaying(), 1);
-        EXPECT_FALSE(HandShown());
+        EXPECT_FALSE(MusicHandShown());
         m.boy->PlayNote(-1);
         m.Step(6);
         EXPECT_EQ(m.Anim().CurrentStateName(), "Drum") << "let go";
