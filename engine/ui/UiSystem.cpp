@@ -191,6 +191,8 @@ bool UiSystem::PressStartedOverUi() const {
     return lastPressOverUi_;
 }
 
+bool UiSystem::ClickedThisFrame() const { return clickedFrame_ == runtime_.GetTime().FrameCount() + 1; }
+
 void UiSystem::Step(FramePhase phase) {
     if (phase != FramePhase::Input) return;
     for (const PlatformEvent& e : runtime_.FrameEvents()) {
@@ -261,7 +263,10 @@ void UiSystem::HandleUp(glm::vec2 p) {
     if (PointerHandler* target = AsHandler(press_.pressTarget)) {
         const bool inside = IsWithin(Raycast(p), press_.pressTarget.Get());
         target->OnPointerUp(data);
-        if (inside && !press_.dragging) target->OnPointerClick(data);
+        if (inside && !press_.dragging) {
+            clickedFrame_ = runtime_.GetTime().FrameCount() + 1;
+            target->OnPointerClick(data);
+        }
     }
     press_ = PressState{};
 }

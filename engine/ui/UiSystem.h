@@ -37,6 +37,9 @@ public:
     bool IsPointerOverUi(glm::vec2 screenPoint) const;
     /// The press being held now (or made this frame) started over the interface.
     bool PressStartedOverUi() const;
+    /// An interface element was clicked by this frame's release (it may have closed its panel
+    /// since, so the point is no longer over the interface).
+    bool ClickedThisFrame() const;
     /// The topmost raycast target under the point; nullptr when none.
     Graphic* Raycast(glm::vec2 screenPoint) const;
 
@@ -65,6 +68,8 @@ private:
     } press_;
     bool lastPressOverUi_ = false;
     std::uint64_t processedFrame_ = 0;
+    // The frame whose release last clicked an element, plus one (0: none yet).
+    std::uint64_t clickedFrame_ = 0;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/UiSystem.h"
 #include "game/foundation/BackPress.h"
 #include "game/world/WorldObject.h"
 
@@ -16,7 +17,10 @@ void PlayerInput::OnUpdate() {
     if (!input) return;
     const glm::vec2 p = input->PointerPosition();
     if (input->PointerHeld() && !IsPointerOverUIObject(p)) OnScreenDown({p, 0.0f});
-    if (input->PointerReleased() && !IsPointerOverUIObject(p)) OnScreenUp({p, 0.0f});
+    // A button may close its panel as it is clicked: the release was the interface's all the same.
+    const engine::UiSystem* ui = engine::UiSystem::Find();
+    const bool clickedUi = ui && ui->ClickedThisFrame();
+    if (input->PointerReleased() && !clickedUi && !IsPointerOverUIObject(p)) OnScreenUp({p, 0.0f});
     if (!input->PointerHeld()) lastHeld_.Reset();
     if (input->BackReleased())
         if (BackPress* back = BackPress::Instance()) back->Execute();

@@ -11,7 +11,8 @@ class WorldObject;
 
 /// Turns the primary pointer into calls on the touched world object (drag, click, release),
 /// an event on every frame the finger is down, and one when it is lifted. Touches over the
-/// interface never reach the world; the back key goes to the scene's BackPress.
+/// interface, and a release that clicked a button, never reach the world; the back key goes to
+/// the scene's BackPress.
 class PlayerInput : public Singleton<PlayerInput> {
 public:
     PlayerInput() { Initialize(this); }

@@ -29,7 +29,7 @@ void FallHold(nlohmann::json& script, double t, const char* key, double seconds)
 }
 
 /// Sky High: the boy steered left and right in short swings until the fifth cloud, home,
-/// the coins claimed. Tumble Down: the ball rolled off its ledges for a while, the game
+/// the coins claimed. Tumble Down: the ball nudged left off its ledges for a while, the game
 /// started over at once by its own button, the ball left on its ledge until the thorns come,
 /// home, the coins claimed.
 nlohmann::json BothGamesToTheirEnd(double skyEnd, double tumbleEnd) {
@@ -48,7 +48,7 @@ nlohmann::json BothGamesToTheirEnd(double skyEnd, double tumbleEnd) {
     e2e::QuickTap(s, td, e2e::GAMES_BUTTON);
     e2e::QuickTap(s, td + 1.0, FALL_TUMBLE_DOWN_CARD);
     e2e::QuickTap(s, td + 2.0, e2e::HELP_OK);
-    for (double t = td + 4.5; t < td + 12.0; t += 1.5) FallHold(s, t, "right", 0.7);
+    for (double t = td + 3.5; t < td + 12.0; t += 1.0) FallHold(s, t, "left", 0.3);
     e2e::QuickTap(s, td + 13.0, FALL_TUMBLE_AGAIN);
     e2e::QuickTap(s, tumbleEnd + 1.0, e2e::GAME_OVER_HOME);
     e2e::QuickTap(s, tumbleEnd + 4.0, e2e::CLAIM);

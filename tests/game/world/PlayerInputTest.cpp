@@ -4,6 +4,10 @@
 #include "engine/input/BoxCollider.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/foundation/BackPress.h"
 #include "game/foundation/InputHelper.h"
 #include "game/world/PlayerInput.h"
@@ -99,6 +103,34 @@ TEST_F(PlayerInputFixture, TapOnTheInterfaceReachesNeitherWorldNorEvents) {
     EXPECT_TRUE(plain.calls.empty());
     EXPECT_EQ(downs + ups, 0);
     EXPECT_TRUE(t.Events("world_click").empty());
+}
+
+// A button that closes its panel as it is clicked (a dialog's "Collect", the card of the room
+// already open) is gone before the world looks under the lifted finger: the release was the
+// button's, and the boy behind is not poked by it.
+TEST_F(PlayerInputFixture, AButtonThatClosesItsPanelKeepsItsTapOffTheWorld) {
+    Probe& chair = Object("Chair", {0, 0, 0});
+    engine::GameObject& canvas = t.Create("Canvas");
+    canvas.AddComponent<engine::Canvas>();
+    canvas.AddComponent<engine::RectTransform>().Stretch();
+    engine::GameObject& panel = t.Scene().CreateObject("Panel", &canvas);
+    panel.AddComponent<engine::RectTransform>().Stretch();
+    panel.AddComponent<engine::Image>();
+    int clicks = 0;
+    panel.AddComponent<engine::Button>().onClick.Subscribe([&] {
+        ++clicks;
+        panel.SetActive(false);
+    });
+    t.Step();
+    for (int tap = 0; tap < 2; ++tap) {
+        Down(Pixel(0, 0));
+        t.Step(2);
+        Up(Pixel(0, 0));
+        t.Step();
+    }
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(chair.calls, std::vector<std::string>{"click"}) << "only the second tap, on the bare room, pokes him";
+    EXPECT_EQ(t.Events("world_click").size(), 1u);
 }
 
 TEST_F(PlayerInputFixture, PlainObjectIsClickedOnceOnReleaseAndHoldableEveryFrame) {
