@@ -74,6 +74,30 @@ SDL_Texture* Texture::MakeSdlTextureFromArgb(SDL_Renderer* renderer, const void*
     return MakeFrom(renderer, SDL_PIXELFORMAT_ARGB8888, pixels, width, height, pitch);
 }
 
+SDL_Texture* Texture::MakeSdlTextureDrawn(SDL_Renderer* renderer, int width, int height,
+                                           const std::function<void(std::uint32_t* pixels, int stride)>& draw) {
+    if (!SoftwareRendered(renderer) || NativeAlphaFormat(renderer) != SDL_PIXELFORMAT_ARGB8888) {
+        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+        draw(pixels.data(), width);
+        return MakeSdlTextureFromArgb(renderer, pixels.data(), width, height, width * 4);
+    }
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+    if (!texture) {
+        Log::Error("render", std::string("cannot make a texture: ") + SDL_GetError());
+        return nullptr;
+    }
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
+        Log::Error("render", std::string("cannot write a texture: ") + SDL_GetError());
+        SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    draw(static_cast<std::uint32_t*>(pixels), pitch / 4);
+    SDL_UnlockTexture(texture);
+    return texture;
+}
+
 const std::uint32_t* Texture::RendererPixels(int& stride) const {
     Uint32 format = 0;
     int access = 0;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <glm/vec2.hpp>
 #include <memory>
 #include <vector>
@@ -28,6 +29,12 @@ public:
     /// SDL_ttf's layout once the alpha is undone): copied as they are where the renderer has that
     /// layout.
     static SDL_Texture* MakeSdlTextureFromArgb(SDL_Renderer* renderer, const void* pixels, int width, int height, int pitch);
+    /// A texture of `width` x `height` 32-bit ARGB pixels (native order, straight alpha) that
+    /// `draw` writes, every one of them, given where they go and how many pixels a row: straight
+    /// into the software renderer's own pixels (no copy, no fresh buffer), elsewhere into a
+    /// buffer that is then copied. nullptr (with a log line) when the renderer cannot make it.
+    static SDL_Texture* MakeSdlTextureDrawn(SDL_Renderer* renderer, int width, int height,
+                                            const std::function<void(std::uint32_t* pixels, int stride)>& draw);
     /// Takes ownership of an SDL texture made on `renderer`.
     static std::shared_ptr<Texture> Adopt(SDL_Renderer* renderer, SDL_Texture* texture, int width, int height);
 

@@ -331,18 +331,22 @@ std::shared_ptr<Texture> TextureCache::GetTurned(SDL_Renderer* renderer, const s
     rasterBytes_ += s->UprightBytes();
     s->uprightUsed = now;
     KeepWithinRasterBudget();
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.x, size.y);
-    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(surface);
-        return nullptr;
+    // Drawn straight into the texture's pixels: a fresh surface for each, copied again into the
+    // texture, cost half as much again as the drawing.
+    const ArgbPixels<const std::uint32_t> from{reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(picture)),
+                                               cairo_image_surface_get_width(picture), cairo_image_surface_get_height(picture),
+                                               cairo_image_surface_get_stride(picture) / 4};
+    bool opaque = true;
+    SDL_Texture* texture = Texture::MakeSdlTextureDrawn(renderer, size.x, size.y, [&](std::uint32_t* pixels, int stride) {
+        DrawTurned(from, uvToScreen, {pixels, size.x, size.y, stride});
+        // SDL blends straight alpha.
+        for (int y = 0; y < size.y; ++y) opaque = UndoPremultiplied(pixels + static_cast<std::ptrdiff_t>(y) * stride, size.x) && opaque;
+    });
+    std::shared_ptr<Texture> raster;
+    if (texture) {
+        SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        raster = Texture::Adopt(renderer, texture, size.x, size.y);
     }
-    DrawTurned({reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(picture)), cairo_image_surface_get_width(picture),
-                cairo_image_surface_get_height(picture), cairo_image_surface_get_stride(picture) / 4},
-               uvToScreen,
-               {reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface)), size.x, size.y,
-                cairo_image_surface_get_stride(surface) / 4});
-    cairo_surface_mark_dirty(surface);
-    std::shared_ptr<Texture> raster = Upload(renderer, surface);
     ++rasterisations_;
     ++turnedThisFrame_;
     if (!raster) return nullptr;

@@ -21,6 +21,8 @@ constexpr std::uint16_t WHOLE = 256;
 constexpr float FIXED = 65536.0f;
 // Added before truncating so that positions just outside the picture still floor.
 constexpr float POSITIVE = 64.0f;
+// How many pixels ahead along a row the picture is fetched before it is read.
+constexpr int TURNED_PREFETCH_STEPS = 16;
 
 Lanes Pair(std::uint32_t left, std::uint32_t right) {
     const std::uint32_t two[2] = {left, right};
@@ -106,6 +108,8 @@ void DrawTurned(const ArgbPixels<const std::uint32_t>& upright, const glm::mat2&
     const glm::vec2 centre = 0.5f * glm::vec2(static_cast<float>(out.width), static_cast<float>(out.height));
     for (int y = 0; y < out.height; ++y) {
         std::uint32_t* row = out.data + static_cast<std::ptrdiff_t>(y) * out.stride;
+        // Cleared first: `out` may hold an earlier picture (a texture's own pixels, a reused buffer).
+        std::fill(row, row + out.width, 0u);
         // Picture position (in its pixels) of this row's first pixel centre.
         const glm::vec2 first = (toUv * (glm::vec2(0.5f, static_cast<float>(y) + 0.5f) - centre) + 0.5f) * pictureSize;
         const RowSpan seen = Within(first, stepX, -reach, pictureSize + reach, out.width);
@@ -123,6 +127,12 @@ void DrawTurned(const ArgbPixels<const std::uint32_t>& upright, const glm::mat2&
             int fx = static_cast<int>(std::lround(t.x * FIXED)), fy = static_cast<int>(std::lround(t.y * FIXED));
             for (int x = inner.begin; x < inner.end; ++x, fx += fixedStep.x, fy += fixedStep.y) {
                 const std::uint32_t* p = upright.data + static_cast<std::ptrdiff_t>(fy >> 16) * upright.stride + (fx >> 16);
+                // A turned walk crosses rows of the picture, which the hardware's prefetch does not
+                // follow: ask for the pixels a few steps ahead so their loads overlap.
+                const int ahead = std::min(x + TURNED_PREFETCH_STEPS, inner.end - 1) - x;
+                const std::uint32_t* next = upright.data + static_cast<std::ptrdiff_t>((fy + ahead * fixedStep.y) >> 16) * upright.stride + ((fx + ahead * fixedStep.x) >> 16);
+                __builtin_prefetch(next);
+                __builtin_prefetch(next + upright.stride);
                 row[x] = Bilinear(Pair(p[0], p[1]), Pair(p[upright.stride], p[upright.stride + 1]), static_cast<std::uint16_t>((fx >> 8) & 0xFF),
                                   static_cast<std::uint16_t>((fy >> 8) & 0xFF), WHOLE);
             }

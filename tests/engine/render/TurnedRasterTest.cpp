@@ -98,3 +98,18 @@ TEST(TurnedRaster, DrawsEachPixelFromWhereItLandsInThePicture) {
         EXPECT_GT(inside, 0);
     }
 }
+
+// A turned picture is drawn into pixels that already hold something (a texture's own pixels):
+// what is left around it must be clear, exactly as when drawn into cleared pixels.
+TEST(TurnedRaster, LeavesNothingOfWhatThePixelsHeldBefore) {
+    const Ramp ramp(40, 30);
+    const float r = glm::radians(35.0f);
+    const glm::mat2 m(glm::vec2(std::cos(r), std::sin(r)) * 40.0f, glm::vec2(-std::sin(r), std::cos(r)) * 30.0f);
+    const glm::ivec2 size = glm::ivec2(glm::ceil(glm::abs(m[0]) + glm::abs(m[1]))) + 2;
+    std::vector<std::uint32_t> clear(static_cast<std::size_t>(size.x) * size.y, 0u);
+    std::vector<std::uint32_t> used(clear.size(), GUARD);
+    engine::DrawTurned({ramp.pixels.data(), ramp.width, ramp.height, ramp.width}, m, {clear.data(), size.x, size.y, size.x});
+    engine::DrawTurned({ramp.pixels.data(), ramp.width, ramp.height, ramp.width}, m, {used.data(), size.x, size.y, size.x});
+    EXPECT_EQ(std::count(used.begin(), used.end(), GUARD), 0);
+    EXPECT_EQ(used, clear);
+}
