@@ -16,9 +16,11 @@ using e2e::ProgramRun;
 
 namespace {
 
-// The window's close request, a wrong answer, the close again, the right answer.
-constexpr double FIRST_CLOSE = 3.0, WRONG_TAP = 4.0, SECOND_CLOSE = 5.0, RIGHT_TAP = 6.0;
-constexpr int KID_LOCK_FRAMES = 600;
+// The window's close request, a wrong answer, the close again, the right answer. The first
+// question stays up five seconds: a window on a loaded machine draws fewer frames a second, and
+// the screenshot's frame must still fall while it shows.
+constexpr double FIRST_CLOSE = 3.0, WRONG_TAP = 8.0, SECOND_CLOSE = 9.0, RIGHT_TAP = 10.0;
+constexpr int KID_LOCK_FRAMES = 900;
 // The lock plays full screen: the virtual X server's screen, and the probes' size to match it
 // (the gate's keys lie where the screen's shape puts them).
 const glm::vec2 SCREEN{1280, 1024};
