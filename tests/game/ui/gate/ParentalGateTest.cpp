@@ -189,6 +189,10 @@ TEST_F(GateFixture, ThreeWrongAnswersInARowLockItForAMinuteOfGameTime) {
     gate.Close();
     rt.StepSeconds(1.1);
     EXPECT_FALSE(gate.IsLocked());
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(AskToCount()) << "the count starts again after a lock";
+        test::AnswerGate(gate, false);
+    }
     ASSERT_TRUE(AskToCount());
     EXPECT_TRUE(gate.keypad.Get()->ActiveSelf());
     test::AnswerGate(gate);
