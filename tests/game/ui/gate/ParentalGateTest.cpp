@@ -7,7 +7,10 @@
 #include "TestRuntime.h"
 #include "engine/i18n/Localization.h"
 #include "engine/services/RecordingAddressOpener.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/GateAnswer.h"
+#include "game/ui/UiBuild.h"
 #include "game/ui/gate/ParentalGate.h"
 #include "game/ui/gate/ParentalGateView.h"
 
@@ -146,6 +149,27 @@ TEST_F(GateFixture, ADigitOffTheKeypadIsNoAnswer) {
         test::AnswerGate(gate);
     }
     EXPECT_EQ(runs, 2);
+}
+
+TEST_F(GateFixture, ATapBesideTheCardReachesNothingBehindIt) {
+    // A big button on a canvas under the gate's, standing for anything the scene shows.
+    engine::GameObject& under = UiBuild::Fill(UiBuild::Canvas(rt.Scene(), "Scene", 0), "Under").Host();
+    UiBuild::Picture(under, {1.0f, 1.0f, 1.0f, 1.0f});
+    int underClicks = 0;
+    under.AddComponent<engine::Button>().onClick.Subscribe([&] { ++underClicks; });
+    auto tapCorner = [&] {
+        for (auto kind : {engine::PlatformEvent::Kind::PointerDown, engine::PlatformEvent::Kind::PointerUp}) {
+            rt.platform.Push({.kind = kind, .position = {20.0f, 20.0f}});
+            rt.Step();
+        }
+    };
+    tapCorner();
+    ASSERT_EQ(underClicks, 1) << "the tap reaches the scene while nothing asks";
+    ASSERT_TRUE(AskToCount());
+    rt.Step();
+    tapCorner();
+    EXPECT_EQ(underClicks, 1);
+    EXPECT_TRUE(gate.IsAsking()) << "and answers nothing";
 }
 
 TEST_F(GateFixture, ElevenQuickTapsOnALinkOpenItOnceAfterOneAnswer) {
