@@ -96,8 +96,10 @@ TEST(ParentsCorner, EachSettingIsInForceAtOnceAndAgainInTheNextRun) {
         first.OpenCorner();
         for (const SettingCase& c : SettingCases()) {
             SCOPED_TRACE(c.name);
+            const std::string before = (first.Corner().*c.shown).Get()->text;
             for (const std::string& click : c.clicks) first.Click(click);
             c.inForce(first.t.runtime);
+            EXPECT_NE((first.Corner().*c.shown).Get()->text, before) << "the corner shows the new value at once";
         }
     }
     CornerGame next(dir);
