@@ -8,6 +8,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/i18n/Localization.h"
 #include "engine/ui/Text.h"
+#include "game/foundation/providers/IMenuAudio.h"
 #include "game/ui/gate/ParentalGateVoice.h"
 #include "game/ui/parents/CornerGame.h"
 #include "game/ui/parents/ParentSettings.h"
@@ -123,6 +124,34 @@ TEST(ParentsCorner, TheVolumeStaysBetweenSilenceAndFullAndTheVideosBetweenOffAnd
     EXPECT_EQ(game.Corner().videosValue.Get()->text, "Off") << "0 turns videos for coins off";
     for (int i = 0; i < 30; ++i) game.Click("Parents_Videos/Up");
     EXPECT_EQ(ParentSettings::VideosForCoinsPerDay(), ParentSettings::MAX_VIDEOS_PER_DAY);
+}
+
+/// Counts the interface clicks in place of the game's menu sounds.
+struct CornerClicks : engine::Object, IMenuAudio {
+    int clicks = 0;
+    void PlayBtnAudio() override { ++clicks; }
+    void PlayCoinAudio() override {}
+    void PlayLvlUpAudio() override {}
+    void IsPaused(bool) override {}
+};
+
+TEST(ParentsCorner, EveryButtonClicksOnceAsItChangesItsSetting) {
+    CornerGame game;
+    game.OpenCorner();
+    IMenuAudio* sounds = game.t.runtime.Get<IMenuAudio>();
+    ASSERT_NE(sounds, nullptr);
+    CornerClicks heard;
+    game.t.runtime.Withdraw<IMenuAudio>(*sounds);
+    game.t.runtime.Provide<IMenuAudio>(heard);
+    for (const char* button : {"Parents_Volume/Down", "Parents_Volume/Up", "Parents_Music/Switch", "Parents_Videos/Down", "Parents_Videos/Up",
+                               "Parents_Breaks/Switch", "Parents_Reminders/Switch", "Parents_KidLock/Switch", "Parents_Language/Switch"}) {
+        SCOPED_TRACE(button);
+        const int before = heard.clicks;
+        game.Click(button);
+        EXPECT_EQ(heard.clicks, before + 1);
+    }
+    game.t.runtime.Withdraw<IMenuAudio>(heard);
+    game.t.runtime.Provide<IMenuAudio>(*sounds);
 }
 
 }  // namespace
