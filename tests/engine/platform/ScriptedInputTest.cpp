@@ -35,11 +35,15 @@ TEST(ScriptedInput, AnyBadEntryIsAnErrorThatNamesIt) {
         R"([{"t": 1, "scene": 3}])",
         R"([{"t": 1, "scene": ""}])",
         R"([7])",
-        R"({"t": 1})",
-        R"([{"t": 1, "touch": "down", "x": 0.5, "y": 0.5})",
-        "",
     };
     for (const std::string& script : bad) {
+        SCOPED_TRACE(script);
+        std::string error;
+        engine::ScriptedInput::Parse(script, error);
+        EXPECT_EQ(error.rfind("entry 1: ", 0), 0u) << error;
+    }
+    const std::string notAList[] = {R"({"t": 1})", R"([{"t": 1, "touch": "down", "x": 0.5, "y": 0.5})", ""};
+    for (const std::string& script : notAList) {
         SCOPED_TRACE(script);
         std::string error;
         engine::ScriptedInput::Parse(script, error);
