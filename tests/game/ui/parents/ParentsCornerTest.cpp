@@ -122,6 +122,8 @@ TEST(ParentsCorner, TheVolumeStaysBetweenSilenceAndFullAndTheVideosBetweenOffAnd
     for (int i = 0; i < 6; ++i) game.Click("Parents_Videos/Down");
     EXPECT_EQ(ParentSettings::VideosForCoinsPerDay(), 0);
     EXPECT_EQ(game.Corner().videosValue.Get()->text, "Off") << "0 turns videos for coins off";
+    game.Click("Parents_Videos/Up");
+    EXPECT_EQ(game.Corner().videosValue.Get()->text, "1") << "one a day is on";
     for (int i = 0; i < 30; ++i) game.Click("Parents_Videos/Up");
     EXPECT_EQ(ParentSettings::VideosForCoinsPerDay(), ParentSettings::MAX_VIDEOS_PER_DAY);
 }
