@@ -141,6 +141,17 @@ TEST(DateUtils, TheLocalDayTurnsAtLocalMidnight) {
     }
 }
 
+TEST(DateUtils, ReadsBackOnlyWhatItWrites) {
+    const UtcTime written = std::chrono::sys_days(std::chrono::year(2026) / 12 / 23) + 23h + 59min + 59s;
+    EXPECT_EQ(DateUtils::Parse(DateUtils::Format(written)), written);
+    EXPECT_EQ(DateUtils::Parse("2026-12-23T00:00:00Z"), std::chrono::sys_days(std::chrono::year(2026) / 12 / 23));
+    for (const char* text : {"2026-12-23T24:00:00Z", "2026-12-23T23:60:00Z", "2026-12-23T23:59:60Z", "2026-02-30T10:00:00Z",
+                             "2026-12-23T-1:00:00Z", "2026-12-23T10:00:00", "2026-12-23T10:00:00+01", "2026-12-23T10:00:00Zx"}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(DateUtils::Parse(text), std::nullopt);
+    }
+}
+
 TEST(AppStateManager, ListenersRunBeforeTheFlushAndResumeDoesNotFlush) {
     test::TestRuntime t;
     std::vector<std::string> order;
