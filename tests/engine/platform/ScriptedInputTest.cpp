@@ -16,6 +16,7 @@ TEST(ScriptedInput, AnyBadEntryIsAnErrorThatNamesIt) {
         Drag(R"(, "duration": "long")"),
         Drag(R"(, "duration": null)"),
         Drag(R"(, "duration": -1)"),
+        Drag(R"(, "duration": 0)"),
         Drag(R"(, "duration": 1e300)"),
         R"([{"t": 1, "touch": "drag", "x": 0.1, "y": 0.5, "to": [0.9, "far"]}])",
         R"([{"t": 1, "touch": "drag", "x": 0.1, "y": 0.5, "to": [1e300, 0.5]}])",
@@ -34,11 +35,15 @@ TEST(ScriptedInput, AnyBadEntryIsAnErrorThatNamesIt) {
         R"([{"t": 1, "scene": 3}])",
         R"([{"t": 1, "scene": ""}])",
         R"([7])",
-        R"({"t": 1})",
-        R"([{"t": 1, "touch": "down", "x": 0.5, "y": 0.5})",
-        "",
     };
     for (const std::string& script : bad) {
+        SCOPED_TRACE(script);
+        std::string error;
+        engine::ScriptedInput::Parse(script, error);
+        EXPECT_EQ(error.rfind("entry 1: ", 0), 0u) << error;
+    }
+    const std::string notAList[] = {R"({"t": 1})", R"([{"t": 1, "touch": "down", "x": 0.5, "y": 0.5})", ""};
+    for (const std::string& script : notAList) {
         SCOPED_TRACE(script);
         std::string error;
         engine::ScriptedInput::Parse(script, error);
@@ -65,6 +70,49 @@ TEST(ScriptedInput, GoodEntriesBecomeTimedEventsInPixels) {
     ASSERT_EQ(out.size(), 32u);  // down, thirty moves, up
     EXPECT_EQ(out.front().position, glm::vec2(-400, 900)) << "positions off the screen are still touches";
     EXPECT_EQ(out.back().kind, engine::PlatformEvent::Kind::PointerUp);
+}
+
+// Each limit a message names is itself allowed.
+TEST(ScriptedInput, NumbersUpToTheirLimitsAreAllowed) {
+    const char* const good[] = {
+        R"([{"t": 1, "touch": "down", "x": 1000, "y": -1000}])",
+        R"([{"t": 1000000, "key": "back", "hold": 1000000}])",
+        R"([{"t": 1, "wheel": 100}, {"t": 2, "wheel": -100}])",
+        R"([{"t": 1, "touch": "drag", "x": 0, "y": 0, "to": [-1000, 1000], "duration": 1000000}])",
+    };
+    for (const char* script : good) {
+        SCOPED_TRACE(script);
+        std::string error;
+        engine::ScriptedInput::Parse(script, error);
+        EXPECT_EQ(error, "");
+    }
+}
+
+TEST(ScriptedInput, EachKeyAndAppEntryBecomesItsOwnEvent) {
+    using Kind = engine::PlatformEvent::Kind;
+    struct Case {
+        const char* entry;
+        Kind kind;
+        engine::Key key;
+    };
+    const Case cases[] = {
+        {R"("key": "back")", Kind::KeyDown, engine::Key::Back},   {R"("key": "left")", Kind::KeyDown, engine::Key::Left},
+        {R"("key": "right")", Kind::KeyDown, engine::Key::Right}, {R"("key": "up")", Kind::KeyDown, engine::Key::Up},
+        {R"("key": "down")", Kind::KeyDown, engine::Key::Down},   {R"("key": "space")", Kind::KeyDown, engine::Key::Space},
+        {R"("app": "pause")", Kind::Paused, engine::Key::None},   {R"("app": "resume")", Kind::Resumed, engine::Key::None},
+        {R"("app": "quit")", Kind::CloseRequested, engine::Key::None},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        std::string error;
+        engine::ScriptedInput script = engine::ScriptedInput::Parse(std::string(R"([{"t": 1, )") + c.entry + "}]", error);
+        ASSERT_EQ(error, "");
+        std::vector<engine::PlatformEvent> out;
+        script.Deliver(1.0, {800, 600}, out);
+        ASSERT_FALSE(out.empty());
+        EXPECT_EQ(out[0].kind, c.kind);
+        EXPECT_EQ(out[0].key, c.key);
+    }
 }
 
 TEST(ScriptedInput, AWheelEntryTurnsTheWheelByItsNotches) {
@@ -126,4 +174,16 @@ TEST(ScriptedInput, ASceneEntryWaitsForTheGameAndKeepsTheOrder) {
     EXPECT_EQ(out[0].kind, engine::PlatformEvent::Kind::KeyDown);
     script.Deliver(3.0, {800, 600}, out);
     EXPECT_EQ(loaded, (std::vector<std::string>{"Gym", "Yoga"}));
+}
+
+// Where no scene can be loaded (a replay in a window), a scene entry is passed over and the
+// entries after it still come.
+TEST(ScriptedInput, WithoutASceneJumpASceneEntryIsSkipped) {
+    std::string error;
+    engine::ScriptedInput script = engine::ScriptedInput::Parse(R"([{"t": 1, "scene": "Gym"}, {"t": 1.5, "key": "back"}])", error);
+    ASSERT_EQ(error, "");
+    std::vector<engine::PlatformEvent> out;
+    script.Deliver(2.0, {800, 600}, out);
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(out[0].key, engine::Key::Back);
 }

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <optional>
+#include <string>
 
 #include "TempDir.h"
 #include "TestRuntime.h"
@@ -90,6 +94,62 @@ TEST(LocalStorage, EncodesBooleansAndDates) {
         EXPECT_EQ(LocalStorage::GetString("Broken_date"), DateUtils::Format(INSTALL));
         EXPECT_EQ(DateUtils::DifferenceInTimeFromNow("Broken", true), 0);
     });
+}
+
+namespace {
+/// The machine's time zone as a family's desktop sets it, for one test; the one before comes back after.
+class TimeZoneForTest {
+public:
+    explicit TimeZoneForTest(const char* zone) {
+        if (const char* before = std::getenv("TZ")) before_ = before;
+        ::setenv("TZ", zone, 1);
+        ::tzset();
+    }
+    ~TimeZoneForTest() {
+        if (before_) ::setenv("TZ", before_->c_str(), 1);
+        else ::unsetenv("TZ");
+        ::tzset();
+    }
+    TimeZoneForTest(const TimeZoneForTest&) = delete;
+    TimeZoneForTest& operator=(const TimeZoneForTest&) = delete;
+
+private:
+    std::optional<std::string> before_;
+};
+}  // namespace
+
+// A child's "today" turns at midnight where he plays, not at midnight in Greenwich.
+TEST(DateUtils, TheLocalDayTurnsAtLocalMidnight) {
+    struct Case {
+        const char* zone;
+        UtcTime at;
+        const char* day;
+    };
+    const std::chrono::sys_days dec23 = std::chrono::year(2026) / 12 / 23, dec31 = std::chrono::year(2026) / 12 / 31;
+    const Case cases[] = {
+        {"UTC0", dec23 - 1s, "2026-12-22"},
+        {"UTC0", dec23, "2026-12-23"},
+        {"WEST+5", dec23 + 5h - 1s, "2026-12-22"},
+        {"WEST+5", dec23 + 5h, "2026-12-23"},
+        {"EAST-10", dec31 + 14h - 1s, "2026-12-31"},
+        {"EAST-10", dec31 + 14h, "2027-01-01"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.zone) + " " + DateUtils::Format(c.at));
+        const TimeZoneForTest zone(c.zone);
+        EXPECT_EQ(DateUtils::LocalDay(c.at), c.day);
+    }
+}
+
+TEST(DateUtils, ReadsBackOnlyWhatItWrites) {
+    const UtcTime written = std::chrono::sys_days(std::chrono::year(2026) / 12 / 23) + 23h + 59min + 59s;
+    EXPECT_EQ(DateUtils::Parse(DateUtils::Format(written)), written);
+    EXPECT_EQ(DateUtils::Parse("2026-12-23T00:00:00Z"), std::chrono::sys_days(std::chrono::year(2026) / 12 / 23));
+    for (const char* text : {"2026-12-23T24:00:00Z", "2026-12-23T23:60:00Z", "2026-12-23T23:59:60Z", "2026-02-30T10:00:00Z",
+                             "2026-12-23T-1:00:00Z", "2026-12-23T10:00:00", "2026-12-23T10:00:00+01", "2026-12-23T10:00:00Zx"}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(DateUtils::Parse(text), std::nullopt);
+    }
 }
 
 TEST(AppStateManager, ListenersRunBeforeTheFlushAndResumeDoesNotFlush) {

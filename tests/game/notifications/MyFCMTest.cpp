@@ -36,6 +36,8 @@ TEST_F(PushFixture, OnlyAWebOrStoreLinkIsOfferedAndOnlyThroughTheGate) {
     const Case cases[] = {
         {"web page", "https://bimbly.example/new", "https://bimbly.example/new"},
         {"store page", "market://details?id=com.bimbly.boy", "https://play.google.com/store/apps/details?id=com.bimbly.boy"},
+        {"web page in capitals", "HTTPS://bimbly.example/new", "HTTPS://bimbly.example/new"},
+        {"store page in capitals", "MARKET://details?id=com.bimbly.boy", "https://play.google.com/store/apps/details?id=com.bimbly.boy"},
         {"plain http", "http://bimbly.example/", std::nullopt},
         {"local file", "file:///etc/passwd", std::nullopt},
         {"intent", "intent://scan/#Intent;scheme=zxing;end", std::nullopt},

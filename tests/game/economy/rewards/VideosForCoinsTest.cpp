@@ -120,6 +120,7 @@ TEST(VideosForCoins, TheRowAndTheLampPayUpToTheDailyLimitThenTheBoySaysComeBackT
         room.t.Step(room.ads->framesShowing + 2);
         EXPECT_EQ(room.ads->adsShown, clips) << "no third clip today";
         EXPECT_EQ(room.Headline(), "Videos_ComeBackTomorrow");
+        EXPECT_EQ(room.t.Events("dialog_opened").back()["close"], false) << "one answer, his OK";
         const auto said = room.t.Events("videos_for_coins");
         ASSERT_FALSE(said.empty());
         EXPECT_EQ(said.back()["voice"], "sounds/boy/come_back_tomorrow_en.wav");

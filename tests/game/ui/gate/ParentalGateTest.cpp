@@ -7,7 +7,10 @@
 #include "TestRuntime.h"
 #include "engine/i18n/Localization.h"
 #include "engine/services/RecordingAddressOpener.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/GateAnswer.h"
+#include "game/ui/UiBuild.h"
 #include "game/ui/gate/ParentalGate.h"
 #include "game/ui/gate/ParentalGateView.h"
 
@@ -51,6 +54,7 @@ TEST_F(GateFixture, OnlyTheThreeDigitsInOrderRunTheWaitingActionAndEachAnswerClo
         ASSERT_TRUE(AskToCount());
         EXPECT_TRUE(Shown());
         EXPECT_EQ(LastResult(), "asked");
+        EXPECT_EQ(Box(0) + Box(1) + Box(2), "") << "a new question starts with empty boxes";
         const auto asked = gate.Asked();
         if (c.answer == Answer::Right || c.answer == Answer::WrongLast) {
             Tap(asked[0]);
@@ -95,6 +99,12 @@ TEST_F(GateFixture, AsksThreeDigitsInWordsThatChangeEachTime) {
 
 TEST_F(GateFixture, TheCardSaysWhereTheAnswerLeads) {
     const std::string longAddress = "https://bimbly.example/" + std::string(100, 'a');
+    const std::string justShown = "https://bimbly.example/" + std::string(GateDestination::SHOWN_ADDRESS - 23, 'a');
+    // Two bytes a letter: the 48th byte starts no letter, so the cut comes one byte earlier.
+    std::string accented = "https://bimbly.example/", accentedShown = accented;
+    for (int i = 0; i < 30; ++i) accented += "\xC3\xA9";
+    for (int i = 0; i < 12; ++i) accentedShown += "\xC3\xA9";
+    accentedShown += "\xE2\x80\xA6";
     struct Case {
         const char* name;
         GateDestination leadsTo;
@@ -111,6 +121,9 @@ TEST_F(GateFixture, TheCardSaysWhereTheAnswerLeads) {
         {"a very long address", GateDestination::Address(longAddress),
          "This leads out of the game, to " + longAddress.substr(0, GateDestination::SHOWN_ADDRESS) + "\xE2\x80\xA6",
          longAddress.substr(0, GateDestination::SHOWN_ADDRESS) + "\xE2\x80\xA6"},
+        {"an address just short enough", GateDestination::Address(justShown), "This leads out of the game, to " + justShown, justShown},
+        {"a long address of accented letters", GateDestination::Address(accented),
+         "This leads out of the game, to " + accentedShown, accentedShown},
         {"the parents' corner", GateDestination::ParentsSettings(), "This leads to the parents' settings", ""},
         {"quitting", GateDestination::Quit(), "This ends the game", ""},
     };
@@ -123,6 +136,40 @@ TEST_F(GateFixture, TheCardSaysWhereTheAnswerLeads) {
         EXPECT_EQ(rt.Events("parental_gate").back()["to"], c.traced);
         gate.Close();
     }
+}
+
+TEST_F(GateFixture, ADigitOffTheKeypadIsNoAnswer) {
+    for (int digit : {-1, ParentalGate::KEYS}) {
+        SCOPED_TRACE(digit);
+        ASSERT_TRUE(AskToCount());
+        gate.Press(digit);
+        EXPECT_TRUE(gate.IsAsking());
+        EXPECT_EQ(gate.Entered(), 0);
+        EXPECT_EQ(LastResult(), "asked");
+        test::AnswerGate(gate);
+    }
+    EXPECT_EQ(runs, 2);
+}
+
+TEST_F(GateFixture, ATapBesideTheCardReachesNothingBehindIt) {
+    // A big button on a canvas under the gate's, standing for anything the scene shows.
+    engine::GameObject& under = UiBuild::Fill(UiBuild::Canvas(rt.Scene(), "Scene", 0), "Under").Host();
+    UiBuild::Picture(under, {1.0f, 1.0f, 1.0f, 1.0f});
+    int underClicks = 0;
+    under.AddComponent<engine::Button>().onClick.Subscribe([&] { ++underClicks; });
+    auto tapCorner = [&] {
+        for (auto kind : {engine::PlatformEvent::Kind::PointerDown, engine::PlatformEvent::Kind::PointerUp}) {
+            rt.platform.Push({.kind = kind, .position = {20.0f, 20.0f}});
+            rt.Step();
+        }
+    };
+    tapCorner();
+    ASSERT_EQ(underClicks, 1) << "the tap reaches the scene while nothing asks";
+    ASSERT_TRUE(AskToCount());
+    rt.Step();
+    tapCorner();
+    EXPECT_EQ(underClicks, 1);
+    EXPECT_TRUE(gate.IsAsking()) << "and answers nothing";
 }
 
 TEST_F(GateFixture, ElevenQuickTapsOnALinkOpenItOnceAfterOneAnswer) {
@@ -166,6 +213,10 @@ TEST_F(GateFixture, ThreeWrongAnswersInARowLockItForAMinuteOfGameTime) {
     gate.Close();
     rt.StepSeconds(1.1);
     EXPECT_FALSE(gate.IsLocked());
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(AskToCount()) << "the count starts again after a lock";
+        test::AnswerGate(gate, false);
+    }
     ASSERT_TRUE(AskToCount());
     EXPECT_TRUE(gate.keypad.Get()->ActiveSelf());
     test::AnswerGate(gate);

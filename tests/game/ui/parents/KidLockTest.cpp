@@ -6,6 +6,7 @@
 #include "game/scenes/home/StartSceneInput.h"
 #include "game/ui/dialogs/DialogBox.h"
 #include "game/ui/parents/CornerGame.h"
+#include "game/ui/parents/KidLock.h"
 #include "game/ui/parents/ParentSettings.h"
 
 namespace {
@@ -69,6 +70,8 @@ TEST(KidLock, OnEveryWayOutAsksTheGateAWrongAnswerStaysAndTheRightOneLeaves) {
         EXPECT_FALSE(Left(game, way.ownQuit));
         EXPECT_FALSE(game.t.runtime.QuitRequested());
         ASSERT_TRUE(game.Gate().IsAsking());
+        ASSERT_FALSE(game.t.Events("kid_lock").empty());
+        EXPECT_EQ(game.t.Events("kid_lock").back()["held"], way.ownQuit ? "leave" : "close");
         EXPECT_EQ(game.t.Events("gate_voice").size(), 1u) << "the question is said aloud";
         game.AnswerGate(false);
         game.t.StepSeconds(1.0);
@@ -78,6 +81,18 @@ TEST(KidLock, OnEveryWayOutAsksTheGateAWrongAnswerStaysAndTheRightOneLeaves) {
         ASSERT_TRUE(game.Gate().IsAsking()) << "asked again";
         game.AnswerGate();
         game.t.StepSeconds(1.0);
+        EXPECT_TRUE(Left(game, way.ownQuit));
+    }
+}
+
+// A lock with no gate left to ask never shuts the child in.
+TEST(KidLock, WithoutAGateEveryWayOutLeavesAtOnce) {
+    for (const WayOut& way : WaysOut()) {
+        SCOPED_TRACE(way.name);
+        test::CornerGame game;
+        ParentSettings::KidLock(game.t.runtime, true);
+        game.t.runtime.Get<KidLock>()->gate = nullptr;
+        way.take(game);
         EXPECT_TRUE(Left(game, way.ownQuit));
     }
 }

@@ -8,6 +8,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/i18n/Localization.h"
 #include "engine/ui/Text.h"
+#include "game/foundation/providers/IMenuAudio.h"
 #include "game/ui/gate/ParentalGateVoice.h"
 #include "game/ui/parents/CornerGame.h"
 #include "game/ui/parents/ParentSettings.h"
@@ -96,8 +97,10 @@ TEST(ParentsCorner, EachSettingIsInForceAtOnceAndAgainInTheNextRun) {
         first.OpenCorner();
         for (const SettingCase& c : SettingCases()) {
             SCOPED_TRACE(c.name);
+            const std::string before = (first.Corner().*c.shown).Get()->text;
             for (const std::string& click : c.clicks) first.Click(click);
             c.inForce(first.t.runtime);
+            EXPECT_NE((first.Corner().*c.shown).Get()->text, before) << "the corner shows the new value at once";
         }
     }
     CornerGame next(dir);
@@ -119,8 +122,38 @@ TEST(ParentsCorner, TheVolumeStaysBetweenSilenceAndFullAndTheVideosBetweenOffAnd
     for (int i = 0; i < 6; ++i) game.Click("Parents_Videos/Down");
     EXPECT_EQ(ParentSettings::VideosForCoinsPerDay(), 0);
     EXPECT_EQ(game.Corner().videosValue.Get()->text, "Off") << "0 turns videos for coins off";
+    game.Click("Parents_Videos/Up");
+    EXPECT_EQ(game.Corner().videosValue.Get()->text, "1") << "one a day is on";
     for (int i = 0; i < 30; ++i) game.Click("Parents_Videos/Up");
     EXPECT_EQ(ParentSettings::VideosForCoinsPerDay(), ParentSettings::MAX_VIDEOS_PER_DAY);
+}
+
+/// Counts the interface clicks in place of the game's menu sounds.
+struct CornerClicks : engine::Object, IMenuAudio {
+    int clicks = 0;
+    void PlayBtnAudio() override { ++clicks; }
+    void PlayCoinAudio() override {}
+    void PlayLvlUpAudio() override {}
+    void IsPaused(bool) override {}
+};
+
+TEST(ParentsCorner, EveryButtonClicksOnceAsItChangesItsSetting) {
+    CornerGame game;
+    game.OpenCorner();
+    IMenuAudio* sounds = game.t.runtime.Get<IMenuAudio>();
+    ASSERT_NE(sounds, nullptr);
+    CornerClicks heard;
+    game.t.runtime.Withdraw<IMenuAudio>(*sounds);
+    game.t.runtime.Provide<IMenuAudio>(heard);
+    for (const char* button : {"Parents_Volume/Down", "Parents_Volume/Up", "Parents_Music/Switch", "Parents_Videos/Down", "Parents_Videos/Up",
+                               "Parents_Breaks/Switch", "Parents_Reminders/Switch", "Parents_KidLock/Switch", "Parents_Language/Switch"}) {
+        SCOPED_TRACE(button);
+        const int before = heard.clicks;
+        game.Click(button);
+        EXPECT_EQ(heard.clicks, before + 1);
+    }
+    game.t.runtime.Withdraw<IMenuAudio>(heard);
+    game.t.runtime.Provide<IMenuAudio>(*sounds);
 }
 
 }  // namespace

@@ -65,6 +65,7 @@ TEST(StartAgain, AsksNamingWhatIsLostAndKeepingPlayingOrTheBackKeyLosesNothing) 
         const auto asked = game.t.Events("dialog_opened").back();
         EXPECT_EQ(asked["headline"], "Parents_StartAgainAsk");
         EXPECT_EQ(asked["buttons"], (nlohmann::json{"Parents_Keep", "Parents_StartAgainYes"}));
+        EXPECT_EQ(asked["close"], false) << "the words naming what is lost take the whole card";
 
         c.answer(game, dialog);
         game.t.StepSeconds(1.0);
