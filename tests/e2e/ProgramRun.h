@@ -27,6 +27,12 @@ struct ProgramRun {
     /// As IN_A_WINDOW, on a virtual screen of 1280x1024: another shape than the game's own.
     static constexpr const char* ON_A_1280x1024_SCREEN = "SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x1024x24'";
 
+#if defined(__SANITIZE_ADDRESS__)
+    static constexpr bool SANITIZED = true;
+#else
+    static constexpr bool SANITIZED = false;
+#endif
+
     /// Why this machine cannot run the program in a window, or nothing when it can.
     static std::string WhyNoWindow() {
         if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) return "no xvfb-run: install xvfb and xauth to run the window";
@@ -37,12 +43,14 @@ struct ProgramRun {
     /// leaves the replays to the normal build: it plays the same visits headless, and its own
     /// window run covers the window's code, at a fraction of the replays' cost.
     static std::string WhyNoWindowReplay() {
-#if defined(__SANITIZE_ADDRESS__)
-        return "the sanitizer build replays no visit in a window";
-#else
+        if (SANITIZED) return "the sanitizer build replays no visit in a window";
         return WhyNoWindow();
-#endif
     }
+
+    /// Why the whole day's play is not run here, or nothing. The sanitizer build plays each room
+    /// in its own visit; the day strung together is what the normal build checks, at a tenth of
+    /// the cost.
+    static std::string WhyNoWholeDay() { return SANITIZED ? "the sanitizer build plays each room in its own visit" : ""; }
 
     /// Photos a run saves go to `dir`/Pictures, never to the user's own folder.
     static std::string PicturesIn(const std::filesystem::path& dir) { return "XDG_PICTURES_DIR='" + (dir / "Pictures").string() + "' "; }

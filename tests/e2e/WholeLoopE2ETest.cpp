@@ -250,6 +250,7 @@ nlohmann::json LevelUp(const std::vector<nlohmann::json>& lines) { return First(
 // in its own room, the categories and the level bar follow; the celebration, the reward taken,
 // the ladder's walk to level 2 with its gifts, every value back to its start, and home.
 TEST(WholeLoopE2E, EveryRoomTheCategoriesCountPlayedToItsFillRaisesTheLevel) {
+    if (const std::string why = ProgramRun::WhyNoWholeDay(); !why.empty()) GTEST_SKIP() << why;
     const std::vector<std::string> counted = Counted();
     ASSERT_FALSE(counted.empty());
     for (const std::string& name : counted) {
