@@ -134,6 +134,12 @@ void RenderSystem::Render() {
     textures_.EndFrame();
 }
 
+bool RenderSystem::PrepareTurned(const std::string& assetPath, const glm::mat2& uvToScreen) {
+    Platform* platform = runtime_.GetPlatform();
+    SDL_Renderer* renderer = platform ? platform->Renderer() : nullptr;
+    return renderer && textures_.PrepareTurned(renderer, assetPath, uvToScreen);
+}
+
 std::optional<PixelImage> RenderSystem::ReadScreen() const {
     Platform* platform = runtime_.GetPlatform();
     SDL_Renderer* renderer = platform ? platform->Renderer() : nullptr;

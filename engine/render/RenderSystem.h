@@ -1,7 +1,9 @@
 #pragma once
+#include <glm/mat2x2.hpp>
 #include <glm/vec4.hpp>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -44,6 +46,8 @@ public:
     void AmbientLight(glm::vec4 rgba) { ambient_ = rgba; }
 
     TextureCache& Textures() { return textures_; }
+    /// TextureCache::PrepareTurned on this platform's renderer; false without one.
+    bool PrepareTurned(const std::string& assetPath, const glm::mat2& uvToScreen);
     /// Layers draw in the order they were added.
     void AddLayer(ScreenLayer* layer);
     void RemoveLayer(ScreenLayer* layer);

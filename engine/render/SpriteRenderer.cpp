@@ -105,6 +105,23 @@ std::optional<std::uint64_t> SpriteRenderer::StillKey() const {
     return key.Value();
 }
 
+bool SpriteRenderer::PrepareTurned() const {
+    RenderSystem* render = RenderSystem::Find();
+    const Camera* camera = Camera::Main();
+    const glm::vec2 s = LocalSize();
+    if (!render || !camera || sprite.empty() || material.mainTexture || s.x == 0.0f || s.y == 0.0f) return false;
+    const glm::vec2 lo = -pivot * s;
+    const glm::mat4 world = HostTransform().LocalToWorld();
+    // Screen pixels with y down, as DrawPicture reads them off its quad.
+    const auto toScreen = [&](glm::vec2 local) {
+        const glm::vec2 p(camera->WorldToScreenPoint(glm::vec3(world * glm::vec4(local, 0.0f, 1.0f))));
+        return glm::vec2(p.x, -p.y);
+    };
+    const glm::vec2 origin = toScreen(lo);
+    const glm::mat2 uvToScreen(toScreen(lo + glm::vec2(s.x, 0.0f)) - origin, origin - toScreen(lo + glm::vec2(0.0f, s.y)));
+    return render->PrepareTurned(sprite, uvToScreen);
+}
+
 void SpriteRenderer::DrawWorld(Painter& painter, const Camera& camera, const glm::vec4& ambient) {
     const glm::vec4 color = material.color * ambient;
     if (color.a <= 0.0f) return;

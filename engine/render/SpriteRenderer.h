@@ -50,6 +50,10 @@ public:
     /// Axis-aligned box around the four corners after the full world transform.
     Box Bounds() const;
 
+    /// Ahead of a motion that will turn it: gets the picture its turned rasters are made from
+    /// ready at its present drawn size (TextureCache::PrepareTurned). True when that drew one.
+    bool PrepareTurned() const;
+
     int SortingOrder() const override { return sortingOrder; }
     void DrawWorld(Painter& painter, const Camera& camera, const glm::vec4& ambient) override;
     /// Nothing while it turns fast (drawn by the renderer's rough turn until it slows down).

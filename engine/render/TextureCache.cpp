@@ -53,7 +53,10 @@ struct TextureCache::Source {
     // The picture upright, larger than it is drawn: what turned rasters are made from.
     cairo_surface_t* upright = nullptr;
     ArtUse uprightUsed;
-    cairo_surface_t* UprightFor(const glm::mat2& uvToScreen);
+    std::uint64_t uprightDraws = 0;
+    // Made ahead by PrepareTurned and not turned from yet.
+    bool uprightPrepared = false;
+    cairo_surface_t* UprightFor(const glm::mat2& uvToScreen, bool preparing);
     std::size_t UprightBytes() const {
         return upright ? static_cast<std::size_t>(cairo_image_surface_get_stride(upright)) * cairo_image_surface_get_height(upright) : 0;
     }
@@ -326,11 +329,7 @@ std::shared_ptr<Texture> TextureCache::GetTurned(SDL_Renderer* renderer, const s
                          0.5f * (std::abs(uvToScreen[0].y) + std::abs(uvToScreen[1].y))};
     if (!std::isfinite(area) || area < 1.0f || std::max(half.x, half.y) * 2.0f > TURNED_MAX_SIDE) return nullptr;
     const glm::ivec2 size = glm::ivec2(glm::ceil(half * 2.0f)) + 2 * TURNED_MARGIN;
-    rasterBytes_ -= s->UprightBytes();
-    cairo_surface_t* picture = s->UprightFor(uvToScreen);
-    rasterBytes_ += s->UprightBytes();
-    s->uprightUsed = now;
-    KeepWithinRasterBudget();
+    cairo_surface_t* picture = UprightFor(*s, uvToScreen, false);
     // Drawn straight into the texture's pixels: a fresh surface for each, copied again into the
     // texture, cost half as much again as the drawing.
     const ArgbPixels<const std::uint32_t> from{reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(picture)),
@@ -359,18 +358,47 @@ std::shared_ptr<Texture> TextureCache::GetTurned(SDL_Renderer* renderer, const s
     return raster;
 }
 
-cairo_surface_t* TextureCache::Source::UprightFor(const glm::mat2& uvToScreen) {
+cairo_surface_t* TextureCache::UprightFor(Source& source, const glm::mat2& uvToScreen, bool preparing) {
+    rasterBytes_ -= source.UprightBytes();
+    cairo_surface_t* picture = source.UprightFor(uvToScreen, preparing);
+    rasterBytes_ += source.UprightBytes();
+    source.uprightUsed = {frame_, scene_};
+    KeepWithinRasterBudget();
+    return picture;
+}
+
+bool TextureCache::PrepareTurned(SDL_Renderer* renderer, const std::string& assetPath, const glm::mat2& uvToScreen) {
+    if (!renderer) return false;
+    Source* s = Find(assetPath);
+    if (!s || !s->svg) return false;
+    Rebind(*s, renderer);
+    s->used = {frame_, scene_};
+    const std::uint64_t before = s->uprightDraws;
+    UprightFor(*s, uvToScreen, true);
+    return s->uprightDraws != before;
+}
+
+cairo_surface_t* TextureCache::Source::UprightFor(const glm::mat2& uvToScreen, bool preparing) {
     // Drawn upright once at twice the drawn size; each turn is then a filtered copy of it
     // (turning inside librsvg also loses groups with opacity). Kept while the drawn size stays
     // within the reuse range of the plain rasters.
     const float stretch = std::max(glm::length(uvToScreen[0]) / natural.x, glm::length(uvToScreen[1]) / natural.y);
     const glm::ivec2 wanted = glm::clamp(glm::ivec2(glm::ceil(natural * stretch * TURNED_SUPERSAMPLE)), 1, TURNED_MAX_SIDE);
     if (upright) {
-        const float ratio = static_cast<float>(cairo_image_surface_get_width(upright)) / static_cast<float>(wanted.x);
-        if (ratio <= 1.25f && ratio >= 1.0f / 1.25f) return upright;
+        // Readying ahead leaves one already made to the turns.
+        if (preparing) return upright;
+        const glm::ivec2 has{cairo_image_surface_get_width(upright), cairo_image_surface_get_height(upright)};
+        const float ratio = static_cast<float>(has.x) / static_cast<float>(wanted.x);
+        // One made ahead serves the first turn only at the size that turn would have made, so
+        // readying never changes a pixel; after that the usual reuse holds.
+        const bool fits = uprightPrepared ? has == wanted : ratio <= 1.25f && ratio >= 1.0f / 1.25f;
+        uprightPrepared = false;
+        if (fits) return upright;
         cairo_surface_destroy(upright);
     }
     upright = RenderSvg(handle, wanted);
+    uprightPrepared = preparing;
+    ++uprightDraws;
     return upright;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/render/Texture.h"
 
 struct SDL_Renderer;
+typedef struct _cairo_surface cairo_surface_t;
 
 namespace engine {
 
@@ -65,6 +66,12 @@ public:
     /// in the next frames instead of stalling one.
     static constexpr int TURNED_PER_FRAME = 12;
 
+    /// Draws ahead of a coming turn the upright picture that turned rasters of `assetPath` at
+    /// `uvToScreen`'s size are made from, when it has none, so the first turned frame only
+    /// turns it; true when it drew one (callers spread those over frames). The first turn uses
+    /// it only when it asks for exactly that size, so turned pixels stay as without it.
+    /// Turned rasters themselves still wait for their frame.
+    bool PrepareTurned(SDL_Renderer* renderer, const std::string& assetPath, const glm::mat2& uvToScreen);
     /// Rasterises ahead of time (async scene loads) at the natural size.
     void Prepare(SDL_Renderer* renderer, const std::string& assetPath);
     /// How many rasters were made so far (SVG renders and PNG decodes).
@@ -87,6 +94,8 @@ private:
     template <class Keep>
     void DropUnless(Keep keep);
     void Rebind(Source& source, SDL_Renderer* renderer);
+    /// The source's upright picture for turns at `uvToScreen`'s size, kept within the raster budget.
+    cairo_surface_t* UprightFor(Source& source, const glm::mat2& uvToScreen, bool preparing);
 
     const Assets& assets_;
     std::map<std::string, std::shared_ptr<Source>> sources_;

@@ -1,8 +1,10 @@
 #include "game/scenes/home/StartScenePlayer.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/core/Runtime.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/character/BGMAudioPlayer.h"
 #include "game/scenes/common/LookAtFinger.h"
 #include "game/scenes/home/StartSceneInput.h"
@@ -12,6 +14,8 @@
 
 namespace {
 constexpr const char* TRIGGERS[] = {"Chair", "Chest", "LeftHand", "RightHand", "LeftLeg", "RightLeg", "Head"};
+// His cheer turns this part and everything on it.
+constexpr const char* CHEER_TURNED = "Body";
 }
 
 void StartScenePlayer::OnCreate() {
@@ -22,6 +26,7 @@ void StartScenePlayer::OnCreate() {
 
 void StartScenePlayer::OnStart() {
     BasePlayer::OnStart();
+    startedAt_ = GetRuntime().GetTime().TimeSinceStart();
     if (PlayerInput* input = PlayerInput::Instance())
         screenTouchDown_ = input->ScreenTouchDown.Listen(this, &StartScenePlayer::OnScreenTouchDown);
     Interactable(true);
@@ -148,10 +153,26 @@ void StartScenePlayer::UpdateLook(float dt) {
     LookAtFinger::Step(*PlayerAnimator, lookCoordinates, destinationCoordinates, lookResetSpeed, dt);
 }
 
+void StartScenePlayer::PrepareCheerTurns() {
+    if (cheerTurnsDone_ || GetRuntime().GetTime().TimeSinceStart() - startedAt_ < CHEER_TURNS_AFTER) return;
+    const engine::Animator* animator = PlayerAnimator.Get();
+    const engine::GameObject* turned = animator ? animator->Host().FindChild(CHEER_TURNED) : nullptr;
+    if (!turned) {
+        cheerTurnsDone_ = true;
+        return;
+    }
+    const std::vector<engine::SpriteRenderer*> parts = turned->GetComponentsInChildren<engine::SpriteRenderer>();
+    // Parts already ready cost nothing: go on to the next that needs drawing.
+    while (cheerTurnsPrepared_ < parts.size())
+        if (parts[cheerTurnsPrepared_++]->PrepareTurned()) return;
+    cheerTurnsDone_ = true;
+}
+
 void StartScenePlayer::OnUpdate() {
     const engine::Animator* animator = PlayerAnimator.Get();
     if (!animator || !animator->Enabled()) return;
     const float dt = static_cast<float>(GetRuntime().GetTime().DeltaTime());
+    PrepareCheerTurns();
     UpdateLook(dt);
     if (uninteractableTimer > 0.0f) {
         uninteractableTimer -= dt;

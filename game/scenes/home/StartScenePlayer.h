@@ -2,6 +2,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <array>
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
@@ -93,6 +94,15 @@ private:
     void TraceLook();
     void TraceSound(const engine::AudioClip* clip);
     engine::Routine ForceUninteractable();
+    /// One part a frame, once the room is drawn: the parts his cheer turns (his body and all on
+    /// it) get their turn pictures ready, so the level-up's first frames only turn them.
+    void PrepareCheerTurns();
+
+    /// Seconds in the room before that starts: the scene's first drawn frame has kept its art.
+    static constexpr double CHEER_TURNS_AFTER = 0.5;
+    double startedAt_ = 0.0;
+    std::size_t cheerTurnsPrepared_ = 0;
+    bool cheerTurnsDone_ = false;
 
     static constexpr float LOOK_TRACE_STEP = 0.1f;
     /// The frame ActivateAnimator(false) froze him; 0 when he was never frozen.

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <glm/mat2x2.hpp>
+#include <glm/trigonometric.hpp>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -109,3 +114,52 @@ TEST(TextureCache, KeepsRastersWithinTheirBudgetButNeverDropsWhatTheFrameDraws) 
 }
 
 }  // namespace
+
+namespace {
+
+/// The picture's uv square turned by `degrees` and drawn `side` pixels wide and high.
+glm::mat2 TurnedSquare(float degrees, float side) {
+    const float a = glm::radians(degrees);
+    return glm::mat2(std::cos(a), std::sin(a), -std::sin(a), std::cos(a)) * glm::mat2(side, 0.0f, 0.0f, side);
+}
+
+/// The turned raster's pixels as the renderer holds them.
+std::vector<std::uint32_t> TurnedPixels(ScenesOfPictures& world, const glm::mat2& turn) {
+    world.Cache().BeginFrame();
+    const std::shared_ptr<engine::Texture> turned = world.Cache().GetTurned(world.platform.Renderer(), "art/ui/coin.svg", turn);
+    if (!turned) return {};
+    int stride = 0;
+    const std::uint32_t* pixels = turned->RendererPixels(stride);
+    if (!pixels) return {};
+    std::vector<std::uint32_t> rows;
+    for (int y = 0; y < turned->Height(); ++y) rows.insert(rows.end(), pixels + y * stride, pixels + y * stride + turned->Width());
+    return rows;
+}
+
+}  // namespace
+
+TEST(TextureCache, APictureReadiedForTurningIsDrawnOnceAndTurnsToTheSamePixelsAsWithout) {
+    const glm::mat2 readied = TurnedSquare(0.0f, 120.0f);
+    struct Case {
+        const char* what;
+        glm::mat2 turn;
+    };
+    for (const Case& c : {Case{"turned at the readied size", TurnedSquare(20.0f, 120.0f)},
+                          Case{"turned a pixel larger than readied", TurnedSquare(20.0f, 121.0f)}}) {
+        SCOPED_TRACE(c.what);
+        ScenesOfPictures plain;
+        const std::vector<std::uint32_t> expected = TurnedPixels(plain, c.turn);
+        ASSERT_FALSE(expected.empty());
+
+        ScenesOfPictures ahead;
+        const std::size_t before = ahead.Cache().RasterBytes();
+        EXPECT_TRUE(ahead.Cache().PrepareTurned(ahead.platform.Renderer(), "art/ui/coin.svg", readied));
+        EXPECT_GE(ahead.Cache().RasterBytes(), before + 240u * 240u * 4u / 2u) << "the upright picture, twice the drawn size, is held";
+        EXPECT_FALSE(ahead.Cache().PrepareTurned(ahead.platform.Renderer(), "art/ui/coin.svg", readied)) << "already ready";
+        EXPECT_EQ(ahead.Cache().TurnedBytes(), 0u) << "no turned raster is made ahead";
+        EXPECT_EQ(TurnedPixels(ahead, c.turn), expected);
+    }
+    ScenesOfPictures none;
+    EXPECT_FALSE(none.Cache().PrepareTurned(none.platform.Renderer(), "art/ui/missing.svg", readied));
+    EXPECT_FALSE(none.Cache().PrepareTurned(nullptr, "art/ui/coin.svg", readied));
+}
